@@ -1,0 +1,136 @@
+#include "app/navigation.h"
+
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <functional>
+
+#include "app/icon.h"
+#include "app/platform.h"
+#include "data/books.h"
+#include "data/program_state.h"
+
+namespace valtoria {
+
+namespace {
+void OnClick(TemplateDialog* dialog, int id, std::function<void()> handler) {
+  QObject::connect(dialog->Button(id), &QPushButton::clicked, dialog, std::move(handler));
+}
+}  // namespace
+
+void OnBnClickedExitPgm() { ExitProgram(0); }
+
+CAboutDlg::CAboutDlg(QWidget* parent) : TemplateDialog(100, parent) {}
+
+CValtoriaDlg::CValtoriaDlg(QWidget* parent) : TemplateDialog(102, parent) {
+  setWindowIcon(ApplicationIcon());
+  OnClick(this, 1002, [this] { OnBnClickedContinue(); });
+  OnClick(this, 1003, [this] { OnBnClickedAbout(); });
+  OnInitDialog();
+}
+
+void CValtoriaDlg::OnInitDialog() {
+  // The About entry lives in the window's context menu (contextMenuEvent): a Linux window
+  // manager owns the system menu.
+  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+  SetStartValues();
+  LineEdit(1005)->setText(QStringLiteral("User Class Selectable:"));
+  LineEdit(1001)->setText(QStringLiteral("     1.  Chem 1025 High School Chem"));
+  LineEdit(1006)->setText(QStringLiteral("     2.  Chem 1045 College Chem"));
+  Button(1004)->hide();
+  Button(1002)->setFocus();
+}
+
+void CValtoriaDlg::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  QAction* about = menu.addAction(QStringLiteral("&About Valtoria..."));
+  if (menu.exec(event->globalPos()) == about) OnSysCommand(IDM_ABOUTBOX);
+}
+
+void CValtoriaDlg::OnSysCommand(int command) {
+  if ((command & 0xFFF0) == IDM_ABOUTBOX) {
+    CAboutDlg about(this);
+    about.DoModal();
+  }
+}
+
+void CValtoriaDlg::OnBnClickedContinue() {
+  CBookSelect books(this);
+  books.DoModal();
+}
+
+void CValtoriaDlg::OnBnClickedAbout() {
+  State().eHelp_Data = HELP_PROGRAM_INFO;
+  CurrentPlatform().OpenHelpWindow();
+}
+
+CBookSelect::CBookSelect(QWidget* parent) : TemplateDialog(130, parent) {
+  connect(CheckBox(1008), &QCheckBox::clicked, this,
+          [this] { OnBnClickedBook(1008, 1009, BOOK_COLLEGE); });
+  connect(CheckBox(1009), &QCheckBox::clicked, this,
+          [this] { OnBnClickedBook(1009, 1008, BOOK_HIGH_SCHOOL); });
+  OnClick(this, 1010, [this] { OnBnClickedShowDetails(); });
+  OnClick(this, 1011, [this] { OnBnClickedContinue(); });
+  OnClick(this, 1048, [] { OnBnClickedExitPgm(); });
+}
+
+void CBookSelect::OnBnClickedBook(int box, int other_box, int book) {
+  // Both are automatic boxes; keep exactly the clicked one ticked, even on a second click.
+  SetCheck(box, 1);
+  SetCheck(other_box, 0);
+  State().eBook = book;
+  InitializeChemicalData();
+}
+
+void CBookSelect::OnBnClickedShowDetails() {
+  if (State().eBook == BOOK_NONE) {
+    CurrentPlatform().MessageBox("Select A Book First!");
+    return;
+  }
+  State().eHelp_Data = HELP_BOOK_LISTING;
+  CurrentPlatform().OpenHelpWindow();
+}
+
+void CBookSelect::OnBnClickedContinue() {
+  if (State().eBook == BOOK_NONE) {
+    CurrentPlatform().MessageBox("Select A Book First!");
+    return;
+  }
+  CScreen_2 menu(this);
+  menu.DoModal();
+}
+
+CScreen_2::CScreen_2(QWidget* parent) : TemplateDialog(131, parent) {
+  OnClick(this, 1013, [this] { OnBnClickedNaming(); });
+  OnClick(this, 1014, [this] { OnBnClickedReactions(REACTION_LEVEL_BALANCE); });
+  OnClick(this, 1113, [this] { OnBnClickedReactions(REACTION_LEVEL_PRODUCTS); });
+  OnClick(this, 1015, [this] { OnBnClickedReactions(REACTION_LEVEL_REACTIONS); });
+  OnClick(this, 1020, [this] { OnBnClickedReactions(REACTION_LEVEL_WEIGHTS); });
+  OnClick(this, 1047, [] { OnBnClickedExitPgm(); });
+}
+
+void CScreen_2::OnBnClickedNaming() {
+  CScreen_3_1 menu(this);
+  menu.DoModal();
+}
+
+void CScreen_2::OnBnClickedReactions(int level) {
+  State().eReactionLevel = level;
+  // The reactions screen opens here once it is part of the program.
+}
+
+CScreen_3_1::CScreen_3_1(QWidget* parent) : TemplateDialog(132, parent) {
+  OnClick(this, 1017, [this] { OnBnClickedMode(NAME_TO_STRUCT); });
+  OnClick(this, 1018, [this] { OnBnClickedMode(STRUCT_TO_NAME); });
+  OnClick(this, 1019, [this] { OnBnClickedMode(NAME_STRUCT_BOTH); });
+  OnClick(this, 1049, [] { OnBnClickedExitPgm(); });
+}
+
+void CScreen_3_1::OnBnClickedMode(int selection) {
+  State().eScn3_NameFormulaeSelection = selection;
+  // The naming screen opens here once it is part of the program.
+}
+
+}  // namespace valtoria

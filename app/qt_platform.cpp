@@ -1,0 +1,24 @@
+#include "app/qt_platform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdlib>
+#include <ctime>
+
+namespace valtoria {
+
+void QtPlatform::MessageBox(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Valtoria"), QString::fromStdString(text),
+                  QMessageBox::Ok, QApplication::activeModalWidget());
+  box.exec();
+}
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+void QtPlatform::Exit(int code) { std::exit(code); }
+
+std::int64_t QtPlatform::CalendarTime() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+void QtPlatform::OpenHelpWindow() {}
+
+}  // namespace valtoria

@@ -1,0 +1,17 @@
+// The platform as the Qt shell provides it.
+#pragma once
+
+#include "app/platform.h"
+
+namespace valtoria {
+
+class QtPlatform final : public Platform {
+ public:
+  void MessageBox(const std::string& text) override;
+  void Beep() override;
+  [[noreturn]] void Exit(int code) override;
+  std::int64_t CalendarTime() override;
+  void OpenHelpWindow() override;
+};
+
+}  // namespace valtoria

@@ -1,0 +1,19 @@
+#include "app/shell.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "app/icon.h"
+#include "app/template_dialog.h"
+
+namespace valtoria {
+
+void ConfigureApplication(QApplication& app) {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setFont(DialogFont(10));
+  QApplication::setApplicationName(QStringLiteral("Valtoria"));
+  QApplication::setDesktopFileName(QStringLiteral("valtoria"));
+  app.setWindowIcon(ApplicationIcon());
+}
+
+}  // namespace valtoria

@@ -1,0 +1,12 @@
+target_sources(valtoria_core PRIVATE
+  app/fatal_error.cpp
+  app/platform.cpp
+)
+target_sources(valtoria_shell PRIVATE
+  app/icon.cpp
+  app/navigation.cpp
+  app/qt_platform.cpp
+  app/shell.cpp
+  app/template_dialog.cpp
+  app/valtoria_app.cpp
+)

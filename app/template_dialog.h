@@ -1,0 +1,74 @@
+// A modal dialog built from its template: controls placed in dialog units converted through
+// the dialog font, coloured by the screen rule, with the Windows dialog keys.
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+
+#include "data/codes.h"
+#include "resources/dialog_templates.h"
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace valtoria {
+
+// The one face every dialog and display area resolves to.
+inline constexpr const char* kDialogFace = "DejaVu Sans";
+
+class TemplateDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // background: the screen colour of the colouring rule (green, orange for the debug picker).
+  explicit TemplateDialog(int template_id, QWidget* parent = nullptr,
+                          ColorRef background = COLOR_SCREEN_GREEN);
+
+  // Runs the dialog modally; returns QDialog::Accepted (IDOK) or Rejected (IDCANCEL).
+  int DoModal();
+
+  int TemplateId() const { return template_->id; }
+  QWidget* Control(int id) const { return controls_.value(id, nullptr); }
+  QPushButton* Button(int id) const;
+  QCheckBox* CheckBox(int id) const;
+  QLineEdit* LineEdit(int id) const;
+  QPlainTextEdit* MultiLineEdit(int id) const;
+  QListWidget* ListBox(int id) const;
+
+  // Dialog units to pixels, from the dialog font's average character width and height.
+  int BaseUnitX() const { return base_x_; }
+  int BaseUnitY() const { return base_y_; }
+  QRect MapDialogRect(int x, int y, int width, int height) const;
+
+  // Tick state of a check box, 0 or 1 (BM_GETCHECK), and setting it (BM_SETCHECK).
+  int GetCheck(int id) const;
+  void SetCheck(int id, int checked);
+
+ protected:
+  // The IDOK command: Enter without a default button, or a button numbered 1.
+  virtual void OnIdOk() { OnOK(); }
+  // The IDCANCEL command: Escape, the close box, or a button numbered 2.
+  virtual void OnIdCancel() { OnCancel(); }
+  void OnOK() { QDialog::accept(); }
+  void OnCancel() { QDialog::reject(); }
+
+  void reject() override { OnIdCancel(); }
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void Build(ColorRef background);
+
+  const DialogTemplate* template_;
+  QHash<int, QWidget*> controls_;
+  QPushButton* default_button_ = nullptr;
+  int base_x_ = 1;
+  int base_y_ = 1;
+};
+
+// The dialog font of a template's point size.
+QFont DialogFont(int points);
+
+}  // namespace valtoria

@@ -1,0 +1,97 @@
+// Coded integers shared by the engine, the screens and the reports.
+#pragma once
+
+#include <cstdint>
+
+namespace valtoria {
+
+// Books.
+constexpr int BOOK_HIGH_SCHOOL = 97;  // "General Chemistry, Chem 1025"
+constexpr int BOOK_COLLEGE = 98;      // "General Chemistry, Chem 1045"
+constexpr int BOOK_NONE = 99;
+
+// Naming-mode selection and current direction.
+constexpr int NAME_TO_STRUCT = 51;
+constexpr int STRUCT_TO_NAME = 52;
+constexpr int NAME_STRUCT_BOTH = 53;
+
+// Reactions levels.
+constexpr int REACTION_LEVEL_REACTIONS = 3300;
+constexpr int REACTION_LEVEL_PRODUCTS = 3301;
+constexpr int REACTION_LEVEL_BALANCE = 3302;
+constexpr int REACTION_LEVEL_WEIGHTS = 3303;
+
+// Help topics.
+constexpr int HELP_PROGRAM_INFO = 1000;
+constexpr int HELP_BOOK_LISTING = 1001;
+constexpr int HELP_ERROR_CRASH = 1003;
+constexpr int HELP_NAME_TO_STRUCT_ACID = 1004;
+constexpr int HELP_NAME_TO_STRUCT_TYPE_I = 1005;
+constexpr int HELP_NAME_TO_STRUCT_TYPE_II = 1006;
+constexpr int HELP_NAME_TO_STRUCT_TYPE_III = 1007;
+constexpr int HELP_STRUCT_TO_NAME_ACID = 1008;
+constexpr int HELP_STRUCT_TO_NAME_TYPE_I = 1009;
+constexpr int HELP_STRUCT_TO_NAME_TYPE_II = 1010;
+constexpr int HELP_STRUCT_TO_NAME_TYPE_III = 1011;
+constexpr int HELP_REACTIONS = 1013;
+constexpr int HELP_NONE = 999;
+
+// Where WriteHelpLine sends a line.
+constexpr int HELP_OUTPUT_LIST = 0;
+constexpr int HELP_OUTPUT_FILE = 1;
+
+// Yes/no markers of the table rows; never 0 or 1.
+constexpr int MARK_NO = 997;
+constexpr int MARK_YES = 998;
+constexpr int MARK_UNSET = 999;
+
+constexpr int CHARGE_UNSET = -100;
+
+// Smart-search category codes.
+constexpr int TYPE_NOTDEFINED = 10;
+constexpr int TYPE_CATION_SINGLE = 11;
+constexpr int TYPE_CATION_HARDER = 12;
+constexpr int TYPE_CATION_MULTI = 13;
+constexpr int TYPE_CATION_NONMETAL = 14;
+constexpr int TYPE_ANION_SIMPLE = 15;
+constexpr int TYPE_ANION_HARDER = 16;
+constexpr int TYPE_ACID_COMMON = 17;
+constexpr int TYPE_ACID_HARDER = 18;
+
+// Kind of the picked cation.
+constexpr int CATION_UNDEFINED = 270;
+constexpr int CATION_TYPE_I = 271;
+constexpr int CATION_TYPE_II = 272;
+constexpr int CATION_NONMETAL = 273;
+constexpr int CATION_ACID = 274;
+
+// Kind of name.
+constexpr int NAME_UNDEFINED = 300;
+constexpr int NAME_TYPE_I = 301;
+constexpr int NAME_TYPE_II = 302;
+constexpr int NAME_TYPE_III = 303;
+constexpr int NAME_ACID = 304;
+
+// Reaction steps used by the help window's reactions topic.
+constexpr int REACTION_STEP_EQUATION_SHOWN = 3811;
+constexpr int REACTION_STEP_ENTERING_WEIGHT = 3813;
+constexpr int REACTION_STEP_REENTERING_WEIGHT = 3814;
+
+// Colours are stored as the Windows COLORREF layout 0x00BBGGRR.
+using ColorRef = std::uint32_t;
+constexpr ColorRef Rgb(int r, int g, int b) {
+  return static_cast<ColorRef>(r & 0xFF) | (static_cast<ColorRef>(g & 0xFF) << 8) |
+         (static_cast<ColorRef>(b & 0xFF) << 16);
+}
+constexpr int RedOf(ColorRef c) { return static_cast<int>(c & 0xFF); }
+constexpr int GreenOf(ColorRef c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int BlueOf(ColorRef c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+constexpr ColorRef COLOR_SCREEN_GREEN = Rgb(0, 176, 0);
+constexpr ColorRef COLOR_WHITE = Rgb(255, 255, 255);
+constexpr ColorRef COLOR_BLACK = Rgb(0, 0, 0);
+constexpr ColorRef COLOR_ANSWER_BLUE = Rgb(0, 0, 255);
+constexpr ColorRef COLOR_FAULT_RED = Rgb(255, 0, 0);
+constexpr ColorRef COLOR_DEBUG_ORANGE = Rgb(209, 99, 9);
+
+}  // namespace valtoria

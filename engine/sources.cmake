@@ -1,0 +1,3 @@
+target_sources(valtoria_core PRIVATE
+  engine/smart_search.cpp
+)

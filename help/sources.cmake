@@ -1,0 +1,1 @@
+# Core files go to valtoria_core, Qt files to valtoria_shell.

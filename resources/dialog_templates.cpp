@@ -1,0 +1,141 @@
+#include "resources/dialog_templates.h"
+
+#include <array>
+
+namespace valtoria {
+
+namespace {
+
+using K = ControlKind;
+
+// 100, the About box.
+constexpr ControlTemplate kAbout[] = {
+    {IDC_STATIC, K::Icon, "120", 14, 14, 21, 20},
+    {IDC_STATIC, K::Label, "Valtoria, Version 1.0", 42, 14, 114, 8},
+    {IDOK, K::DefPushButton, "OK", 113, 41, 50, 14},
+};
+
+// 102, the main window.
+constexpr ControlTemplate kMain[] = {
+    {IDC_STATIC, K::GroupBox, "", 21, 7, 186, 88},
+    {IDC_STATIC, K::CentredLabel, "Valtoria", 54, 14, 122, 8},
+    {IDC_STATIC, K::CentredLabel, "Name -> Formulae -> Name", 52, 27, 125, 8},
+    {IDC_STATIC, K::CentredLabel, "Balancing Equations, Weights", 54, 40, 121, 8},
+    {IDC_STATIC, K::GroupBox, "", 41, 99, 139, 51},
+    {1005, K::Edit, "", 50, 105, 128, 14, kReadOnly},
+    {1001, K::Edit, "", 50, 119, 126, 14, kReadOnly},
+    {1006, K::Edit, "", 49, 133, 127, 14, kReadOnly},
+    {1002, K::PushButton, "Continue", 171, 153, 50, 14},
+    {1003, K::PushButton, "About", 15, 160, 50, 14},
+    {1004, K::PushButton, "Test Stuff", 93, 168, 50, 14},
+    {IDCANCEL, K::PushButton, "Exit Pgm", 171, 172, 50, 14},
+};
+
+// 121, the help window.
+constexpr ControlTemplate kHelp[] = {
+    {1007, K::ListBox, "", 7, 7, 275, 154, kTabStops | kVScroll},
+    {1120, K::PushButton, "PRINT", 34, 165, 39, 13, kSunken},
+    {IDOK, K::DefPushButton, "Return", 180, 164, 50, 14},
+    {IDCANCEL, K::PushButton, "Exit Pgm", 232, 164, 50, 14},
+};
+
+// 130, the book selection.
+constexpr ControlTemplate kBookSelect[] = {
+    {1008, K::CheckBox, "General Chemsitry, Chem 1045 College Chemistry", 14, 30, 162, 10},
+    {1009, K::CheckBox, "General Chemistry, Chem 1025 High School Chemistry", 14, 47, 185, 10},
+    {1010, K::PushButton, "Show Details", 15, 67, 50, 14},
+    {1011, K::PushButton, "Continue", 154, 97, 50, 14},
+    {1048, K::PushButton, "Exit Pgm", 154, 114, 50, 14},
+};
+
+// 131, the activity menu.
+constexpr ControlTemplate kScreen2[] = {
+    {1013, K::PushButton, "Naming", 7, 7, 50, 14},
+    {IDC_STATIC, K::Label, "Naming", 68, 11, 100, 8},
+    {1014, K::PushButton, "Balance Eq", 7, 31, 50, 14},
+    {IDC_STATIC, K::Label, "Balancing Equations", 68, 35, 100, 8},
+    {1113, K::PushButton, "Products", 7, 55, 50, 14},
+    {IDC_STATIC, K::Label, "Determine Products", 69, 58, 100, 8},
+    {1015, K::PushButton, "Reactions", 7, 79, 50, 14},
+    {IDC_STATIC, K::Label, "Complete Reactions", 68, 81, 100, 8},
+    {1020, K::PushButton, "Weights", 7, 103, 50, 14},
+    {IDC_STATIC, K::Label, "Complete Reactions", 68, 102, 100, 8},
+    {IDC_STATIC, K::Label, "With Compound Weights", 68, 110, 100, 8},
+    {IDCANCEL, K::PushButton, "Back", 78, 133, 50, 14},
+    {1047, K::DefPushButton, "Exit Pgm", 179, 133, 50, 14},
+};
+
+// 132, the naming-mode menu.
+constexpr ControlTemplate kScreen31[] = {
+    {1017, K::PushButton, "Name to Struct", 7, 21, 50, 14},
+    {IDC_STATIC, K::Label, "Name to Structure", 70, 24, 90, 8},
+    {1018, K::PushButton, "Struct to Name", 7, 43, 50, 14},
+    {IDC_STATIC, K::Label, "Structure to Name", 69, 47, 90, 8},
+    {1019, K::PushButton, "Both", 7, 65, 50, 14},
+    {IDC_STATIC, K::Label, "Both", 70, 68, 90, 8},
+    {IDCANCEL, K::PushButton, "Back", 111, 94, 50, 14},
+    {1049, K::PushButton, "Exit Pgm", 111, 112, 50, 14},
+};
+
+// 133, the naming screen.
+constexpr ControlTemplate kScreen41[] = {
+    {IDCANCEL, K::PushButton, "Back", 297, 176, 50, 12},
+    {1021, K::Edit, "", 355, 3, 39, 12, kReadOnly | kAutoHScroll},
+    {1028, K::Edit, "", 15, 120, 268, 13, kMultiLine | kWantReturn | kHidden},
+    {1029, K::PushButton, "Process Answer", 297, 138, 93, 21},
+    {1030, K::PushButton, "Generate Name", 296, 120, 87, 12},
+    {1032, K::PushButton, "Show WHY", 297, 161, 92, 12},
+    {1034, K::PushButton, "Exit Pgm", 352, 176, 50, 12},
+    {1035, K::GroupBox, "Options", 14, 135, 268, 53},
+    {1036, K::CheckBox, "Display Answers", 40, 143, 67, 10},
+    {1037, K::CheckBox, "Totally Random", 40, 158, 64, 10},
+    {1038, K::CheckBox, "Single Charge Cations", 111, 143, 85, 10},
+    {1039, K::CheckBox, "Level Harder Cations", 111, 153, 81, 10},
+    {1040, K::CheckBox, "Multi-Charge Cations", 111, 163, 81, 10},
+    {1041, K::CheckBox, "Non-Metals", 111, 173, 51, 10},
+    {1043, K::CheckBox, "Simple Anions", 199, 143, 61, 10},
+    {1044, K::CheckBox, "Level Harder Anions", 199, 153, 80, 10},
+    {1045, K::CheckBox, "Common Acids", 199, 163, 63, 10},
+    {1046, K::CheckBox, "Harder Acids", 199, 173, 57, 10},
+    {1051, K::PushButton, "Timed Data", 40, 168, 50, 14},
+};
+
+// 134, the debug compound picker.
+constexpr ControlTemplate kDebug[] = {
+    {1057, K::CheckBox, "TYPE  I NaOH ", 15, 14, 64, 10},
+    {1058, K::CheckBox, "TYPE I  Li2CO3", 15, 31, 68, 10},
+    {1059, K::CheckBox, "TYPE I  Ca(OH)2", 15, 48, 70, 10},
+    {1060, K::CheckBox, "ACID H2SO4", 136, 14, 58, 10},
+    {1061, K::CheckBox, "TYPE II  FeCl3", 138, 56, 64, 10},
+    {1062, K::CheckBox, "TYPE II Hg2I2", 138, 73, 66, 10},
+    {1063, K::CheckBox, "TYPE III  BF3", 136, 115, 60, 10},
+    {1064, K::CheckBox, "Type I Harder NH4OH", 15, 65, 86, 10},
+    {1065, K::CheckBox, "Type I Harder (NH4)2CO3", 15, 82, 94, 10},
+    {1066, K::CheckBox, "Type I Harder AlCl3", 15, 99, 78, 10},
+    {1068, K::CheckBox, "Type I Harder NH4HCO3", 15, 116, 95, 10},
+    {1073, K::CheckBox, "TYPE II  Fe2(SO4)3", 138, 90, 77, 10},
+    {1074, K::CheckBox, "ACID HCl Not Imp Yet", 136, 30, 83, 10},
+    {IDOK, K::DefPushButton, "OK", 165, 137, 50, 14},
+};
+
+constexpr std::array kTemplates = {
+    DialogTemplate{100, "About Valtoria", 170, 62, 8, false, kAbout},
+    DialogTemplate{102, "Valtoria", 228, 200, 14, true, kMain},
+    DialogTemplate{121, "HELP", 290, 185, 14, false, kHelp},
+    DialogTemplate{130, "Book Selection", 220, 144, 14, false, kBookSelect},
+    DialogTemplate{131, "Screen 2", 236, 154, 14, false, kScreen2},
+    DialogTemplate{132, "Screen 3-1", 168, 141, 14, false, kScreen31},
+    DialogTemplate{133, "Name -> Structure -> Name", 409, 191, 14, false, kScreen41},
+    DialogTemplate{134, "Software Debug", 222, 158, 14, false, kDebug},
+};
+
+}  // namespace
+
+const DialogTemplate* FindDialogTemplate(int id) {
+  for (const DialogTemplate& t : kTemplates) {
+    if (t.id == id) return &t;
+  }
+  return nullptr;
+}
+
+}  // namespace valtoria

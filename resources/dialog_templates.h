@@ -1,0 +1,60 @@
+// Dialog templates: each dialog's controls as a resource script lists them, with positions
+// and sizes in dialog units. Plain data, read by the shell's dialog builder.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace valtoria {
+
+enum class ControlKind {
+  Label,          // static text, left aligned
+  CentredLabel,   // static text, centred
+  GroupBox,       // frame, with an optional title
+  PushButton,
+  DefPushButton,  // the dialog's default button
+  CheckBox,       // automatic check box
+  Edit,
+  ListBox,
+  Icon,
+};
+
+// Style flags of a control.
+enum ControlStyle : unsigned {
+  kNone = 0,
+  kReadOnly = 1u << 0,
+  kMultiLine = 1u << 1,
+  kWantReturn = 1u << 2,
+  kAutoHScroll = 1u << 3,
+  kHidden = 1u << 4,
+  kTabStops = 1u << 5,  // list box with tab stops
+  kSunken = 1u << 6,    // sunken client edge
+  kVScroll = 1u << 7,
+};
+
+// Controls without a number of their own get this id.
+constexpr int IDC_STATIC = -1;
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+
+struct ControlTemplate {
+  int id;
+  ControlKind kind;
+  std::string_view text;
+  int x, y, width, height;
+  unsigned style = kNone;
+};
+
+struct DialogTemplate {
+  int id;
+  std::string_view caption;
+  int width, height;
+  int font_points;
+  bool sizing_border;
+  std::span<const ControlTemplate> controls;
+};
+
+// The template with the number, or nullptr.
+const DialogTemplate* FindDialogTemplate(int id);
+
+}  // namespace valtoria

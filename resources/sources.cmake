@@ -1,0 +1,3 @@
+target_sources(valtoria_core PRIVATE
+  resources/dialog_templates.cpp
+)
