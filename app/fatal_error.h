@@ -11,8 +11,7 @@ namespace valtoria {
 
 // Formats into the shared 100-character szErrorBuffer and reports it. A message that does not
 // fit is cut at the buffer's end, never written past it.
-[[noreturn]] void ReportFatalErrorF(const char* format, ...)
-    __attribute__((format(printf, 1, 2)));
+[[noreturn]] void ReportFatalErrorF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Formats into a caller's buffer of the given size, cutting what does not fit.
 void FormatInto(char* buffer, std::size_t size, const char* format, ...)

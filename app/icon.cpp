@@ -48,7 +48,8 @@ QImage DrawIconImage(int size) {
 
 QIcon ApplicationIcon() {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(QPixmap::fromImage(DrawIconImage(size)));
+  for (int size : {16, 24, 32, 48, 64, 128})
+    icon.addPixmap(QPixmap::fromImage(DrawIconImage(size)));
   return icon;
 }
 

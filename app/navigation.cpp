@@ -20,7 +20,9 @@ void OnClick(TemplateDialog* dialog, int id, std::function<void()> handler) {
 }
 }  // namespace
 
-void OnBnClickedExitPgm() { ExitProgram(0); }
+void OnBnClickedExitPgm() {
+  ExitProgram(0);
+}
 
 CAboutDlg::CAboutDlg(QWidget* parent) : TemplateDialog(100, parent) {}
 

@@ -27,9 +27,13 @@ Platform* g_platform = nullptr;
 
 }  // namespace
 
-Platform& CurrentPlatform() { return g_platform != nullptr ? *g_platform : Console(); }
+Platform& CurrentPlatform() {
+  return g_platform != nullptr ? *g_platform : Console();
+}
 
-void InstallPlatform(Platform* platform) { g_platform = platform; }
+void InstallPlatform(Platform* platform) {
+  g_platform = platform;
+}
 
 void ExitProgram(int code) {
   CurrentPlatform().Exit(code);

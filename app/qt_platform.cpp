@@ -13,11 +13,17 @@ void QtPlatform::MessageBox(const std::string& text) {
   box.exec();
 }
 
-void QtPlatform::Beep() { QApplication::beep(); }
+void QtPlatform::Beep() {
+  QApplication::beep();
+}
 
-void QtPlatform::Exit(int code) { std::exit(code); }
+void QtPlatform::Exit(int code) {
+  std::exit(code);
+}
 
-std::int64_t QtPlatform::CalendarTime() { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t QtPlatform::CalendarTime() {
+  return static_cast<std::int64_t>(std::time(nullptr));
+}
 
 void QtPlatform::OpenHelpWindow() {}
 

@@ -16,7 +16,9 @@ namespace valtoria {
 
 namespace {
 
-QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+QColor ToQColor(ColorRef c) {
+  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
 
 // Black text on the screen colour for the dialog, buttons and statics; edits black on white.
 QPalette ScreenPalette(const QPalette& base, ColorRef background) {
@@ -50,8 +52,8 @@ TemplateDialog::TemplateDialog(int template_id, QWidget* parent, ColorRef backgr
 
 void TemplateDialog::Build(ColorRef background) {
   setObjectName(QString::number(template_->id));
-  setWindowTitle(QString::fromUtf8(template_->caption.data(),
-                                   static_cast<int>(template_->caption.size())));
+  setWindowTitle(
+      QString::fromUtf8(template_->caption.data(), static_cast<int>(template_->caption.size())));
   setModal(true);
   setFont(DialogFont(template_->font_points));
   setPalette(ScreenPalette(palette(), background));
@@ -79,8 +81,9 @@ void TemplateDialog::Build(ColorRef background) {
       case ControlKind::Label:
       case ControlKind::CentredLabel: {
         auto* label = new QLabel(text, this);
-        label->setAlignment((c.kind == ControlKind::CentredLabel ? Qt::AlignHCenter : Qt::AlignLeft) |
-                            Qt::AlignTop);
+        label->setAlignment(
+            (c.kind == ControlKind::CentredLabel ? Qt::AlignHCenter : Qt::AlignLeft) |
+            Qt::AlignTop);
         widget = label;
         break;
       }
@@ -159,11 +162,19 @@ QRect TemplateDialog::MapDialogRect(int x, int y, int width, int height) const {
   return QRect(left, top, mx(x + width) - left, my(y + height) - top);
 }
 
-int TemplateDialog::DoModal() { return exec(); }
+int TemplateDialog::DoModal() {
+  return exec();
+}
 
-QPushButton* TemplateDialog::Button(int id) const { return qobject_cast<QPushButton*>(Control(id)); }
-QCheckBox* TemplateDialog::CheckBox(int id) const { return qobject_cast<QCheckBox*>(Control(id)); }
-QLineEdit* TemplateDialog::LineEdit(int id) const { return qobject_cast<QLineEdit*>(Control(id)); }
+QPushButton* TemplateDialog::Button(int id) const {
+  return qobject_cast<QPushButton*>(Control(id));
+}
+QCheckBox* TemplateDialog::CheckBox(int id) const {
+  return qobject_cast<QCheckBox*>(Control(id));
+}
+QLineEdit* TemplateDialog::LineEdit(int id) const {
+  return qobject_cast<QLineEdit*>(Control(id));
+}
 QPlainTextEdit* TemplateDialog::MultiLineEdit(int id) const {
   return qobject_cast<QPlainTextEdit*>(Control(id));
 }

@@ -1,9 +1,9 @@
 // Generated from the course books' tables; every spelling is the book's own.
 #include <string>
 
+#include "app/platform.h"
 #include "data/books.h"
 #include "data/program_state.h"
-#include "app/platform.h"
 
 namespace valtoria {
 

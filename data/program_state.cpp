@@ -14,9 +14,13 @@ ProgramState& Instance() {
 }
 }  // namespace
 
-ProgramState& State() { return Instance(); }
+ProgramState& State() {
+  return Instance();
+}
 
-void RestoreProcessStartState() { Instance() = ProgramState{}; }
+void RestoreProcessStartState() {
+  Instance() = ProgramState{};
+}
 
 void SetStartValues() {
   ProgramState& s = State();

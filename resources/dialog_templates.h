@@ -8,9 +8,9 @@
 namespace valtoria {
 
 enum class ControlKind {
-  Label,          // static text, left aligned
-  CentredLabel,   // static text, centred
-  GroupBox,       // frame, with an optional title
+  Label,         // static text, left aligned
+  CentredLabel,  // static text, centred
+  GroupBox,      // frame, with an optional title
   PushButton,
   DefPushButton,  // the dialog's default button
   CheckBox,       // automatic check box

@@ -105,8 +105,7 @@ TEST_F(BooksTest, CollegeRowsAsTabled) {
   EXPECT_EQ(s.sCationMulti[5].Weight, 2 * s.sCationMulti[4].Weight);
   EXPECT_EQ(s.sCationNonMetal[8], (CationRecord{"iodide", "I", 5, 997, 997, 126900}));
   EXPECT_EQ(s.sCationNonMetal[12], (CationRecord{"phosphorous", "P", 5, 997, 997, 30970}));
-  EXPECT_EQ(s.sAnionSimple[1],
-            (AnionRecord{"chloride", "_INIT_CSTRING", 0, "Cl", -1, 997, 34560}));
+  EXPECT_EQ(s.sAnionSimple[1], (AnionRecord{"chloride", "_INIT_CSTRING", 0, "Cl", -1, 997, 34560}));
   EXPECT_EQ(s.sAnionHarder[0],
             (AnionRecord{"bicarbonate", "hydrogen carbonate", 1, "HCO3", -1, 998, 61018}));
   EXPECT_EQ(s.sAnionHarder[14],
@@ -115,10 +114,8 @@ TEST_F(BooksTest, CollegeRowsAsTabled) {
             (AnionRecord{"thiosufate", "_INIT_CSTRING", 0, "S2O3", -2, 998, 112140}));
   EXPECT_EQ(s.sAnionNonMetal[5], (AnionRecord{"oxide", "_INIT_CSTRING", 0, "O", -2, 997, 16000}));
   EXPECT_EQ(s.sAcidCommon[1], (AcidRecord{"hydrochloric", "acid", "HCl", "Cl", "H", 1, 35568}));
-  EXPECT_EQ(s.sAcidCommon[7],
-            (AcidRecord{"phosphoric", "acid", "H3PO4", "PO4", "H", 3, 97994}));
-  EXPECT_EQ(s.sAcidHarder[7],
-            (AcidRecord{"acetic", "acid", "HC2H3O2", "C2H3O2", "H", 1, 60052}));
+  EXPECT_EQ(s.sAcidCommon[7], (AcidRecord{"phosphoric", "acid", "H3PO4", "PO4", "H", 3, 97994}));
+  EXPECT_EQ(s.sAcidHarder[7], (AcidRecord{"acetic", "acid", "HC2H3O2", "C2H3O2", "H", 1, 60052}));
 }
 
 TEST_F(BooksTest, HighSchoolRowsAsTabled) {

@@ -1,1 +1,248 @@
+// The screens before a practice screen, driven through the real dialogs offscreen.
+#include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "app/navigation.h"
+#include "data/books.h"
+#include "data/program_state.h"
+#include "tests/recording_platform.h"
+
+namespace valtoria {
+namespace {
+
+// Arms a timer that acts on the modal dialog the next click opens.
+void OnNextModal(std::function<void(QWidget*)> action) {
+  QTimer::singleShot(0, [action = std::move(action)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    action(modal);
+  });
+}
+
+void PressKey(QWidget* widget, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &press);
+}
+
+// Closes the modal dialog the way Escape does and records which one it was.
+std::function<void(QWidget*)> RecordAndEscape(QString* seen) {
+  return [seen](QWidget* modal) {
+    *seen = modal->objectName();
+    PressKey(modal, Qt::Key_Escape);
+  };
+}
+
+class NavigationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RestoreProcessStartState();
+    SetStartValues();
+  }
+  testing::RecordingPlatform platform;
+};
+
+TEST_F(NavigationTest, MainWindowOpensWithItsTextsAndStartValues) {
+  State().iCationMulti = 1;
+  CValtoriaDlg main_window;
+  EXPECT_EQ(main_window.objectName(), "102");
+  EXPECT_EQ(main_window.windowTitle(), "Valtoria");
+  EXPECT_EQ(main_window.LineEdit(1005)->text(), "User Class Selectable:");
+  EXPECT_EQ(main_window.LineEdit(1001)->text(), "     1.  Chem 1025 High School Chem");
+  EXPECT_EQ(main_window.LineEdit(1006)->text(), "     2.  Chem 1045 College Chem");
+  EXPECT_TRUE(main_window.LineEdit(1005)->isReadOnly());
+  main_window.show();
+  EXPECT_FALSE(main_window.Button(1004)->isVisible());
+  EXPECT_EQ(State().iCationMulti, 0);
+  EXPECT_EQ(State().iCationSingle, 1);
+  EXPECT_EQ(State().iMaxNumCat, 4);
+}
+
+TEST_F(NavigationTest, MainWindowButtons) {
+  CValtoriaDlg main_window;
+  main_window.show();
+
+  QString seen;
+  OnNextModal(RecordAndEscape(&seen));
+  main_window.Button(1002)->click();
+  EXPECT_EQ(seen, "130");
+
+  main_window.Button(1003)->click();
+  EXPECT_EQ(platform.help_topics, std::vector<int>{HELP_PROGRAM_INFO});
+
+  OnNextModal(RecordAndEscape(&seen));
+  main_window.OnSysCommand(CValtoriaDlg::IDM_ABOUTBOX);
+  EXPECT_EQ(seen, "100");
+
+  main_window.Button(IDCANCEL)->click();
+  EXPECT_FALSE(main_window.isVisible());
+  EXPECT_EQ(main_window.result(), QDialog::Rejected);
+}
+
+TEST_F(NavigationTest, MainWindowClosesOnEnterAndEscape) {
+  for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+    CValtoriaDlg main_window;
+    main_window.show();
+    PressKey(&main_window, key);
+    EXPECT_FALSE(main_window.isVisible()) << key;
+  }
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+TEST_F(NavigationTest, BookBoxesAreExclusiveAndReloadOnEveryClick) {
+  CBookSelect books;
+  books.show();
+  EXPECT_FALSE(books.CheckBox(1008)->isChecked());
+  EXPECT_FALSE(books.CheckBox(1009)->isChecked());
+
+  books.CheckBox(1008)->click();
+  EXPECT_TRUE(books.CheckBox(1008)->isChecked());
+  EXPECT_EQ(State().eBook, BOOK_COLLEGE);
+  EXPECT_EQ(State().csBook, "General Chemistry, Chem 1045");
+
+  books.CheckBox(1009)->click();
+  EXPECT_FALSE(books.CheckBox(1008)->isChecked());
+  EXPECT_TRUE(books.CheckBox(1009)->isChecked());
+  EXPECT_EQ(State().eBook, BOOK_HIGH_SCHOOL);
+  EXPECT_EQ(State().iMaxCationSingle, 4);
+  EXPECT_EQ(State().sCationSingle[5], CationRecord{});
+
+  // A second click on the ticked box keeps it ticked and loads the book again.
+  State().sCationSingle[0].Name = "changed";
+  books.CheckBox(1009)->click();
+  EXPECT_TRUE(books.CheckBox(1009)->isChecked());
+  EXPECT_FALSE(books.CheckBox(1008)->isChecked());
+  EXPECT_EQ(State().sCationSingle[0].Name, "lithium");
+}
+
+TEST_F(NavigationTest, BookSelectionRefusesWithoutABook) {
+  CBookSelect books;
+  books.show();
+  books.Button(1010)->click();
+  books.Button(1011)->click();
+  EXPECT_EQ(platform.messages,
+            (std::vector<std::string>{"Select A Book First!", "Select A Book First!"}));
+  EXPECT_TRUE(platform.help_topics.empty());
+  EXPECT_TRUE(books.isVisible());
+}
+
+TEST_F(NavigationTest, BookSelectionGoesOnWithABook) {
+  CBookSelect books;
+  books.show();
+  books.CheckBox(1008)->click();
+  books.Button(1010)->click();
+  EXPECT_EQ(platform.help_topics, std::vector<int>{HELP_BOOK_LISTING});
+
+  QString seen;
+  OnNextModal(RecordAndEscape(&seen));
+  books.Button(1011)->click();
+  EXPECT_EQ(seen, "131");
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(NavigationTest, BookSelectionKeepsTheEarlierBookWhenReopened) {
+  State().eBook = BOOK_HIGH_SCHOOL;
+  InitializeChemicalData();
+  CBookSelect books;
+  books.show();
+  EXPECT_FALSE(books.CheckBox(1008)->isChecked());
+  EXPECT_FALSE(books.CheckBox(1009)->isChecked());
+  QString seen;
+  OnNextModal(RecordAndEscape(&seen));
+  books.Button(1011)->click();
+  EXPECT_EQ(seen, "131");
+  EXPECT_EQ(State().csBook, "General Chemistry, Chem 1025");
+}
+
+TEST_F(NavigationTest, ActivityMenu) {
+  CScreen_2 menu;
+  menu.show();
+  QString seen;
+  OnNextModal(RecordAndEscape(&seen));
+  menu.Button(1013)->click();
+  EXPECT_EQ(seen, "132");
+
+  const std::pair<int, int> levels[] = {{1014, 3302}, {1113, 3301}, {1015, 3300}, {1020, 3303}};
+  for (const auto& [button, level] : levels) {
+    menu.Button(button)->click();
+    EXPECT_EQ(State().eReactionLevel, level) << button;
+  }
+  EXPECT_TRUE(menu.Button(1047)->isDefault());
+}
+
+TEST_F(NavigationTest, NamingModeMenuSetsTheMode) {
+  CScreen_3_1 menu;
+  menu.show();
+  const std::pair<int, int> modes[] = {{1017, 51}, {1018, 52}, {1019, 53}};
+  for (const auto& [button, mode] : modes) {
+    menu.Button(button)->click();
+    EXPECT_EQ(State().eScn3_NameFormulaeSelection, mode) << button;
+  }
+}
+
+// Back and Escape close every menu; Enter closes those without a default button.
+TEST_F(NavigationTest, BackEscapeAndEnterCloseTheMenus) {
+  struct Case {
+    int template_id;
+    const char* how;
+  };
+  for (const Case& c :
+       {Case{130, "escape"}, Case{130, "enter"}, Case{131, "back"}, Case{131, "escape"},
+        Case{132, "back"}, Case{132, "escape"}, Case{132, "enter"}}) {
+    std::unique_ptr<TemplateDialog> dialog;
+    if (c.template_id == 130) dialog = std::make_unique<CBookSelect>();
+    if (c.template_id == 131) dialog = std::make_unique<CScreen_2>();
+    if (c.template_id == 132) dialog = std::make_unique<CScreen_3_1>();
+    dialog->show();
+    const std::string how = c.how;
+    if (how == "back") dialog->Button(IDCANCEL)->click();
+    if (how == "escape") PressKey(dialog.get(), Qt::Key_Escape);
+    if (how == "enter") PressKey(dialog.get(), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible()) << c.template_id << " " << c.how;
+  }
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+TEST_F(NavigationTest, EnterInTheActivityMenuIsExitPgm) {
+  CScreen_2 menu;
+  menu.show();
+  EXPECT_THROW(PressKey(&menu, Qt::Key_Return), testing::ExitCalled);
+  EXPECT_EQ(platform.exits, std::vector<int>{0});
+}
+
+TEST_F(NavigationTest, EveryExitPgmEndsWithCodeZero) {
+  CBookSelect books;
+  CScreen_2 activities;
+  CScreen_3_1 modes;
+  const std::pair<TemplateDialog*, int> buttons[] = {
+      {&books, 1048}, {&activities, 1047}, {&modes, 1049}};
+  for (const auto& [dialog, id] : buttons) {
+    dialog->show();
+    EXPECT_THROW(dialog->Button(id)->click(), testing::ExitCalled) << id;
+    EXPECT_TRUE(dialog->isVisible()) << "dialogs stay open until the process ends";
+  }
+  EXPECT_EQ(platform.exits, (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(NavigationTest, ControlsSitAtTheirDialogUnitPositions) {
+  CScreen_2 menu;
+  const QRect expected = menu.MapDialogRect(179, 133, 50, 14);
+  EXPECT_EQ(menu.Button(1047)->geometry(), expected);
+  EXPECT_EQ(menu.Button(1047)->objectName(), "1047");
+  EXPECT_EQ(menu.size(), menu.MapDialogRect(0, 0, 236, 154).size());
+  EXPECT_EQ(menu.windowTitle(), "Screen 2");
+  // The colouring rule: green dialog, black text, white edits.
+  EXPECT_EQ(menu.palette().color(QPalette::Window), QColor(0, 176, 0));
+  EXPECT_EQ(menu.palette().color(QPalette::WindowText), QColor(Qt::black));
+  CValtoriaDlg main_window;
+  EXPECT_EQ(main_window.LineEdit(1005)->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace valtoria
