@@ -24,7 +24,8 @@ void OnBnClickedExitPgm() {
   ExitProgram(0);
 }
 
-CAboutDlg::CAboutDlg(QWidget* parent) : TemplateDialog(100, parent) {}
+// The About box is not one of the coloured screens.
+CAboutDlg::CAboutDlg(QWidget* parent) : TemplateDialog(100, parent, std::nullopt) {}
 
 CValtoriaDlg::CValtoriaDlg(QWidget* parent) : TemplateDialog(102, parent) {
   setWindowIcon(ApplicationIcon());

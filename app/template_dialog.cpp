@@ -44,20 +44,22 @@ QFont DialogFont(int points) {
   return font;
 }
 
-TemplateDialog::TemplateDialog(int template_id, QWidget* parent, ColorRef background)
+TemplateDialog::TemplateDialog(int template_id, QWidget* parent, std::optional<ColorRef> background)
     : QDialog(parent), template_(FindDialogTemplate(template_id)) {
   if (template_ == nullptr) ReportFatalError("ERROR TemplateDialog-1 unknown dialog template");
   Build(background);
 }
 
-void TemplateDialog::Build(ColorRef background) {
+void TemplateDialog::Build(std::optional<ColorRef> background) {
   setObjectName(QString::number(template_->id));
   setWindowTitle(
       QString::fromUtf8(template_->caption.data(), static_cast<int>(template_->caption.size())));
   setModal(true);
   setFont(DialogFont(template_->font_points));
-  setPalette(ScreenPalette(palette(), background));
-  setAutoFillBackground(true);
+  if (background) {
+    setPalette(ScreenPalette(palette(), *background));
+    setAutoFillBackground(true);
+  }
 
   // Windows' dialog base units: average width of the letters, and the font height.
   const QFontMetrics fm(font());

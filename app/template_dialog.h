@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <optional>
 
 #include "data/codes.h"
 #include "resources/dialog_templates.h"
@@ -23,9 +24,10 @@ class TemplateDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // background: the screen colour of the colouring rule (green, orange for the debug picker).
+  // background: the screen colour of the colouring rule (green, orange for the debug picker);
+  // none keeps the toolkit's own colours.
   explicit TemplateDialog(int template_id, QWidget* parent = nullptr,
-                          ColorRef background = COLOR_SCREEN_GREEN);
+                          std::optional<ColorRef> background = COLOR_SCREEN_GREEN);
 
   // Runs the dialog modally; returns QDialog::Accepted (IDOK) or Rejected (IDCANCEL).
   int DoModal();
@@ -59,7 +61,7 @@ class TemplateDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void Build(ColorRef background);
+  void Build(std::optional<ColorRef> background);
 
   const DialogTemplate* template_;
   QHash<int, QWidget*> controls_;
