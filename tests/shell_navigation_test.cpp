@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -83,6 +84,27 @@ TEST_F(NavigationTest, MainWindowButtons) {
   main_window.Button(IDCANCEL)->click();
   EXPECT_FALSE(main_window.isVisible());
   EXPECT_EQ(main_window.result(), QDialog::Rejected);
+}
+
+TEST_F(NavigationTest, MainWindowContextMenuOffersTheAboutBox) {
+  CValtoriaDlg main_window;
+  main_window.show();
+  QString entry;
+  QString seen;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    entry = menu->actions().front()->text();
+    OnNextModal(RecordAndEscape(&seen));
+    menu->setActiveAction(menu->actions().front());
+    PressKey(menu, Qt::Key_Return);
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                          main_window.mapToGlobal(QPoint(10, 10)));
+  QCoreApplication::sendEvent(&main_window, &event);
+  EXPECT_EQ(entry, "&About Valtoria...");
+  EXPECT_EQ(seen, "100");
 }
 
 TEST_F(NavigationTest, MainWindowClosesOnEnterAndEscape) {
