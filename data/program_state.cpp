@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "data/books.h"
+#include "engine/random.h"
 #include "engine/smart_search.h"
 
 namespace valtoria {
@@ -14,9 +15,14 @@ ProgramState& Instance() {
 }
 }  // namespace
 
-ProgramState& State() { return Instance(); }
+ProgramState& State() {
+  return Instance();
+}
 
-void RestoreProcessStartState() { Instance() = ProgramState{}; }
+void RestoreProcessStartState() {
+  Instance() = ProgramState{};
+  ResetRandomGenerator();
+}
 
 void SetStartValues() {
   ProgramState& s = State();
