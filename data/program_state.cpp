@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "data/books.h"
+#include "engine/random.h"
 #include "engine/smart_search.h"
 
 namespace valtoria {
@@ -20,6 +21,7 @@ ProgramState& State() {
 
 void RestoreProcessStartState() {
   Instance() = ProgramState{};
+  ResetRandomGenerator();
 }
 
 void SetStartValues() {

@@ -132,7 +132,8 @@ struct ProgramState {
 // The single instance.
 ProgramState& State();
 
-// Puts the whole state back to its process-start values (tests only; a run never needs it).
+// Puts the whole state back to its process-start values, the random generator included (tests
+// only; a run never needs it).
 void RestoreProcessStartState();
 
 // Sets the defaults the main window writes when it opens, in their order, then ResetAllState.

@@ -1,8 +1,38 @@
 #include "engine/smart_search.h"
 
+#include "app/fatal_error.h"
 #include "data/program_state.h"
+#include "engine/engine_errors.h"
+#include "engine/random.h"
 
 namespace valtoria {
+
+namespace {
+
+// Up to this many cation locations every pair may come again at once; the ring of recent
+// pairs only applies to a wider choice.
+constexpr int kLastLocationWithoutPairCheck = 12;
+
+[[noreturn]] void ReportOverflow(const std::string& error_prefix, int check, const char* detail) {
+  std::string& work = State().csWork;
+  work = error_prefix;
+  work += static_cast<char>('0' + check);
+  work += detail;
+  ReportFatalError(work);
+}
+
+template <typename Entries>
+void AppendCategory(Entries& entries, int& last_location, int code, int max_row,
+                    const std::string& error_prefix, int check, const char* detail) {
+  const int length = static_cast<int>(entries.size());
+  for (int row = 0; row <= max_row; ++row) {
+    if (last_location + 1 >= length) ReportOverflow(error_prefix, check, detail);
+    ++last_location;
+    entries[last_location] = SmartSearchEntry{code, row};
+  }
+}
+
+}  // namespace
 
 void ClearSmartSearch() {
   ProgramState& s = State();
@@ -10,6 +40,189 @@ void ClearSmartSearch() {
   s.sAnions.fill(SmartSearchEntry{TYPE_NOTDEFINED, -1});
   s.iSSSMaxCation_Loc = -1;
   s.iiSSSMaxAnion_Loc = -1;
+}
+
+void SetupSmartSearchArray(const std::string& error_prefix) {
+  ClearSmartSearch();
+  ProgramState& s = State();
+  static constexpr char kCationDetail[] = " iSSSMaxCation_Loc > _SMART_SEARCH_LENGTH_CATION";
+  static constexpr char kAnionDetail[] = " iSSSMaxAnion_Loc > _SMART_SEARCH_LENGTH_ANION";
+  struct Category {
+    int flag;
+    int code;
+    int max_row;
+  };
+  const Category cations[] = {
+      {s.iCationSingle, TYPE_CATION_SINGLE, s.iMaxCationSingle},
+      {s.iCationHarder, TYPE_CATION_HARDER, s.iMaxCationHarder},
+      {s.iCationMulti, TYPE_CATION_MULTI, s.iMaxCationMulti},
+      {s.iCationNonMetal, TYPE_CATION_NONMETAL, s.iMaxCationNonMetal},
+      {s.iAcidCommon, TYPE_ACID_COMMON, s.iMaxAcidCommon},
+      {s.iAcidHarder, TYPE_ACID_HARDER, s.iMaxAcidHarder},
+  };
+  int check = 1;
+  for (const Category& c : cations) {
+    if (c.flag == 1) {
+      AppendCategory(s.sCations, s.iSSSMaxCation_Loc, c.code, c.max_row, error_prefix, check,
+                     kCationDetail);
+    }
+    ++check;
+  }
+  const Category anions[] = {
+      {s.iAnionSimple, TYPE_ANION_SIMPLE, s.iMaxAnionSimple},
+      {s.iAnionHarder, TYPE_ANION_HARDER, s.iMaxAnionHarder},
+  };
+  for (const Category& c : anions) {
+    if (c.flag == 1) {
+      AppendCategory(s.sAnions, s.iiSSSMaxAnion_Loc, c.code, c.max_row, error_prefix, check,
+                     kAnionDetail);
+    }
+    ++check;
+  }
+}
+
+void S41_42_SetupSmartSearchArray() {
+  SetupSmartSearchArray("CScreen_4_1::S41_42_SetupSmartSearchArray-");
+}
+
+void PickCationAnion() {
+  ProgramState& s = State();
+  s.tCationType = CATION_UNDEFINED;
+  s.eNameType = NAME_UNDEFINED;
+  do {
+    Genearate_Random_CationAnion();
+  } while (IsRecentPair());
+}
+
+void Genearate_Random_CationAnion() {
+  ProgramState& s = State();
+  s.icat = -1;
+  s.ian = -1;
+  s.iSScat = -1;
+  s.iSSan = -1;
+
+  if (s.iSSSMaxCation_Loc < 1 || s.iSSSMaxCation_Loc > _SMART_SEARCH_LENGTH_CATION) {
+    ReportFatalErrorF("ERROR Genearate_Random_CationAnionn-1 iSSSMaxCation_Loc < 1 = %d",
+                      s.iSSSMaxCation_Loc);
+  }
+  do {
+    s.iSScat = RangedRandDemo(0, static_cast<unsigned>(s.iSSSMaxCation_Loc));
+  } while (s.iSScat == s.iSSLastCat);
+  s.iSSLastCat = s.iSScat;
+
+  if (s.iSScat < 0 || s.iSScat > s.iSSSMaxCation_Loc) {
+    ReportFatalErrorF("ERROR Genearate_Random_CationAnion-2 iSScat = %d", s.iSScat);
+  }
+  const SmartSearchEntry& entry = s.sCations[s.iSScat];
+  s.icat = entry.iIndex;
+  if (s.icat < 0) {
+    ReportFatalErrorF("ERROR Genearate_Random_CationAnion-3 icat:%d < 0:%d", s.icat,
+                      s.iMaxCationSingle);
+  }
+
+  switch (entry.iType) {
+    case TYPE_NOTDEFINED:
+      ReportFixedFatal("ERROR GGenearate_Random_CationAnion-4 TYPE_NOTDEFINED");
+    case TYPE_CATION_SINGLE:
+      if (s.icat > s.iMaxCationSingle) {
+        ReportFatalErrorF("ERROR Genearate_Random_CationAnion-5 icat:%d > iMaxCationSingle:%d",
+                          s.icat, s.iMaxCationSingle);
+      }
+      s.tCationType = CATION_TYPE_I;
+      Genearate_Random_Anion();
+      break;
+    case TYPE_CATION_HARDER:
+      if (s.icat > s.iMaxCationHarder) {
+        ReportFatalErrorF("ERROR Genearate_Random_CationAnion-6 icat:%d > iMaxCationHarder:%d",
+                          s.icat, s.iMaxCationHarder);
+      }
+      s.tCationType = CATION_TYPE_I;
+      Genearate_Random_Anion();
+      break;
+    case TYPE_CATION_MULTI:
+      if (s.icat > s.iMaxCationMulti) {
+        ReportFatalErrorF("ERROR Genearate_Random_CationAnion-7 icat:%d > iMaxCationMulti:%d",
+                          s.icat, s.iMaxCationMulti);
+      }
+      s.tCationType = CATION_TYPE_II;
+      Genearate_Random_Anion();
+      break;
+    case TYPE_CATION_NONMETAL:
+      if (s.icat > s.iMaxCationNonMetal) {
+        ReportFatalErrorF("ERROR Genearate_Random_CationAnion-8 icat:%d > iMaxCationNonMetal:%d",
+                          s.icat, s.iMaxCationNonMetal);
+      }
+      s.tCationType = CATION_NONMETAL;
+      Genearate_Random_NonMetalAnion();
+      break;
+    case TYPE_ACID_COMMON:
+      if (s.icat > s.iMaxAcidCommon) {
+        ReportFatalErrorF("ERROR Genearate_Random_CationAnion-9 icat:%d > iMaxAcidCommon:%d",
+                          s.icat, s.iMaxAcidCommon);
+      }
+      s.tCationType = CATION_ACID;
+      s.iSSan = -1;  // an acid carries its own anion
+      s.ian = -1;
+      break;
+    case TYPE_ACID_HARDER:
+      if (s.icat > s.iMaxAcidHarder) {
+        ReportFatalErrorF("ERROR Genearate_Random_CationAnion-10 icat:%d > iMaxAcidHarder:%d",
+                          s.icat, s.iMaxAcidHarder);
+      }
+      s.tCationType = CATION_ACID;
+      s.iSSan = -1;
+      s.ian = -1;
+      break;
+    default:
+      ReportFixedFatal("ERROR Genearate_Random_CationAnion-11 Should not get here");
+  }
+}
+
+void Genearate_Random_Anion() {
+  ProgramState& s = State();
+  if (s.iiSSSMaxAnion_Loc < 1) {
+    ReportFatalErrorF("ERROR Genearate_Random_Anion-1 iSSSMaxAnion_Loc < 1 = %d",
+                      s.iiSSSMaxAnion_Loc);
+  }
+  do {
+    s.iSSan = RangedRandDemo(0, static_cast<unsigned>(s.iiSSSMaxAnion_Loc));
+  } while (s.iSSan == s.iSSLastAn);
+  s.iSSLastAn = s.iSSan;
+
+  if (s.iSSan < 0 || s.iSSan > s.iiSSSMaxAnion_Loc) {
+    ReportFatalErrorF("EERROR Genearate_Random_Anion-2 iSSan = %d", s.iSSan);
+  }
+  s.ian = s.sAnions[s.iSSan].iIndex;
+  if (s.ian < 0) ReportFatalErrorF("EERROR Genearate_Random_Anion-3 ian = %d", s.ian);
+}
+
+void Genearate_Random_NonMetalAnion() {
+  ProgramState& s = State();
+  if (s.iMaxAnionNonMetal < 1) {
+    ReportFatalErrorF("ERROR Genearate_Random_NonMetalAnion-1 iSSSMaxAnion_Loc < 1 = %d",
+                      s.iiSSSMaxAnion_Loc);
+  }
+  do {
+    s.iSSan = RangedRandDemo(0, static_cast<unsigned>(s.iMaxAnionNonMetal));
+  } while (s.iSSan == s.iSSLastAn);
+  s.iSSLastAn = s.iSSan;
+  s.ian = s.iSSan;  // the row of sAnionNonMetal itself
+
+  if (s.iSSan < 0 || s.iSSan > s.iMaxAnionNonMetal) {
+    ReportFatalErrorF("ERROR Genearate_Random_NonMetalAnion-3 iSSan = %d", s.iSSan);
+  }
+}
+
+bool IsRecentPair() {
+  ProgramState& s = State();
+  if (s.iSSSMaxCation_Loc <= kLastLocationWithoutPairCheck) return false;
+  for (const PairEntry& pair : s.sPairHistory) {
+    if (pair.iSScat == s.iSScat && pair.iSSan == s.iSSan) return true;
+  }
+  s.sPairHistory[s.iPairHistoryPos] = PairEntry{s.iSScat, s.iSSan};
+  ++s.iPairHistoryPos;
+  if (s.iPairHistoryPos == kPairHistory) s.iPairHistoryPos = 0;
+  return false;
 }
 
 }  // namespace valtoria

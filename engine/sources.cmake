@@ -1,3 +1,6 @@
 target_sources(valtoria_core PRIVATE
+  engine/compound_name.cpp
+  engine/formula.cpp
+  engine/random.cpp
   engine/smart_search.cpp
 )

@@ -1,0 +1,59 @@
+// Whole problems per second: the work one "Generate Name" click asks of the engine.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "app/platform.h"
+#include "data/books.h"
+#include "data/program_state.h"
+#include "engine/compound_name.h"
+#include "engine/formula.h"
+#include "engine/random.h"
+#include "engine/smart_search.h"
+
+namespace valtoria {
+namespace {
+
+// With every category ticked no selection message can come; any call is a broken run.
+class SilentPlatform final : public Platform {
+ public:
+  void MessageBox(const std::string&) override { ++messages; }
+  void Beep() override {}
+  [[noreturn]] void Exit(int code) override { std::exit(code); }
+  std::int64_t CalendarTime() override { return 0; }
+  void OpenHelpWindow() override {}
+  int messages = 0;
+};
+
+void StartRun(int book) {
+  RestoreProcessStartState();
+  SetStartValues();
+  State().eBook = book;
+  InitializeChemicalData();
+  ProgramState& s = State();
+  s.iCationSingle = s.iCationHarder = s.iCationMulti = s.iCationNonMetal = 1;
+  s.iAnionSimple = s.iAnionHarder = s.iAcidCommon = s.iAcidHarder = 1;
+  SetupSmartSearchArray();
+}
+
+void BM_WholeProblem(benchmark::State& state) {
+  SilentPlatform platform;
+  InstallPlatform(&platform);
+  StartRun(BOOK_COLLEGE);
+  for (auto _ : state) {
+    ResetProblemState();
+    const bool refused = Generate_Chemical_Name();
+    Calculate_Chemical_Formula();
+    benchmark::DoNotOptimize(refused);
+    benchmark::DoNotOptimize(State().csProgramChemicalFormula.data());
+  }
+  if (platform.messages != 0) state.SkipWithError("a selection message was shown");
+  state.SetItemsProcessed(state.iterations());
+  InstallPlatform(nullptr);
+}
+BENCHMARK(BM_WholeProblem);
+
+}  // namespace
+}  // namespace valtoria
+
+BENCHMARK_MAIN();

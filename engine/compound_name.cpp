@@ -1,0 +1,290 @@
+#include "engine/compound_name.h"
+
+#include <cstring>
+
+#include "app/fatal_error.h"
+#include "app/platform.h"
+#include "data/program_state.h"
+#include "engine/engine_errors.h"
+#include "engine/formula.h"
+#include "engine/smart_search.h"
+
+namespace valtoria {
+
+namespace {
+
+bool Ticked(int flag) {
+  return flag == 1;
+}
+
+// The selection message for a choice that cannot form a compound, or nullptr.
+const char* SelectionProblem(const ProgramState& s) {
+  const bool metal_cation =
+      Ticked(s.iCationSingle) || Ticked(s.iCationHarder) || Ticked(s.iCationMulti);
+  const bool any_cation = metal_cation || Ticked(s.iCationNonMetal);
+  const bool any_anion = Ticked(s.iAnionSimple) || Ticked(s.iAnionHarder);
+  const bool any_acid = Ticked(s.iAcidCommon) || Ticked(s.iAcidHarder);
+  static constexpr char kNeedAnion[] = " Gotta Select an Anion to go with the Cation/Non-Metal! ";
+  if (!any_acid) {
+    if (!any_cation) return " Must Select AT LEAST an Acid or [Cation or Non-Metal] with an Anion";
+    if (!any_anion && !Ticked(s.iCationNonMetal)) return kNeedAnion;
+  }
+  if (metal_cation && !any_anion) return kNeedAnion;
+  if (any_anion && !any_cation) return " Gotta Select a Cation/Non-Metal to go with the Anion! ";
+  return nullptr;
+}
+
+}  // namespace
+
+bool Generate_Chemical_Name() {
+  ProgramState& s = State();
+  if (const char* problem = SelectionProblem(s)) {
+    s.csWork = problem;
+    CurrentPlatform().MessageBox(s.csWork);
+    return true;
+  }
+
+  PickCationAnion();
+
+  switch (s.tCationType) {
+    case CATION_ACID:
+      Build_Chemical_Name_Acid();
+      break;
+    case CATION_TYPE_I:
+    case CATION_TYPE_II:
+    case CATION_NONMETAL:
+      Build_Chemical_Name_Cation();
+      Build_Chemical_Name_Anion();
+      Build_Compound_Name();
+      break;
+    default:
+      ReportFatalErrorF("ERROR Generate_Chemical_Name-1 tCationType = %d", s.tCationType);
+  }
+  return false;
+}
+
+void Build_Chemical_Name_Acid() {
+  ProgramState& s = State();
+  s.eNameType = NAME_ACID;
+  s.sAcidSelected.Name = INIT_CSTRING;
+  s.sAcidSelected.Acid = INIT_CSTRING;
+  s.sAcidSelected.Formula = INIT_CSTRING;
+  s.sAcidSelected.AnionSymbol = INIT_CSTRING;
+  s.sAcidSelected.CationSymbol = INIT_CSTRING;
+  s.sAcidSelected.NumH = -1;
+  s.sAcidSelected.Weight = -1;
+  std::memcpy(s.szAcidNumH, "xxxx", sizeof "xxxx");
+  s.csProgramChemicalName = INIT_CSTRING;
+  s.csProgramChemicalOtherName = INIT_CSTRING;
+  s.csProgramChemicalOtherNameFlg = false;
+
+  if (s.icat < 0) ReportFatalErrorF("ERROR Generate_Chemical_Name-1 icat = %d", s.icat);
+  if (s.iSScat < 0 || s.iSScat > s.iSSSMaxCation_Loc) {
+    ReportFatalErrorF("ERROR Generate_Chemical_Name-2 iSScat = %d", s.iSScat);
+  }
+  const int type = s.sCations[s.iSScat].iType;
+  if (type == TYPE_ACID_COMMON) {
+    if (s.icat > s.iMaxAcidCommon) {
+      ReportFatalErrorF("ERROR Generate_Chemical_Name-3 icat = %d", s.icat);
+    }
+    s.sAcidSelected = s.sAcidCommon[s.icat];
+  } else if (type == TYPE_ACID_HARDER) {
+    if (s.icat > s.iMaxAcidHarder) {
+      ReportFatalErrorF("ERROR Generate_Chemical_Name-4 icat = %d", s.icat);
+    }
+    s.sAcidSelected = s.sAcidHarder[s.icat];
+  } else {
+    ReportFatalErrorF("ERROR Generate_Chemical_Name-5 Build_Chemical_Name_Acid.iType = %d", type);
+  }
+
+  FormatInto(s.szAcidNumH, sizeof s.szAcidNumH, "%d", s.sAcidSelected.NumH);
+  s.csCompleteCationName = s.sAcidSelected.Name;
+  s.csCompleteAnionName = s.sAcidSelected.Acid;
+  s.csProgramChemicalName = s.sAcidSelected.Name;
+  s.csProgramChemicalName += ' ';
+  s.csProgramChemicalName += s.sAcidSelected.Acid;
+}
+
+void Build_Chemical_Name_Cation() {
+  ProgramState& s = State();
+  CationRecord& selected = s.sCationSelected;
+  selected.Name = INIT_CSTRING;
+  selected.Symbol = INIT_CSTRING;
+  selected.Charge = -1;
+  selected.Multi_Charge = MARK_NO;
+  selected.PolyAtomic = MARK_NO;
+  selected.Weight = -1;
+  s.csProgramChemicalName = INIT_CSTRING;
+  s.csProgramChemicalOtherName = INIT_CSTRING;
+  s.csProgramChemicalOtherNameFlg = false;
+
+  if (s.icat < 0) ReportFatalErrorF("ERROR Build_Chemical_Name_Cation-1 icat = %d", s.icat);
+  if (s.iSScat < 0 || s.iSScat > s.iSSSMaxCation_Loc) {
+    ReportFatalErrorF("ERROR Build_Chemical_Name_Cation-2 iSScat = %d", s.iSScat);
+  }
+  const int type = s.sCations[s.iSScat].iType;
+  switch (type) {
+    case TYPE_CATION_SINGLE:
+      if (s.icat > s.iMaxCationSingle) {
+        ReportFatalErrorF("ERROR Build_Chemical_Name_Cation-3 icat = %d", s.icat);
+      }
+      selected = s.sCationSingle[s.icat];
+      s.tCationType = CATION_TYPE_I;
+      break;
+    case TYPE_CATION_HARDER:
+      if (s.icat > s.iMaxCationHarder) {
+        ReportFatalErrorF("ERROR Build_Chemical_Name_Cation-4 icat = %d", s.icat);
+      }
+      selected = s.sCationHarder[s.icat];
+      break;
+    case TYPE_CATION_MULTI:
+      if (s.icat > s.iMaxCationMulti) {
+        ReportFatalErrorF("ERROR Build_Chemical_Name_Cation-5 icat = %d", s.icat);
+      }
+      selected = s.sCationMulti[s.icat];
+      break;
+    case TYPE_CATION_NONMETAL:
+      if (s.icat > s.iMaxCationNonMetal) {
+        ReportFatalErrorF("ERROR Build_Chemical_Name_Cation-6 icat = %d", s.icat);
+      }
+      selected = s.sCationNonMetal[s.icat];
+      break;
+    default:
+      ReportFatalErrorF("ERROR Generate_Chemical_Name-7 iSScat = %d", type);
+  }
+}
+
+void Build_Chemical_Name_Anion() {
+  ProgramState& s = State();
+  AnionRecord& selected = s.sAnionSelected;
+  selected.Name = INIT_CSTRING;
+  selected.OtherName = INIT_CSTRING;
+  selected.Symbol = INIT_CSTRING;
+  selected.OtherNameFlg = 0;
+  selected.Charge = -1;
+  selected.PolyAtomic = MARK_NO;
+  selected.Weight = -1;
+
+  if (s.ian < 0) ReportFatalErrorF("ERROR Build_Chemical_Name_Anion-1 ian = %d", s.ian);
+  const bool nonmetal = s.iSScat >= 0 && s.iSScat < _SMART_SEARCH_LENGTH_CATION &&
+                        s.sCations[s.iSScat].iType == TYPE_CATION_NONMETAL;
+  if (nonmetal) {
+    if (s.iSSan < 0 || s.iSSan > s.iMaxAnionNonMetal) {
+      ReportFatalErrorF("ERROR Build_Chemical_Name_Anion-2a iSSan = %d", s.iSSan);
+    }
+    selected = s.sAnionNonMetal[s.ian];
+    return;
+  }
+  if (s.iSSan < 0 || s.iSSan > s.iiSSSMaxAnion_Loc) {
+    ReportFatalErrorF("ERROR Build_Chemical_Name_Anion-2b iSSan = %d", s.iSSan);
+  }
+  const int type = s.sAnions[s.iSSan].iType;
+  if (type == TYPE_ANION_SIMPLE) {
+    if (s.ian > s.iMaxAnionSimple) {
+      ReportFatalErrorF("ERROR Build_Chemical_Name_Anion-3 ian = %d", s.ian);
+    }
+    selected = s.sAnionSimple[s.ian];
+  } else if (type == TYPE_ANION_HARDER) {
+    if (s.ian > s.iMaxAnionHarder) {
+      ReportFatalErrorF("ERROR Build_Chemical_Name_Anion-4 ian = %d", s.ian);
+    }
+    selected = s.sAnionHarder[s.ian];
+  } else {
+    ReportFatalErrorF("ERROR Build_Chemical_Name_Anion-5 iSScat = %d", type);
+  }
+}
+
+void Build_Compound_Name() {
+  ProgramState& s = State();
+  const CationRecord& cation = s.sCationSelected;
+  const AnionRecord& anion = s.sAnionSelected;
+  if (cation.Charge < 1 || cation.Charge > 6) {
+    ReportFatalErrorF("ERROR Build_Compound_Name-1 sCationSelected.Charge = %d", cation.Charge);
+  }
+  if (-anion.Charge < 1 || -anion.Charge > 4) {
+    ReportFatalErrorF("ERROR Build_Compound_Name-2 sAnionSelected.Charg = %d", anion.Charge);
+  }
+  const CatAnCount& cell = s.uiNum_Cat_PerCharges[cation.Charge][-anion.Charge];
+  s.inum_cat = cell.cations;
+  if (s.inum_cat < 1 || s.inum_cat > s.iMaxNumCat) {
+    ReportFatalErrorF("ERROR Build_Compound_Name-3 number of Cations inum_cat = %d", s.inum_cat);
+  }
+  s.inum_an = cell.anions;
+  if (s.inum_an < 1 || s.inum_an > s.iMaxNumAn) {
+    ReportFatalErrorF("ERROR Build_Compound_Name-4 number of Anions inum_an = %d", s.inum_an);
+  }
+
+  s.csProgramChemicalName = INIT_CSTRING;
+  s.csProgramChemicalOtherName = INIT_CSTRING;
+  s.csRomanNumeral = INIT_CSTRING;
+  s.csProgramChemicalOtherNameFlg = false;
+  s.eNameType = NAME_UNDEFINED;
+  const bool other_name = anion.OtherNameFlg == 1;
+
+  switch (s.tCationType) {
+    case CATION_TYPE_I:
+      s.eNameType = NAME_TYPE_I;
+      s.csProgramChemicalName = cation.Name;
+      s.csProgramChemicalName += ' ';
+      s.csProgramChemicalName += anion.Name;
+      s.csCompleteCationName = cation.Name;
+      s.csCompleteAnionName = anion.Name;
+      if (other_name) {
+        s.csProgramChemicalOtherName = cation.Name;
+        s.csProgramChemicalOtherName += ' ';
+        s.csProgramChemicalOtherName += anion.OtherName;
+        s.csProgramChemicalOtherNameFlg = true;
+      }
+      break;
+    case CATION_TYPE_II: {
+      s.eNameType = NAME_TYPE_II;
+      // The numeral is the charge of one metal atom: "Hg2" (+2) carries two, so mercury(I).
+      const int atoms = AtomsInSymbol(cation.Symbol);
+      if (atoms < 1 || cation.Charge % atoms != 0) {
+        ReportFatalErrorF("ERROR Build_Compound_Name-5 sCationSelected.Charge = %d", cation.Charge);
+      }
+      s.csRomanNumeral = s.csRoman[cation.Charge / atoms - 1];
+      s.csCompleteCationName = cation.Name;
+      s.csCompleteCationName += s.csRomanNumeral;
+      s.csCompleteAnionName = anion.Name;
+      s.csProgramChemicalName = cation.Name;
+      s.csProgramChemicalName += ' ';
+      s.csProgramChemicalName += s.csRomanNumeral;
+      s.csProgramChemicalName += ' ';
+      s.csProgramChemicalName += anion.Name;
+      if (other_name) {
+        s.csProgramChemicalOtherName = cation.Name;
+        s.csProgramChemicalOtherName += ' ';
+        s.csProgramChemicalOtherName += s.csRomanNumeral;
+        s.csProgramChemicalOtherName += ' ';
+        s.csProgramChemicalOtherName += anion.OtherName;
+        s.csProgramChemicalOtherNameFlg = true;
+      }
+      break;
+    }
+    case CATION_NONMETAL:
+      s.eNameType = NAME_TYPE_III;
+      if (s.inum_cat == 1) {
+        s.csCompleteCationName = cation.Name;
+      } else if (s.inum_cat >= 2 && s.inum_cat <= s.iMaxNumCat) {
+        s.csCompleteCationName = s.csPrefix[s.inum_cat - 1];
+        s.csCompleteCationName += cation.Name;
+      } else {
+        ReportFixedFatal("ERROR Build_Compound_Name-6 sCations[iSScat].Metal");
+      }
+      if (s.inum_an >= 1 && s.inum_an <= s.iMaxNumAn) {
+        s.csCompleteAnionName = s.csPrefix[s.inum_an - 1];
+        s.csCompleteAnionName += anion.Name;
+      } else {
+        ReportFixedFatal("ERROR Build_Compound_Name-7 sCations[iSScat].Metal) else");
+      }
+      s.csProgramChemicalName = s.csCompleteCationName;
+      s.csProgramChemicalName += ' ';
+      s.csProgramChemicalName += s.csCompleteAnionName;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace valtoria

@@ -1,0 +1,14 @@
+// Fatal reports of the engine's fixed messages (no values): the text goes through csWork.
+#pragma once
+
+#include "app/fatal_error.h"
+#include "data/program_state.h"
+
+namespace valtoria {
+
+[[noreturn]] inline void ReportFixedFatal(const char* text) {
+  State().csWork = text;
+  ReportFatalError(State().csWork);
+}
+
+}  // namespace valtoria

@@ -1,0 +1,116 @@
+// Shared set-up of the compound engine tests: a loaded book, category choices, and a pick
+// placed by hand the way the random pick would place it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "data/books.h"
+#include "data/program_state.h"
+#include "engine/random.h"
+#include "engine/smart_search.h"
+#include "tests/recording_platform.h"
+
+namespace valtoria::testing {
+
+// The eight category boxes in the order of the screens.
+struct Categories {
+  int single = 0, harder = 0, multi = 0, nonmetal = 0;
+  int simple = 0, harder_an = 0, acid_common = 0, acid_harder = 0;
+};
+
+constexpr Categories kAllTicked{1, 1, 1, 1, 1, 1, 1, 1};
+constexpr Categories kDefaults{1, 0, 0, 0, 1, 0, 0, 0};
+
+inline void SetCategories(const Categories& c) {
+  ProgramState& s = State();
+  s.iCationSingle = c.single;
+  s.iCationHarder = c.harder;
+  s.iCationMulti = c.multi;
+  s.iCationNonMetal = c.nonmetal;
+  s.iAnionSimple = c.simple;
+  s.iAnionHarder = c.harder_an;
+  s.iAcidCommon = c.acid_common;
+  s.iAcidHarder = c.acid_harder;
+}
+
+// A fresh run: start values, the book loaded, the choices made and the lists built.
+inline void StartRun(int book, const Categories& categories) {
+  RestoreProcessStartState();
+  SetStartValues();
+  State().eBook = book;
+  InitializeChemicalData();
+  SetCategories(categories);
+  SetupSmartSearchArray();
+}
+
+// The generator state after which the next output is `output` (0 to 32767).
+inline std::uint32_t StateBeforeOutput(int output) {
+  constexpr std::uint32_t kMultiplier = 214013u;
+  std::uint32_t inverse = kMultiplier;  // Newton's iteration for the inverse modulo 2^32
+  for (int i = 0; i < 5; ++i) inverse *= 2u - kMultiplier * inverse;
+  const std::uint32_t next = static_cast<std::uint32_t>(output) << 16;
+  return (next - 2531011u) * inverse;
+}
+
+inline int FindLocation(const std::array<SmartSearchEntry, _SMART_SEARCH_LENGTH_CATION>& entries,
+                        int code, int row) {
+  for (int loc = 0; loc < static_cast<int>(entries.size()); ++loc) {
+    if (entries[loc].iType == code && entries[loc].iIndex == row) return loc;
+  }
+  return -1;
+}
+
+inline int FindLocation(const std::array<SmartSearchEntry, _SMART_SEARCH_LENGTH_ANION>& entries,
+                        int code, int row) {
+  for (int loc = 0; loc < static_cast<int>(entries.size()); ++loc) {
+    if (entries[loc].iType == code && entries[loc].iIndex == row) return loc;
+  }
+  return -1;
+}
+
+// Kind of the picked cation for a category code, as the pick sets it.
+inline int CationTypeFor(int code) {
+  switch (code) {
+    case TYPE_CATION_SINGLE:
+    case TYPE_CATION_HARDER:
+      return CATION_TYPE_I;
+    case TYPE_CATION_MULTI:
+      return CATION_TYPE_II;
+    case TYPE_CATION_NONMETAL:
+      return CATION_NONMETAL;
+    default:
+      return CATION_ACID;
+  }
+}
+
+// Where an anion comes from in a hand-placed pick.
+constexpr int kNoAnion = -1;       // an acid
+constexpr int kNonMetalAnion = 0;  // a row of sAnionNonMetal
+
+// Sets the pick variables as the random pick would for these rows (the lists must hold them).
+// Returns false when a row is not in the lists.
+inline bool PlacePick(int cation_code, int cation_row, int anion_code, int anion_row) {
+  ProgramState& s = State();
+  s.iSScat = FindLocation(s.sCations, cation_code, cation_row);
+  if (s.iSScat < 0) return false;
+  s.icat = cation_row;
+  s.tCationType = CationTypeFor(cation_code);
+  if (anion_code == kNoAnion) {
+    s.iSSan = -1;
+    s.ian = -1;
+  } else if (anion_code == kNonMetalAnion) {
+    s.iSSan = anion_row;
+    s.ian = anion_row;
+  } else {
+    s.iSSan = FindLocation(s.sAnions, anion_code, anion_row);
+    if (s.iSSan < 0) return false;
+    s.ian = anion_row;
+  }
+  return true;
+}
+
+}  // namespace valtoria::testing
