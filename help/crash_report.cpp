@@ -28,7 +28,9 @@ void WriteInt(const char* label, int value) {
 }
 
 // A label followed by the text unchanged.
-void WriteText(const char* label, const std::string& value) { WriteWork(label + value); }
+void WriteText(const char* label, const std::string& value) {
+  WriteWork(label + value);
+}
 
 void WriteBalancingBlock() {
   const ProgramState& s = State();

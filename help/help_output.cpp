@@ -64,8 +64,8 @@ constexpr Topic kTopics[] = {
 };
 
 void ReportUnwritable(int error) {
-  CurrentPlatform().MessageBox(std::string("The report could not be written to ") +
-                               kHelpFileName + ": " + std::strerror(error));
+  CurrentPlatform().MessageBox(std::string("The report could not be written to ") + kHelpFileName +
+                               ": " + std::strerror(error));
 }
 
 // Closes the report file and points the lines back at the list box, however PRINT ends.

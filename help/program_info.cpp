@@ -91,30 +91,17 @@ void ListBookData() {
             WriteCationRow);
   ListTable(" INPUT DATA - ANIONS SIMPLE", s.sAnionSimple, s.iMaxAnionSimple, WriteAnionRow);
   ListTable(" INPUT DATA - ANIONS HARDER", s.sAnionHarder, s.iMaxAnionHarder, WriteAnionRow);
-  ListTable(" INPUT DATA - ANIONS NON-METAL", s.sAnionNonMetal, s.iMaxAnionNonMetal,
-            WriteAnionRow);
+  ListTable(" INPUT DATA - ANIONS NON-METAL", s.sAnionNonMetal, s.iMaxAnionNonMetal, WriteAnionRow);
   ListTable(" INPUT DATA - ACIDS COMMON", s.sAcidCommon, s.iMaxAcidCommon, WriteAcidRow);
   ListTable(" INPUT DATA - ACIDS HARDER", s.sAcidHarder, s.iMaxAcidHarder, WriteAcidRow);
 
-  for (const char* line : {" ",
-                           " ",
-                           " \tUPDATES",
-                           " ",
-                           " 09-Nov-2010 3nd Expermental Release",
-                           " Separated Non-Metals into Non-Metals Cations & Anions",
-                           " ",
-                           " 26-April-2010 2nd Expermental Release",
-                           " Choices of different levels of Complexity",
-                           " Acids",
-                           " ",
-                           " 27-Mar-2010 1st Draft Expermental Release",
-                           " Basic Anion / Cations",
-                           " ",
-                           " 01-Jan-2015 1st Major Update",
-                           " All parts were working, added Weight to the starting materials",
-                           " ",
-                           " ",
-                           " "}) {
+  for (const char* line :
+       {" ", " ", " \tUPDATES", " ", " 09-Nov-2010 3nd Expermental Release",
+        " Separated Non-Metals into Non-Metals Cations & Anions", " ",
+        " 26-April-2010 2nd Expermental Release", " Choices of different levels of Complexity",
+        " Acids", " ", " 27-Mar-2010 1st Draft Expermental Release", " Basic Anion / Cations", " ",
+        " 01-Jan-2015 1st Major Update",
+        " All parts were working, added Weight to the starting materials", " ", " ", " "}) {
     WriteHelpLine(line);
   }
 }
