@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "help/help_window.h"
+
 namespace valtoria {
 
 void QtPlatform::MessageBox(const std::string& text) {
@@ -13,12 +15,21 @@ void QtPlatform::MessageBox(const std::string& text) {
   box.exec();
 }
 
-void QtPlatform::Beep() { QApplication::beep(); }
+void QtPlatform::Beep() {
+  QApplication::beep();
+}
 
-void QtPlatform::Exit(int code) { std::exit(code); }
+void QtPlatform::Exit(int code) {
+  std::exit(code);
+}
 
-std::int64_t QtPlatform::CalendarTime() { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t QtPlatform::CalendarTime() {
+  return static_cast<std::int64_t>(std::time(nullptr));
+}
 
-void QtPlatform::OpenHelpWindow() {}
+void QtPlatform::OpenHelpWindow() {
+  CAbout help(QApplication::activeModalWidget());
+  help.DoModal();
+}
 
 }  // namespace valtoria

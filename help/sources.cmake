@@ -5,3 +5,6 @@ target_sources(valtoria_core PRIVATE
   help/program_info.cpp
   help/topic_stubs.cpp
 )
+target_sources(valtoria_shell PRIVATE
+  help/help_window.cpp
+)
