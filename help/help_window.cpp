@@ -100,7 +100,12 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option,
 class CAbout::ListBoxLink : public HelpListBox {
  public:
   ListBoxLink(QListWidget* list, TabStopDelegate* delegate) : list_(list), delegate_(delegate) {}
-  void AddString(const std::string& item) override { list_->addItem(QString::fromStdString(item)); }
+  void AddString(const std::string& item) override {
+    const QString text = QString::fromStdString(item);
+    auto* entry = new QListWidgetItem(text, list_);
+    // A screen reader gets the words, not the tabs and line feeds.
+    entry->setData(Qt::AccessibleTextRole, TabStopDelegate::Fields(text).join(QLatin1Char(' ')));
+  }
   void SetTabStops(const std::vector<int>& stops) override {
     delegate_->SetTabStops(stops);
     list_->viewport()->update();

@@ -80,6 +80,8 @@ TEST_F(HelpWindowTest, ShowsTheTopicsLinesInOrder) {
   ASSERT_GT(items.size(), 40u);
   EXPECT_EQ(items[1], HeadingItem("_SCREEN_2_1"));
   EXPECT_EQ(items[31], "\tlithium\tLi\tCharge = +1, \tMw =   6.941\n");
+  EXPECT_EQ(help.ListBox(1007)->item(31)->data(Qt::AccessibleTextRole).toString(),
+            QStringLiteral(" lithium Li Charge = +1,  Mw =   6.941"));
   const QFont font = help.ListBox(1007)->font();
   EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans"));
   EXPECT_EQ(font.pointSize(), 10);
