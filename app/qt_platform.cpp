@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "help/help_window.h"
+
 namespace valtoria {
 
 void QtPlatform::MessageBox(const std::string& text) {
@@ -25,6 +27,9 @@ std::int64_t QtPlatform::CalendarTime() {
   return static_cast<std::int64_t>(std::time(nullptr));
 }
 
-void QtPlatform::OpenHelpWindow() {}
+void QtPlatform::OpenHelpWindow() {
+  CAbout help(QApplication::activeModalWidget());
+  help.DoModal();
+}
 
 }  // namespace valtoria

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/codes.h"
 #include "data/records.h"
@@ -23,6 +24,9 @@ class HelpListBox {
  public:
   virtual ~HelpListBox() = default;
   virtual void AddString(const std::string& item) = 0;
+  // LB_SETTABSTOPS, in dialog units: none gives the default stops, one a stop every so many
+  // units, more the stops themselves.
+  virtual void SetTabStops(const std::vector<int>& stops) { (void)stops; }
 };
 
 template <typename Row>

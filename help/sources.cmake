@@ -1,1 +1,10 @@
 # Core files go to valtoria_core, Qt files to valtoria_shell.
+target_sources(valtoria_core PRIVATE
+  help/crash_report.cpp
+  help/help_output.cpp
+  help/program_info.cpp
+  help/topic_stubs.cpp
+)
+target_sources(valtoria_shell PRIVATE
+  help/help_window.cpp
+)

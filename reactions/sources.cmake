@@ -1,1 +1,4 @@
 # Core files go to valtoria_core, Qt files to valtoria_shell.
+target_sources(valtoria_core PRIVATE
+  reactions/weight_text.cpp
+)

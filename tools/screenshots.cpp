@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QListWidget>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "app/shell.h"
 #include "data/books.h"
 #include "data/program_state.h"
+#include "help/help_window.h"
 
 namespace {
 
@@ -51,5 +53,38 @@ int main(int argc, char** argv) {
   ok &= Save(activities, dir, QStringLiteral("131_activity_menu"));
   valtoria::CScreen_3_1 modes(&activities);
   ok &= Save(modes, dir, QStringLiteral("132_naming_mode_menu"));
+
+  // The help window: the program information, the book listing at its first table (tabs in
+  // columns), and a crash report after a balancing failure.
+  valtoria::ProgramState& s = valtoria::State();
+  s.eHelp_Data = valtoria::HELP_PROGRAM_INFO;
+  valtoria::CAbout info(&main_window);
+  ok &= Save(info, dir, QStringLiteral("121_help_program_info"));
+  s.eHelp_Data = valtoria::HELP_BOOK_LISTING;
+  valtoria::CAbout listing(&books);
+  QListWidget* list = listing.ListBox(1007);
+  const auto titles =
+      list->findItems(QStringLiteral(" INPUT DATA - CATIONS SINGLE"), Qt::MatchStartsWith);
+  if (!titles.isEmpty()) list->scrollToItem(titles.front(), QAbstractItemView::PositionAtTop);
+  ok &= Save(listing, dir, QStringLiteral("121_help_book_listing"));
+  const auto anions =
+      list->findItems(QStringLiteral(" INPUT DATA - ANIONS HARDER"), Qt::MatchStartsWith);
+  if (!anions.isEmpty()) list->scrollToItem(anions.front(), QAbstractItemView::PositionAtTop);
+  ok &= Save(listing, dir, QStringLiteral("121_help_book_listing_anions"));
+
+  s.csErrorFromLoc = "ERROR CScreen_4_2::S42_10_Balance_Equation-6 Cannot Balance The Equation";
+  s.bBalanceError = 1;
+  s.sReactionCation[0] = s.sCationSingle[1];
+  s.sReactionAnion[0] = s.sAnionSimple[8];
+  s.sReactionCation[1] = s.sCationHarder[4];
+  s.sReactionAnion[1] = s.sAnionSimple[1];
+  s.csReactionFormula = {"Na2SO4", "BaCl2", "NaCl", "BaSO4"};
+  s.eHelp_Data = valtoria::HELP_ERROR_CRASH;
+  valtoria::CAbout crash(&modes);
+  ok &= Save(crash, dir, QStringLiteral("121_help_crash_report"));
+  QListWidget* report = crash.ListBox(1007);
+  const auto table = report->findItems(QStringLiteral(" Charge + / -"), Qt::MatchStartsWith);
+  if (!table.isEmpty()) report->scrollToItem(table.front(), QAbstractItemView::PositionAtTop);
+  ok &= Save(crash, dir, QStringLiteral("121_help_crash_report_variables"));
   return ok ? 0 : 1;
 }

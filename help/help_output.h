@@ -1,0 +1,43 @@
+// The help window's text side: the line writer every topic generator uses, the topic
+// dispatch, and PRINT's report file.
+#pragma once
+
+#include <string>
+
+#include "data/program_state.h"
+
+namespace valtoria {
+
+// The report file PRINT writes, in the current directory.
+inline constexpr const char* kHelpFileName = "ValtoriaHelp.txt";
+
+// The open help window as ShowHelpTopic drives it; CAbout in the program, a recording
+// stand-in in tests.
+class HelpWindow {
+ public:
+  virtual ~HelpWindow() = default;
+  // The screen colouring's brushes, made afresh.
+  virtual void RenewBrushes() {}
+  // List box 1007.
+  virtual HelpListBox& FetchListBox() = 0;
+  // The 10-point list font ("New Font").
+  virtual void SetListFont() {}
+};
+
+// Appends a line feed and sends the line to the list box (iHelpOutput 0) or to the open
+// report file (iHelpOutput 1).
+void WriteHelpLine(const std::string& line);
+
+// Writes the opening line, the heading and the topic of eHelp_Data to the current sink.
+void ShowHelpTopic(HelpWindow& window);
+
+// PRINT: writes the topic to the report file, created afresh on the run's first PRINT and
+// appended to afterwards. A file that cannot be written is reported in a message box.
+void PrintHelpTopic(HelpWindow& window);
+
+// The heading line of a topic tag, two line feeds included.
+std::string HelpHeadingLine(const std::string& tag);
+// The line of eleven asterisk groups that opens every topic, without its line feeds.
+std::string HelpAsteriskLine();
+
+}  // namespace valtoria

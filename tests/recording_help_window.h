@@ -1,0 +1,33 @@
+// A help window for core tests: keeps the list box items and the calls ShowHelpTopic makes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "help/help_output.h"
+
+namespace valtoria::testing {
+
+class RecordingHelpWindow : public HelpWindow, public HelpListBox {
+ public:
+  void RenewBrushes() override { calls.push_back("brushes"); }
+  HelpListBox& FetchListBox() override {
+    calls.push_back("list box");
+    return *this;
+  }
+  void SetListFont() override { calls.push_back("font"); }
+  void AddString(const std::string& item) override {
+    items.push_back(item);
+    calls.push_back("line");
+  }
+  void SetTabStops(const std::vector<int>& stops) override {
+    tab_stops = stops;
+    calls.push_back("tab stops");
+  }
+
+  std::vector<std::string> items;
+  std::vector<int> tab_stops;
+  std::vector<std::string> calls;
+};
+
+}  // namespace valtoria::testing

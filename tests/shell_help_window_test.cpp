@@ -1,0 +1,323 @@
+// The help window on screen: the topic in its list box, PRINT, Return, Exit Pgm, the tab
+// stops, and how the main window, the book selection and a fatal error open it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "app/fatal_error.h"
+#include "app/navigation.h"
+#include "app/qt_platform.h"
+#include "data/books.h"
+#include "data/program_state.h"
+#include "help/help_output.h"
+#include "help/help_window.h"
+#include "tests/recording_help_window.h"
+#include "tests/recording_platform.h"
+
+namespace valtoria {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> ListItems(const CAbout& help) {
+  std::vector<std::string> items;
+  const QListWidget* list = help.ListBox(1007);
+  for (int row = 0; row < list->count(); ++row)
+    items.push_back(list->item(row)->text().toStdString());
+  return items;
+}
+
+// The lines the core writes for the current topic.
+std::vector<std::string> TopicLines() {
+  testing::RecordingHelpWindow recorder;
+  ShowHelpTopic(recorder);
+  State().pHelpListBox = nullptr;
+  return recorder.items;
+}
+
+std::string HeadingItem(const std::string& tag) {
+  return " *****     *****     *****     " + tag + "     *****     *****     *****     \n\n\n";
+}
+
+// Runs the check once the next modal dialog is up (armed before the click that opens it).
+void WhenModal(std::function<void(QWidget*)> check) {
+  QTimer::singleShot(0, [check = std::move(check)] { check(QApplication::activeModalWidget()); });
+}
+
+class HelpWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RestoreProcessStartState();
+    SetStartValues();
+    State().eBook = BOOK_COLLEGE;
+    InitializeChemicalData();
+  }
+  testing::RecordingPlatform platform;
+};
+
+TEST_F(HelpWindowTest, ShowsTheTopicsLinesInOrder) {
+  for (int topic : {HELP_PROGRAM_INFO, HELP_BOOK_LISTING, HELP_ERROR_CRASH}) {
+    SCOPED_TRACE(topic);
+    State().eHelp_Data = topic;
+    const std::vector<std::string> expected = TopicLines();
+    CAbout help;
+    EXPECT_EQ(ListItems(help), expected);
+    EXPECT_EQ(State().iHelpOutput, HELP_OUTPUT_LIST);
+  }
+  State().eHelp_Data = HELP_BOOK_LISTING;
+  CAbout help;
+  const std::vector<std::string> items = ListItems(help);
+  ASSERT_GT(items.size(), 40u);
+  EXPECT_EQ(items[1], HeadingItem("_SCREEN_2_1"));
+  EXPECT_EQ(items[31], "\tlithium\tLi\tCharge = +1, \tMw =   6.941\n");
+  EXPECT_EQ(help.ListBox(1007)->item(31)->data(Qt::AccessibleTextRole).toString(),
+            QStringLiteral(" lithium Li Charge = +1,  Mw =   6.941"));
+  const QFont font = help.ListBox(1007)->font();
+  EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(font.pointSize(), 10);
+  EXPECT_EQ(help.windowTitle(), QStringLiteral("HELP"));
+}
+
+TEST_F(HelpWindowTest, UnknownTopicShowsItsHeadingAndTheMessage) {
+  CAbout help;
+  EXPECT_EQ(ListItems(help).size(), 2u);
+  EXPECT_EQ(ListItems(help)[1], HeadingItem("_No Help Available"));
+  EXPECT_EQ(platform.messages, std::vector<std::string>{"No Help Available"});
+}
+
+TEST_F(HelpWindowTest, ClosingTheWindowReleasesItsListBox) {
+  {
+    State().eHelp_Data = HELP_PROGRAM_INFO;
+    CAbout help;
+    EXPECT_NE(State().pHelpListBox, nullptr);
+  }
+  EXPECT_EQ(State().pHelpListBox, nullptr);
+  WriteHelpLine("no window open");  // goes nowhere
+}
+
+TEST_F(HelpWindowTest, PrintWritesTheTopicToTheReportFile) {
+  const fs::path old_dir = fs::current_path();
+  std::string pattern = (fs::temp_directory_path() / "valtoria_help_XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  fs::current_path(pattern);
+
+  State().eHelp_Data = HELP_BOOK_LISTING;
+  CAbout help;
+  const std::vector<std::string> shown = ListItems(help);
+  help.Button(1120)->click();
+  help.Button(1120)->click();
+
+  std::ifstream in("ValtoriaHelp.txt", std::ios::binary);
+  std::ostringstream file;
+  file << in.rdbuf();
+  std::string listed;
+  for (const std::string& item : shown) listed += item;
+  const std::string asterisks = shown[0].substr(0, 106);
+  const std::string expected =
+      asterisks +
+      "\n *****     *****     *****     OPENING ValtoriaHelp.txt     *****     *****     "
+      "*****\n" +
+      listed + asterisks +
+      "\n *****     *****     *****     APPENDING TO ValtoriaHelp.txt     *****     *****     "
+      "*****\n" +
+      listed;
+  EXPECT_EQ(file.str(), expected);
+  EXPECT_EQ(ListItems(help), shown);
+  EXPECT_EQ(State().iHelpOutput, HELP_OUTPUT_LIST);
+  EXPECT_TRUE(platform.messages.empty());
+
+  fs::current_path(old_dir);
+  fs::remove_all(pattern);
+}
+
+TEST_F(HelpWindowTest, ReturnAndEnterCloseTheWindowWithAccepted) {
+  for (bool by_key : {false, true}) {
+    SCOPED_TRACE(by_key ? "Enter" : "Return");
+    State().eHelp_Data = HELP_PROGRAM_INFO;
+    CAbout help;
+    help.show();
+    if (by_key) {
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(&help, &enter);
+    } else {
+      help.Button(IDOK)->click();
+    }
+    EXPECT_EQ(help.result(), QDialog::Accepted);
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_EQ(State().eHelp_Data, HELP_NONE);
+    EXPECT_TRUE(platform.exits.empty());
+  }
+}
+
+TEST_F(HelpWindowTest, ExitPgmEscapeAndCloseBoxEndTheProgramWithZero) {
+  const std::function<void(CAbout&)> ways[] = {
+      [](CAbout& help) { help.Button(IDCANCEL)->click(); },
+      [](CAbout& help) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&help, &escape);
+      },
+      [](CAbout& help) { help.close(); },
+  };
+  for (const auto& leave : ways) {
+    State().eHelp_Data = HELP_PROGRAM_INFO;
+    CAbout help;
+    help.show();
+    try {
+      leave(help);
+      ADD_FAILURE() << "the program went on";
+    } catch (const testing::ExitCalled& exit) {
+      EXPECT_EQ(exit.code, 0);
+    }
+    EXPECT_EQ(State().eHelp_Data, HELP_NONE);
+    help.hide();
+  }
+  EXPECT_EQ(platform.exits, (std::vector<int>{0, 0, 0}));
+}
+
+// A screen whose button fails an internal check.
+class FailingScreen : public TemplateDialog {
+ public:
+  FailingScreen() : TemplateDialog(131) {
+    connect(Button(1013), &QPushButton::clicked, this,
+            [] { ReportFatalErrorF("ERROR CScreen_4_2::OnInitDialog()-%d", 1); });
+  }
+};
+
+TEST_F(HelpWindowTest, FatalErrorFromAScreenEndsWithOneAfterReturnAndZeroAfterExitPgm) {
+  for (int button : {IDOK, IDCANCEL}) {
+    SCOPED_TRACE(button);
+    SetStartValues();
+    FailingScreen screen;
+    screen.show();
+    std::vector<std::string> shown;
+    platform.on_help = [&] {
+      CAbout help(&screen);
+      help.show();
+      shown = ListItems(help);
+      help.Button(button)->click();
+    };
+    try {
+      screen.Button(1013)->click();
+      ADD_FAILURE() << "the program went on";
+    } catch (const testing::ExitCalled& exit) {
+      EXPECT_EQ(exit.code, button == IDOK ? 1 : 0);
+    }
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[1], HeadingItem("_ERROR_CRASH"));
+    EXPECT_EQ(shown[2], "ERROR CScreen_4_2::OnInitDialog()-1\n");
+    screen.hide();
+  }
+  EXPECT_EQ(platform.help_topics, (std::vector<int>{1003, 1003}));
+}
+
+TEST_F(HelpWindowTest, TabbedFieldsStartAtTheStops) {
+  State().eHelp_Data = HELP_BOOK_LISTING;
+  CAbout help;
+  const TabStopDelegate* delegate = help.ListDelegate();
+  const int unit = help.BaseUnitX();
+  const QFontMetrics metrics(help.ListBox(1007)->font());
+  auto px = [unit](int dialog_units) { return dialog_units * unit / 4; };
+
+  const QString row = QStringLiteral("\tlithium\tLi\tCharge = +1, \tMw =   6.941\n");
+  const std::vector<int> x = delegate->FieldPositions(row, metrics);
+  ASSERT_EQ(x.size(), 5u);
+  EXPECT_EQ(x[0], 0);
+  EXPECT_EQ(x[1], px(8));
+  EXPECT_EQ(x[2], px(96));
+  EXPECT_EQ(x[3], px(128));
+  // Past the last stop the default stops, every 32 units, take over.
+  const int charge_end = px(128) + metrics.horizontalAdvance(QStringLiteral("Charge = +1, "));
+  EXPECT_GT(x[4], charge_end);
+  EXPECT_EQ(x[4] % px(32), 0);
+  EXPECT_LE(x[4] - charge_end, px(32));
+
+  // A field that runs past a stop moves on to the next one.
+  const QString wide = QStringLiteral("\tmonohydrogen phosphate and more and more\tHPO4");
+  const std::vector<int> moved = delegate->FieldPositions(wide, metrics);
+  ASSERT_GT(
+      px(8) + metrics.horizontalAdvance(QStringLiteral("monohydrogen phosphate and more and more")),
+      px(96));
+  EXPECT_EQ(moved[2], px(128));
+
+  // Every row of a section shares its columns.
+  const QListWidget* list = help.ListBox(1007);
+  for (int r = 31; r <= 37; ++r) {
+    const std::vector<int> fields = delegate->FieldPositions(list->item(r)->text(), metrics);
+    ASSERT_EQ(fields.size(), 5u);
+    EXPECT_EQ(fields, x);
+  }
+  EXPECT_EQ(TabStopDelegate::Fields(QStringLiteral(" uiNum [1] [1] = 1  1 \n\n")),
+            QStringList{QStringLiteral(" uiNum [1] [1] = 1  1 ")});
+}
+
+TEST(TabStopDelegateTest, OneStopRepeatsAndNoStopsGiveTheDefault) {
+  TabStopDelegate delegate(8, nullptr);  // 2 pixels a dialog unit
+  const QFontMetrics metrics(DialogFont(10));
+  const QString line = QStringLiteral("\ta\tb");
+  delegate.SetTabStops({42});
+  EXPECT_EQ(delegate.FieldPositions(line, metrics), (std::vector<int>{0, 84, 168}));
+  delegate.SetTabStops({});
+  EXPECT_EQ(delegate.FieldPositions(line, metrics), (std::vector<int>{0, 64, 128}));
+}
+
+// The program's own platform opens the real window modally over the active dialog.
+class QtHelpPlatform : public testing::RecordingPlatform {
+ public:
+  void OpenHelpWindow() override {
+    RecordingPlatform::OpenHelpWindow();
+    qt.OpenHelpWindow();
+  }
+  QtPlatform qt;
+};
+
+class HelpWindowOpenedTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RestoreProcessStartState();
+    SetStartValues();
+  }
+  QtHelpPlatform platform;
+};
+
+TEST_F(HelpWindowOpenedTest, AboutAndShowDetailsOpenTheModalHelpWindow) {
+  CValtoriaDlg main_window;
+  main_window.show();
+  QWidget* parent = nullptr;
+  std::string heading;
+  auto take = [&](QWidget* modal) {
+    auto* help = qobject_cast<CAbout*>(modal);
+    if (help == nullptr) return;
+    parent = help->parentWidget();
+    heading = ListItems(*help).at(1);
+    help->Button(IDOK)->click();
+  };
+  WhenModal(take);
+  main_window.Button(1003)->click();
+  EXPECT_EQ(parent, &main_window);
+  EXPECT_EQ(heading, HeadingItem("_VALTORIA"));
+  EXPECT_EQ(State().eHelp_Data, HELP_NONE);
+
+  CBookSelect books(&main_window);
+  books.show();
+  books.CheckBox(1008)->click();
+  WhenModal(take);
+  books.Button(1010)->click();
+  EXPECT_EQ(parent, &books);
+  EXPECT_EQ(heading, HeadingItem("_SCREEN_2_1"));
+  EXPECT_EQ(platform.help_topics, (std::vector<int>{1000, 1001}));
+  books.hide();
+  main_window.hide();
+}
+
+}  // namespace
+}  // namespace valtoria
