@@ -1,6 +1,7 @@
 target_sources(valtoria_core PRIVATE
   app/fatal_error.cpp
   app/platform.cpp
+  app/sstextout.cpp
 )
 target_sources(valtoria_shell PRIVATE
   app/icon.cpp
