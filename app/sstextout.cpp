@@ -120,8 +120,12 @@ void SSTextOut(TextSurface& surface, std::string text, const DeviceRect& rect, i
   const int box_width = box_right;
   const int box_height = box_bottom - box_top;
 
-  // Place: y is the bottom of the main runs' cells.
-  const int y = rect.top + rect.Height() / 2 + box_height / 2;
+  // Place the grown box centred, each half truncated. y is the bottom of the main runs'
+  // cells, which is where the box ended before it grew by twice the drop: putting y at the
+  // box's grown bottom instead would sink every line by that much and push the subscripts
+  // of a 30-point formula out of a cell 52 high.
+  const int box_bottom_at = rect.top + rect.Height() / 2 + box_height / 2;
+  const int y = box_bottom_at - 2 * drop;
   int x = rect.left;
   if (justification == SS_CENTRE) {
     x = rect.left + rect.Width() / 2 - box_width / 2;

@@ -109,7 +109,8 @@ class SSTextOutTest : public ::testing::Test {
 };
 
 // Entry font 16 by 7: scripted fonts 10 high and 3 wide, gap 3, drop 2, rise 5. Main runs are
-// 40 high, so the grown box is 40 + 2*3 + 2*2 = 50 high and y = 0 + 50 + 25 = 75.
+// 40 high, so the grown box is 40 + 2*3 + 2*2 = 50 high; centred in 100 it ends at 50 + 25,
+// and the runs' cells end twice the drop above that: y = 71.
 TEST_F(SSTextOutTest, SplitsMeasuresAndDrawsRunByRun) {
   struct Case {
     const char* text;
@@ -118,23 +119,23 @@ TEST_F(SSTextOutTest, SplitsMeasuresAndDrawsRunByRun) {
   const Case cases[] = {
       // Na, subscript 2 shifted by the gap, SO, subscript 4: 20 + (3+3) + 20 + (3+3) = 52 wide.
       {"Na_2SO_4",
-       {{"main", 0, 75, "Na"}, {"sub", 23, 77, "2"}, {"main", 26, 75, "SO"}, {"sub", 49, 77, "4"}}},
-      {"x^^2", {{"main", 0, 75, "x^2"}}},
-      {"a__b", {{"main", 0, 75, "a_b"}}},
-      {"ab_", {{"main", 0, 75, "ab"}}},
-      {"ab^", {{"main", 0, 75, "ab"}}},
-      {"a___", {{"main", 0, 75, "a_"}}},
-      {"^^^", {{"main", 0, 75, "^"}}},
+       {{"main", 0, 71, "Na"}, {"sub", 23, 73, "2"}, {"main", 26, 71, "SO"}, {"sub", 49, 73, "4"}}},
+      {"x^^2", {{"main", 0, 71, "x^2"}}},
+      {"a__b", {{"main", 0, 71, "a_b"}}},
+      {"ab_", {{"main", 0, 71, "ab"}}},
+      {"ab^", {{"main", 0, 71, "ab"}}},
+      {"a___", {{"main", 0, 71, "a_"}}},
+      {"^^^", {{"main", 0, 71, "^"}}},
       {"_", {}},
       // A caret then an underscore raises the underscore; the other way round lowers the caret.
-      {"a^_b", {{"main", 0, 75, "a"}, {"sup", 13, 70, "_"}, {"main", 16, 75, "b"}}},
-      {"a_^b", {{"main", 0, 75, "a"}, {"sub", 13, 77, "^"}, {"main", 16, 75, "b"}}},
+      {"a^_b", {{"main", 0, 71, "a"}, {"sup", 13, 66, "_"}, {"main", 16, 71, "b"}}},
+      {"a_^b", {{"main", 0, 71, "a"}, {"sub", 13, 73, "^"}, {"main", 16, 71, "b"}}},
       // One mark, one character: a two-digit subscript needs two marks.
-      {"C_1_2", {{"main", 0, 75, "C"}, {"sub", 13, 77, "1"}, {"sub", 19, 77, "2"}}},
-      {"C_12", {{"main", 0, 75, "C"}, {"sub", 13, 77, "1"}, {"main", 16, 75, "2"}}},
-      {"x^2_3", {{"main", 0, 75, "x"}, {"sup", 13, 70, "2"}, {"sub", 19, 77, "3"}}},
+      {"C_1_2", {{"main", 0, 71, "C"}, {"sub", 13, 73, "1"}, {"sub", 19, 73, "2"}}},
+      {"C_12", {{"main", 0, 71, "C"}, {"sub", 13, 73, "1"}, {"main", 16, 71, "2"}}},
+      {"x^2_3", {{"main", 0, 71, "x"}, {"sup", 13, 66, "2"}, {"sub", 19, 73, "3"}}},
       // A marked character outside ASCII is scripted whole.
-      {"x_\xC3\xA9y", {{"main", 0, 75, "x"}, {"sub", 13, 77, "\xC3\xA9"}, {"main", 16, 75, "y"}}},
+      {"x_\xC3\xA9y", {{"main", 0, 71, "x"}, {"sub", 13, 73, "\xC3\xA9"}, {"main", 16, 71, "y"}}},
   };
   for (const Case& c : cases) {
     surface.ops.clear();
@@ -150,9 +151,9 @@ TEST_F(SSTextOutTest, ScriptedFontsAndOffsetsComeFromTheEntryFontNotTheFontSize)
   Paint("x^2_3");
   EXPECT_EQ(surface.point_fonts, (std::vector<std::pair<int, std::string>>{{175, "New Font"}}));
   EXPECT_EQ(surface.made_sizes, (std::vector<FontSize>{{14, 5}, {14, 5}}));
-  // Box: 10 + (5+5) + (5+5) = 30 wide; 40 + 10 + 6 = 56 high, so y = 50 + 28.
+  // Box: 10 + (5+5) + (5+5) = 30 wide; 40 + 10 + 6 = 56 high, so y = 50 + 28 - 6.
   EXPECT_EQ(Draws(),
-            (std::vector<Draw>{{"main", 0, 78, "x"}, {"sup", 15, 71, "2"}, {"sub", 25, 81, "3"}}));
+            (std::vector<Draw>{{"main", 0, 72, "x"}, {"sup", 15, 65, "2"}, {"sub", 25, 75, "3"}}));
   EXPECT_EQ(surface.selected, nullptr) << "the entry font is selected again at the end";
 }
 
@@ -163,17 +164,18 @@ TEST_F(SSTextOutTest, PlacesTheGrownBoxByJustificationAndCentresItVertically) {
     int main_height;
     int x, y;
   };
-  // "Na_2SO_4" measures 52 wide; the box is main height + 10 high.
+  // "Na_2SO_4" measures 52 wide; the box is main height + 10 high, the runs end 4 (twice the
+  // drop) above its bottom.
   const Case cases[] = {
-      {{250, 70, 1100, 122}, SS_LEFT, 40, 250, 70 + 26 + 25},
-      {{250, 70, 1100, 122}, SS_CENTRE, 40, 250 + 425 - 26, 121},
-      {{250, 70, 1100, 122}, SS_RIGHT, 40, 1100 - 52, 121},
-      {{250, 70, 1100, 122}, 7, 40, 250, 121},  // not a justification: left
-      {{250, 70, 1100, 122}, -1, 40, 250, 121},
+      {{250, 70, 1100, 122}, SS_LEFT, 40, 250, 70 + 26 + 25 - 4},
+      {{250, 70, 1100, 122}, SS_CENTRE, 40, 250 + 425 - 26, 117},
+      {{250, 70, 1100, 122}, SS_RIGHT, 40, 1100 - 52, 117},
+      {{250, 70, 1100, 122}, 7, 40, 250, 117},  // not a justification: left
+      {{250, 70, 1100, 122}, -1, 40, 250, 117},
       // Odd sizes: each half is truncated on its own (50 - 26; 25 + 25, not 51).
-      {{0, 0, 101, 51}, SS_CENTRE, 41, 50 - 26, 25 + 25},
+      {{0, 0, 101, 51}, SS_CENTRE, 41, 50 - 26, 25 + 25 - 4},
       // A rectangle lower than the box: the line still centres and overhangs both edges.
-      {{0, 10, 60, 30}, SS_CENTRE, 40, 30 - 26, 10 + 10 + 25},
+      {{0, 10, 60, 30}, SS_CENTRE, 40, 30 - 26, 10 + 10 + 25 - 4},
   };
   for (const Case& c : cases) {
     surface.ops.clear();
@@ -191,7 +193,7 @@ TEST_F(SSTextOutTest, TheMeasuredBoxCountsRunHeightsButNotScriptedOnes) {
   surface.fail_main = true;
   Paint("H_2O", {0, 0, 100, 100});
   ASSERT_FALSE(Draws().empty());
-  EXPECT_EQ(Draws().front(), (Draw{"entry", 0, 50 + 13, "H"}));
+  EXPECT_EQ(Draws().front(), (Draw{"entry", 0, 50 + 13 - 4, "H"}));
   EXPECT_TRUE(platform.messages.empty()) << "a failed main font is not reported";
 }
 
@@ -201,10 +203,10 @@ TEST_F(SSTextOutTest, OpaqueModeFillsBeforeEveryRunSoOnlyTheLastRunStays) {
   using Op = FakeSurface::Op;
   const std::vector<Op> expected = {
       {"fill", 0, 0, "", kRect, false, COLOR_SCREEN_GREEN, std::nullopt},
-      {"main", 0, 75, "H", {}, false, COLOR_FAULT_RED, COLOR_SCREEN_GREEN},
-      {"sub", 13, 77, "2", {}, false, COLOR_FAULT_RED, COLOR_SCREEN_GREEN},
+      {"main", 0, 71, "H", {}, false, COLOR_FAULT_RED, COLOR_SCREEN_GREEN},
+      {"sub", 13, 73, "2", {}, false, COLOR_FAULT_RED, COLOR_SCREEN_GREEN},
       {"fill", 0, 0, "", kRect, false, COLOR_SCREEN_GREEN, std::nullopt},
-      {"main", 16, 75, "O", {}, false, COLOR_FAULT_RED, COLOR_SCREEN_GREEN},
+      {"main", 16, 71, "O", {}, false, COLOR_FAULT_RED, COLOR_SCREEN_GREEN},
   };
   EXPECT_EQ(surface.ops, expected);
   EXPECT_EQ(SSVisibleText("H_2O", SS_OPAQUE), "O");
@@ -260,19 +262,19 @@ TEST_F(SSTextOutTest, FontFailuresAreShownAndThePaintingGoesOn) {
        true,
        false,
        {e2},
-       {{"main", 0, 75, "x"}, {"sup", 13, 70, "2"}, {"main", 19, 77, "3"}}},
+       {{"main", 0, 71, "x"}, {"sup", 13, 66, "2"}, {"main", 19, 73, "3"}}},
       {"sup",
        false,
        false,
        true,
        {e3},
-       {{"main", 0, 75, "x"}, {"main", 13, 70, "2"}, {"sub", 26, 77, "3"}}},
+       {{"main", 0, 71, "x"}, {"main", 13, 66, "2"}, {"sub", 26, 73, "3"}}},
       {"both",
        false,
        true,
        true,
        {e2, e3},
-       {{"main", 0, 75, "x"}, {"main", 13, 70, "2"}, {"main", 26, 77, "3"}}},
+       {{"main", 0, 71, "x"}, {"main", 13, 66, "2"}, {"main", 26, 73, "3"}}},
   };
   for (const Case& c : cases) {
     platform.messages.clear();
