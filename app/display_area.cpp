@@ -103,18 +103,16 @@ class QtTextSurface : public TextSurface {
   void DrawText(int x, int y_bottom, std::string_view text, const TextStyle& style) override {
     const QString q = ToQString(text);
     const QFontMetrics fm = painter_.fontMetrics();
-    QRect cell(x, y_bottom - fm.height(), fm.horizontalAdvance(q), fm.height());
+    const QRect cell(x, y_bottom - fm.height(), fm.horizontalAdvance(q), fm.height());
     // Glyphs may reach outside their cell (italics, accents); count a margin as touched.
     QRect ink = cell.adjusted(-fm.height() / 4, -fm.height() / 4, fm.height() / 4, fm.height() / 4);
     if (style.clip) {
       const QRect clip = ToQRect(*style.clip);
       painter_.setClipRect(clip);
-      cell &= clip;
       ink &= clip;
     } else {
       painter_.setClipping(false);
     }
-    if (style.cell_background) painter_.fillRect(cell, ToQColor(*style.cell_background));
     painter_.setPen(ToQColor(style.color));
     painter_.drawText(QPoint(x, y_bottom - fm.descent()), q);
     touched_ |= ink;

@@ -8,9 +8,6 @@ namespace valtoria {
 namespace {
 
 constexpr char kNoMark = ' ';
-// The one background mode that fills each text's cell; 1 is transparent, other values are
-// not modes and leave the surface's transparent start.
-constexpr int kOpaqueBackground = 2;
 
 // Takes the next run off the front of rest into run and returns the pending mark: '_' or '^'
 // when a scripted character follows, blank when the text is used up. A doubled mark stays
@@ -133,11 +130,12 @@ void SSTextOut(TextSurface& surface, std::string text, const DeviceRect& rect, i
     x = rect.right - box_width;
   }
 
-  // The mode is both the background mode and the options of every run: fill the rectangle
-  // first, clip to it.
+  // The mode gives the options of every run: fill the rectangle first, clip to it. Only glyphs
+  // are drawn, never a text cell's background: in the opaque mode the rectangle is filled
+  // anyway, and a cell filled past the rectangle (77 blanks at 30 points are wider than a
+  // cell) would leave a band of background beside it.
   TextStyle style;
   style.color = s.iTextColor;
-  if (mode == kOpaqueBackground) style.cell_background = background;
   if (mode & SS_CLIPPED) style.clip = rect;
 
   int pen = x;

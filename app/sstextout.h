@@ -47,9 +47,6 @@ struct TextStyle {
   ColorRef color = COLOR_BLACK;
   // Only what falls inside is drawn.
   std::optional<DeviceRect> clip;
-  // The text's own cell (its advance by the font's height) is filled first, as an opaque
-  // background mode does.
-  std::optional<ColorRef> cell_background;
 };
 
 // Where the painter draws. Each painting starts with the surface's entry font selected.

@@ -28,11 +28,10 @@ class FakeSurface : public TextSurface {
     DeviceRect rect{};  // fill: the rectangle; draw: the clip, if any
     bool clipped = false;
     ColorRef color = 0;  // fill: its colour; draw: the text colour
-    std::optional<ColorRef> cell_background;
     friend bool operator==(const Op&, const Op&) = default;
     friend std::ostream& operator<<(std::ostream& os, const Op& op) {
       return os << op.what << " (" << op.x << "," << op.y << ") '" << op.text << "'"
-                << (op.clipped ? " clipped" : "") << (op.cell_background ? " cell" : "");
+                << (op.clipped ? " clipped" : "");
     }
   };
 
@@ -58,12 +57,11 @@ class FakeSurface : public TextSurface {
     return {chars * size.width, size.height};
   }
   void FillRect(const DeviceRect& rect, ColorRef color) override {
-    ops.push_back({"fill", rect.left, rect.top, "", rect, false, color, std::nullopt});
+    ops.push_back({"fill", rect.left, rect.top, "", rect, false, color});
   }
   void DrawText(int x, int y_bottom, std::string_view text, const TextStyle& style) override {
     ops.push_back({selected != nullptr ? selected->name : "entry", x, y_bottom, std::string(text),
-                   style.clip.value_or(DeviceRect{}), style.clip.has_value(), style.color,
-                   style.cell_background});
+                   style.clip.value_or(DeviceRect{}), style.clip.has_value(), style.color});
   }
 
   std::optional<FontSize> entry = FontSize{16, 7};
@@ -202,11 +200,11 @@ TEST_F(SSTextOutTest, OpaqueModeFillsBeforeEveryRunSoOnlyTheLastRunStays) {
   SSTextOut(surface, "H_2O", kRect, SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
   using Op = FakeSurface::Op;
   const std::vector<Op> expected = {
-      {"fill", 0, 0, "", kRect, false, COLOR_SCREEN_GREEN, std::nullopt},
-      {"main", 0, 71, "H", {}, false, COLOR_FAULT_RED, COLOR_SCREEN_GREEN},
-      {"sub", 13, 73, "2", {}, false, COLOR_FAULT_RED, COLOR_SCREEN_GREEN},
-      {"fill", 0, 0, "", kRect, false, COLOR_SCREEN_GREEN, std::nullopt},
-      {"main", 16, 71, "O", {}, false, COLOR_FAULT_RED, COLOR_SCREEN_GREEN},
+      {"fill", 0, 0, "", kRect, false, COLOR_SCREEN_GREEN},
+      {"main", 0, 71, "H", {}, false, COLOR_FAULT_RED},
+      {"sub", 13, 73, "2", {}, false, COLOR_FAULT_RED},
+      {"fill", 0, 0, "", kRect, false, COLOR_SCREEN_GREEN},
+      {"main", 16, 71, "O", {}, false, COLOR_FAULT_RED},
   };
   EXPECT_EQ(surface.ops, expected);
   EXPECT_EQ(SSVisibleText("H_2O", SS_OPAQUE), "O");
@@ -222,7 +220,7 @@ TEST_F(SSTextOutTest, OpaqueModeFillsBeforeEveryRunSoOnlyTheLastRunStays) {
 TEST_F(SSTextOutTest, EmptyTextInOpaqueModeOnlyFills) {
   Paint("", kRect, SS_CENTRE, SS_OPAQUE);
   ASSERT_EQ(surface.ops.size(), 1u);
-  EXPECT_EQ(surface.ops[0], (FakeSurface::Op{"fill", 0, 0, "", kRect, false, kWhite, {}}));
+  EXPECT_EQ(surface.ops[0], (FakeSurface::Op{"fill", 0, 0, "", kRect, false, kWhite}));
 }
 
 TEST_F(SSTextOutTest, ClippedModeClipsEverythingAndFillsNothing) {
@@ -234,7 +232,6 @@ TEST_F(SSTextOutTest, ClippedModeClipsEverythingAndFillsNothing) {
     EXPECT_TRUE(op.clipped) << op;
     EXPECT_EQ(op.rect, kRect);
     EXPECT_EQ(op.color, COLOR_ANSWER_BLUE);
-    EXPECT_FALSE(op.cell_background) << "mode 4 is no background mode: glyphs only";
   }
 }
 

@@ -135,7 +135,10 @@ TEST_F(DisplayAreaTest, PaintingStaysWhenCoveredAndOverpaintingWipesIt) {
 
   // A cleared cell is all white again; text painted over text without a clear shows both.
   display->SSTextOut(kFormulaCell, kBlankLine, SS_LEFT, COLOR_WHITE, SS_OPAQUE);
-  EXPECT_TRUE(DarkBounds(Grab(), kFormulaRect).isEmpty());
+  const QImage cleared = Grab();
+  EXPECT_TRUE(DarkBounds(cleared, kFormulaRect).isEmpty());
+  // 77 blanks at 30 points run past the cell; nothing is filled beyond it.
+  EXPECT_EQ(QColor(cleared.pixel(kFormulaRect.right + 20, 96)), QColor(0, 176, 0));
   display->SSTextOut(kFormulaCell, "I", SS_LEFT, COLOR_WHITE, SS_CLIPPED);
   display->SSTextOut(kFormulaCell, "I", SS_RIGHT, COLOR_WHITE, SS_CLIPPED);
   EXPECT_GT(DarkBounds(Grab(), kFormulaRect).width(), 700);

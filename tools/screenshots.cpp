@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -86,6 +87,14 @@ int main(int argc, char** argv) {
   ok &= Save(books, dir, QStringLiteral("130_book_selection"));
   valtoria::CScreen_2 activities(&books);
   ok &= Save(activities, dir, QStringLiteral("131_activity_menu"));
+#if defined(VALTORIA_DEBUG_PICKER)
+  // This build opens the picker before the menu; close it so the menu can be taken.
+  QTimer::singleShot(0, [] {
+    if (auto* picker = qobject_cast<valtoria::CSWDebug*>(QApplication::activeModalWidget())) {
+      picker->accept();
+    }
+  });
+#endif
   valtoria::CScreen_3_1 modes(&activities);
   ok &= Save(modes, dir, QStringLiteral("132_naming_mode_menu"));
   valtoria::CSWDebug picker(&modes);
