@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "app/debug_picker.h"
 #include "app/icon.h"
 #include "app/platform.h"
 #include "data/books.h"
@@ -129,6 +130,12 @@ CScreen_3_1::CScreen_3_1(QWidget* parent) : TemplateDialog(132, parent) {
   OnClick(this, 1018, [this] { OnBnClickedMode(STRUCT_TO_NAME); });
   OnClick(this, 1019, [this] { OnBnClickedMode(NAME_STRUCT_BOTH); });
   OnClick(this, 1049, [] { OnBnClickedExitPgm(); });
+#if defined(VALTORIA_DEBUG_PICKER)
+  // Developers' build: preselect the categories of an example compound before the menu shows,
+  // every time it opens. Placed over the screen below, as this one is not shown yet.
+  CSWDebug picker(parentWidget() != nullptr ? parentWidget() : this);
+  picker.DoModal();
+#endif
 }
 
 void CScreen_3_1::OnBnClickedMode(int selection) {

@@ -1,8 +1,11 @@
 target_sources(valtoria_core PRIVATE
   app/fatal_error.cpp
   app/platform.cpp
+  app/sstextout.cpp
 )
 target_sources(valtoria_shell PRIVATE
+  app/debug_picker.cpp
+  app/display_area.cpp
   app/icon.cpp
   app/navigation.cpp
   app/qt_platform.cpp

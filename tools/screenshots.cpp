@@ -4,10 +4,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <memory>
 
+#include "app/debug_picker.h"
+#include "app/display_area.h"
 #include "app/navigation.h"
 #include "app/qt_platform.h"
 #include "app/shell.h"
@@ -25,6 +28,41 @@ bool Save(QWidget& widget, const QDir& dir, const QString& name) {
   std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
   widget.hide();
   return ok;
+}
+
+// The naming screen's display area as the screen paints it: labels, a name, a formula.
+bool SaveDisplayDemo(const QDir& dir) {
+  using valtoria::DeviceRect;
+  valtoria::TemplateDialog dialog(133);
+  auto* display = new valtoria::DisplayArea(&dialog);
+  const std::string blank(77, ' ');
+  struct Row {
+    int label_id, cell_id;
+    DeviceRect label, cell;
+    const char* label_text;
+    const char* text;
+  };
+  const Row rows[] = {
+      {1, 2, {10, 5, 250, 55}, {250, 10, 1100, 60}, "Compound Name", "Iron(III) sulfate"},
+      {3, 4, {10, 65, 250, 115}, {250, 70, 1100, 122}, "Compound Formulae", "Fe_2(SO_4)_3"},
+      {5, 6, {10, 127, 250, 177}, {250, 132, 1100, 184}, "Students Input", "Fe_2(SO_4)_3"},
+  };
+  valtoria::ProgramState& s = valtoria::State();
+  for (const Row& row : rows) {
+    display->SetRect(row.label_id, row.label, QString::fromLatin1(row.label_text));
+    display->SetRect(row.cell_id, row.cell, QString::fromLatin1(row.label_text));
+    s.iFontSize = 175;
+    display->SSTextOut(row.label_id, row.label_text, 0, valtoria::COLOR_SCREEN_GREEN, 2);
+    display->SSTextOut(row.cell_id, blank, 0, valtoria::COLOR_WHITE, 2);
+    s.iFontSize = 300;
+    display->SSTextOut(row.cell_id, row.text, 1, valtoria::COLOR_WHITE, 4);
+  }
+  display->SetRect(7, {2, 184, 1200, 224}, QStringLiteral("Line 1"));
+  s.iFontSize = 175;
+  s.iTextColor = valtoria::COLOR_FAULT_RED;
+  display->SSTextOut(7, "The subscripts are not correct", 1, valtoria::COLOR_SCREEN_GREEN, 2);
+  s.iTextColor = valtoria::COLOR_BLACK;
+  return Save(dialog, dir, QStringLiteral("display_area_demo"));
 }
 
 }  // namespace
@@ -51,8 +89,21 @@ int main(int argc, char** argv) {
   ok &= Save(books, dir, QStringLiteral("130_book_selection"));
   valtoria::CScreen_2 activities(&books);
   ok &= Save(activities, dir, QStringLiteral("131_activity_menu"));
+#if defined(VALTORIA_DEBUG_PICKER)
+  // This build opens the picker before the menu; close it so the menu can be taken.
+  QTimer::singleShot(0, [] {
+    if (auto* picker = qobject_cast<valtoria::CSWDebug*>(QApplication::activeModalWidget())) {
+      picker->accept();
+    }
+  });
+#endif
   valtoria::CScreen_3_1 modes(&activities);
   ok &= Save(modes, dir, QStringLiteral("132_naming_mode_menu"));
+
+  valtoria::CSWDebug picker(&modes);
+  picker.CheckBox(1061)->click();
+  ok &= Save(picker, dir, QStringLiteral("134_debug_picker"));
+  ok &= SaveDisplayDemo(dir);
 
   // The help window: the program information, the book listing at its first table (tabs in
   // columns), and a crash report after a balancing failure.

@@ -1,0 +1,404 @@
+#include "app/display_area.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "app/fatal_error.h"
+#include "app/template_dialog.h"
+#include "data/program_state.h"
+
+namespace valtoria {
+
+namespace {
+
+QColor ToQColor(ColorRef c) {
+  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+QRect ToQRect(const DeviceRect& r) {
+  return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A font size in points as pixels at the screen's logical resolution.
+int PointsToPixels(double points, double dpi) {
+  return std::max(1, static_cast<int>(std::lround(points * dpi / 72.0)));
+}
+
+class QtFont : public SurfaceFont {
+ public:
+  explicit QtFont(const QFont& f) : font(f) {}
+  QFont font;
+};
+
+// Paints into the display's backing image for one call of the painter, and notes the area
+// it touched so that only that is shown again.
+class QtTextSurface : public TextSurface {
+ public:
+  QtTextSurface(QImage& image, const QFont& entry, double dpi)
+      : painter_(&image), entry_(entry), dpi_(dpi) {
+    painter_.setFont(entry_);
+  }
+
+  QRect Touched() const { return touched_; }
+
+  std::optional<FontSize> EntryFont() override {
+    const QFontMetrics fm(entry_);
+    return FontSize{fm.height(), fm.averageCharWidth()};
+  }
+
+  std::unique_ptr<SurfaceFont> CreatePointFont(int tenths, std::string_view face) override {
+    // No machine has the face the screens ask for; it resolves to the dialogs' face.
+    QFont font(face == "New Font" ? QString::fromLatin1(kDialogFace) : ToQString(face));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(PointsToPixels(tenths / 10.0, dpi_));
+    return std::make_unique<QtFont>(font);
+  }
+
+  std::unique_ptr<SurfaceFont> CreateFont(const FontSize& size) override {
+    // As a font made from the entry font's description with another cell height and average
+    // width: the pixel size that gives that cell height, stretched to that width.
+    QFont font = entry_;
+    QFont probe = entry_;
+    probe.setPixelSize(kProbePixels);
+    const double cell_per_pixel = QFontMetricsF(probe).height() / kProbePixels;
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size.height / cell_per_pixel))));
+    if (size.width > 0) {
+      const double natural = QFontMetricsF(font).averageCharWidth();
+      if (natural > 0) {
+        font.setStretch(
+            std::clamp(static_cast<int>(std::lround(100.0 * size.width / natural)), 1, 4000));
+      }
+    }
+    return std::make_unique<QtFont>(font);
+  }
+
+  void SelectFont(const SurfaceFont* font) override {
+    painter_.setFont(font != nullptr ? static_cast<const QtFont*>(font)->font : entry_);
+  }
+
+  TextExtent MeasureText(std::string_view text) override {
+    const QFontMetrics fm = painter_.fontMetrics();
+    return {fm.horizontalAdvance(ToQString(text)), fm.height()};
+  }
+
+  void FillRect(const DeviceRect& rect, ColorRef color) override {
+    const QRect r = ToQRect(rect);
+    painter_.setClipping(false);
+    painter_.fillRect(r, ToQColor(color));
+    touched_ |= r;
+  }
+
+  void DrawText(int x, int y_bottom, std::string_view text, const TextStyle& style) override {
+    const QString q = ToQString(text);
+    const QFontMetrics fm = painter_.fontMetrics();
+    const QRect cell(x, y_bottom - fm.height(), fm.horizontalAdvance(q), fm.height());
+    // Glyphs may reach outside their cell (italics, accents); count a margin as touched.
+    QRect ink = cell.adjusted(-fm.height() / 4, -fm.height() / 4, fm.height() / 4, fm.height() / 4);
+    if (style.clip) {
+      const QRect clip = ToQRect(*style.clip);
+      painter_.setClipRect(clip);
+      ink &= clip;
+    } else {
+      painter_.setClipping(false);
+    }
+    painter_.setPen(ToQColor(style.color));
+    painter_.drawText(QPoint(x, y_bottom - fm.descent()), q);
+    touched_ |= ink;
+  }
+
+ private:
+  static constexpr int kProbePixels = 100;
+  QPainter painter_;
+  QFont entry_;
+  double dpi_;
+  QRect touched_;
+};
+
+QString ColorName(ColorRef color) {
+  switch (color) {
+    case COLOR_BLACK:
+      return QString();
+    case COLOR_FAULT_RED:
+      return QStringLiteral("red");
+    case COLOR_ANSWER_BLUE:
+      return QStringLiteral("blue");
+    default:
+      return ToQColor(color).name();
+  }
+}
+
+}  // namespace
+
+// One named rectangle as a screen reader sees it: static text whose name is what it shows.
+class DisplayCellAccessible : public QAccessibleInterface {
+ public:
+  DisplayCellAccessible(DisplayArea* display, int rect_id) : display_(display), id_(rect_id) {}
+
+  bool isValid() const override { return display_ != nullptr && display_->FindCell(id_); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    return display_ != nullptr ? display_->window()->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(display_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  QString text(QAccessible::Text t) const override {
+    const DisplayArea::Cell* cell = display_ != nullptr ? display_->FindCell(id_) : nullptr;
+    if (cell == nullptr) return QString();
+    switch (t) {
+      case QAccessible::Name:
+      case QAccessible::Value:
+        return cell->text;
+      case QAccessible::Description: {
+        const QString color = cell->text.isEmpty() ? QString() : ColorName(cell->color);
+        return color.isEmpty() ? cell->label : cell->label + QStringLiteral(", ") + color;
+      }
+      default:
+        return QString();
+    }
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QRect rect() const override {
+    const DisplayArea::Cell* cell = display_ != nullptr ? display_->FindCell(id_) : nullptr;
+    if (cell == nullptr) return QRect();
+    const QRect r = ToQRect(cell->rect);
+    return QRect(display_->mapToGlobal(r.topLeft()), r.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.readOnly = true;
+    s.invisible = display_ == nullptr || !display_->isVisible();
+    return s;
+  }
+
+ private:
+  QPointer<DisplayArea> display_;
+  int id_;
+};
+
+// The display area itself: a pane whose children are its rectangles.
+class DisplayAreaAccessible : public QAccessibleWidget {
+ public:
+  explicit DisplayAreaAccessible(DisplayArea* display)
+      : QAccessibleWidget(display, QAccessible::Pane) {}
+
+  int childCount() const override { return static_cast<int>(Display()->cells_.size()); }
+  QAccessibleInterface* child(int index) const override {
+    const auto& cells = Display()->cells_;
+    if (index < 0 || index >= static_cast<int>(cells.size())) return nullptr;
+    return QAccessible::accessibleInterface(cells[static_cast<std::size_t>(index)].accessible_id);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const auto& cells = Display()->cells_;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (QAccessible::accessibleInterface(cells[i].accessible_id) == child) {
+        return static_cast<int>(i);
+      }
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = 0; i < childCount(); ++i) {
+      QAccessibleInterface* c = child(i);
+      if (c != nullptr && c->rect().contains(x, y)) return c;
+    }
+    return nullptr;
+  }
+
+ private:
+  DisplayArea* Display() const { return static_cast<DisplayArea*>(widget()); }
+};
+
+namespace {
+
+QAccessibleInterface* DisplayAreaFactory(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String(DisplayArea::staticMetaObject.className()) && object != nullptr &&
+      object->isWidgetType()) {
+    return new DisplayAreaAccessible(static_cast<DisplayArea*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+DisplayArea::DisplayArea(QWidget* dialog) : QWidget(dialog) {
+  static const bool factory_installed = [] {
+    QAccessible::installFactory(DisplayAreaFactory);
+    return true;
+  }();
+  (void)factory_installed;
+
+  setObjectName(QStringLiteral("display"));
+  setAccessibleName(QStringLiteral("Display"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  if (dialog != nullptr) {
+    setGeometry(dialog->rect());
+    dialog->installEventFilter(this);
+  }
+  EnsureImageCovers(size());
+  lower();
+}
+
+DisplayArea::~DisplayArea() {
+  for (const Cell& cell : cells_) QAccessible::deleteAccessibleInterface(cell.accessible_id);
+}
+
+DisplayArea::Cell* DisplayArea::FindCell(int rect_id) {
+  for (Cell& cell : cells_) {
+    if (cell.id == rect_id) return &cell;
+  }
+  return nullptr;
+}
+
+const DisplayArea::Cell* DisplayArea::FindCell(int rect_id) const {
+  return const_cast<DisplayArea*>(this)->FindCell(rect_id);
+}
+
+void DisplayArea::SetRect(int rect_id, const DeviceRect& rect, const QString& label) {
+  if (Cell* cell = FindCell(rect_id)) {
+    cell->rect = rect;
+    cell->label = label;
+    return;
+  }
+  Cell cell;
+  cell.id = rect_id;
+  cell.rect = rect;
+  cell.label = label;
+  cell.accessible_id =
+      QAccessible::registerAccessibleInterface(new DisplayCellAccessible(this, rect_id));
+  cells_.push_back(std::move(cell));
+}
+
+DeviceRect DisplayArea::Rect(int rect_id) const {
+  const Cell* cell = FindCell(rect_id);
+  return cell != nullptr ? cell->rect : DeviceRect{};
+}
+
+QString DisplayArea::TextAt(int rect_id) const {
+  const Cell* cell = FindCell(rect_id);
+  return cell != nullptr ? cell->text : QString();
+}
+
+ColorRef DisplayArea::ColorAt(int rect_id) const {
+  const Cell* cell = FindCell(rect_id);
+  return cell != nullptr ? cell->color : COLOR_BLACK;
+}
+
+std::vector<int> DisplayArea::RectIds() const {
+  std::vector<int> ids;
+  for (const Cell& cell : cells_) ids.push_back(cell.id);
+  return ids;
+}
+
+void DisplayArea::SSTextOut(int rect_id, const std::string& text, int justification,
+                            ColorRef background, int mode) {
+  const Cell* cell = FindCell(rect_id);
+  if (cell == nullptr) ReportFatalErrorF("ERROR DisplayArea::SSTextOut rectangle %d", rect_id);
+  const DeviceRect rect = cell->rect;
+
+  // The entry font: the dialog's font, at pixels of the screen's resolution.
+  const double dpi = logicalDpiY();
+  QFont entry = font();
+  if (entry.pointSizeF() > 0) entry.setPixelSize(PointsToPixels(entry.pointSizeF(), dpi));
+
+  QRect touched;
+  {
+    QtTextSurface surface(image_, entry, dpi);
+    valtoria::SSTextOut(surface, text, rect, justification, background, mode);
+    touched = surface.Touched();
+  }
+  update(touched);
+
+  // The record: this rectangle's new text; a filled rectangle also wipes the ones inside it.
+  std::vector<int> changed;
+  const QString visible = QString::fromStdString(SSVisibleText(text, mode));
+  for (Cell& other : cells_) {
+    const bool inside = other.rect.left >= rect.left && other.rect.top >= rect.top &&
+                        other.rect.right <= rect.right && other.rect.bottom <= rect.bottom;
+    if (other.id == rect_id) {
+      other.color = State().iTextColor;
+      if (other.text != visible) changed.push_back(other.id);
+      other.text = visible;
+    } else if ((mode & SS_OPAQUE) && inside && !other.text.isEmpty()) {
+      other.text.clear();
+      changed.push_back(other.id);
+    }
+  }
+  if (!changed.empty()) TextsChanged(changed);
+}
+
+void DisplayArea::TextsChanged(const std::vector<int>& changed_cells) {
+  QStringList texts;
+  for (const Cell& cell : cells_) {
+    if (!cell.text.isEmpty()) texts << cell.text;
+  }
+  setAccessibleDescription(texts.join(QLatin1Char('\n')));
+  if (!QAccessible::isActive()) return;
+  for (const int id : changed_cells) {
+    if (QAccessibleInterface* iface =
+            QAccessible::accessibleInterface(FindCell(id)->accessible_id)) {
+      QAccessibleEvent event(iface, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&event);
+    }
+  }
+}
+
+void DisplayArea::EnsureImageCovers(const QSize& size) {
+  const qreal ratio = devicePixelRatioF();
+  const QSize needed = (QSizeF(size) * ratio).toSize().expandedTo(QSize(1, 1));
+  if (!image_.isNull() && image_.width() >= needed.width() && image_.height() >= needed.height()) {
+    return;
+  }
+  QImage grown(needed.expandedTo(image_.size()), QImage::Format_ARGB32_Premultiplied);
+  grown.setDevicePixelRatio(image_.isNull() ? ratio : image_.devicePixelRatio());
+  grown.fill(Qt::transparent);
+  if (!image_.isNull()) {
+    QPainter p(&grown);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(0, 0), image_);
+  }
+  image_ = std::move(grown);
+}
+
+void DisplayArea::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  const QRect r = event->rect();
+  const qreal ratio = image_.devicePixelRatio();
+  p.drawImage(QRectF(r), image_,
+              QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+}
+
+void DisplayArea::resizeEvent(QResizeEvent* event) {
+  EnsureImageCovers(event->size());
+  QWidget::resizeEvent(event);
+}
+
+bool DisplayArea::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize) {
+    setGeometry(parentWidget()->rect());
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace valtoria

@@ -1,0 +1,72 @@
+// The display area of a practice screen: texts painted with the subscript painter into named
+// rectangles of the dialog's client area, kept in a backing image so that they stay when a
+// window covers them, and kept as plain text for screen readers and tests.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "app/sstextout.h"
+
+namespace valtoria {
+
+class DisplayArea : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Covers the dialog's client area, below its controls, and lets the mouse through.
+  explicit DisplayArea(QWidget* dialog);
+  ~DisplayArea() override;
+
+  // Names a rectangle in device units of the client area; label is what a screen reader calls
+  // it. Setting an id again moves the rectangle and keeps its text.
+  void SetRect(int rect_id, const DeviceRect& rect, const QString& label);
+  DeviceRect Rect(int rect_id) const;
+
+  // Paints the marked text into the named rectangle (see valtoria::SSTextOut), in
+  // State().iTextColor at State().iFontSize. An id never named is an internal fault.
+  void SSTextOut(int rect_id, const std::string& text, int justification, ColorRef background,
+                 int mode);
+
+  // What a reader sees in the rectangle after its last painting (marks removed; empty when
+  // cleared or never painted) and the text colour it was painted in.
+  QString TextAt(int rect_id) const;
+  ColorRef ColorAt(int rect_id) const;
+
+  // The named rectangles in the order they were named.
+  std::vector<int> RectIds() const;
+
+  // What has been painted; transparent where nothing has been.
+  const QImage& Image() const { return image_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  friend class DisplayAreaAccessible;
+  friend class DisplayCellAccessible;
+
+  struct Cell {
+    int id = 0;
+    DeviceRect rect;
+    QString label;
+    QString text;
+    ColorRef color = COLOR_BLACK;
+    unsigned accessible_id = 0;
+  };
+
+  Cell* FindCell(int rect_id);
+  const Cell* FindCell(int rect_id) const;
+  void EnsureImageCovers(const QSize& size);
+  void TextsChanged(const std::vector<int>& changed_cells);
+
+  QImage image_;
+  std::vector<Cell> cells_;
+};
+
+}  // namespace valtoria

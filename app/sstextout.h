@@ -1,0 +1,93 @@
+// One line of text with single-character subscripts and superscripts, painted into a
+// rectangle: "_x" lowers x, "^x" raises it, "__" and "^^" are the literal marks.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/codes.h"
+
+namespace valtoria {
+
+// A rectangle in device units; right and bottom are outside it.
+struct DeviceRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  friend bool operator==(const DeviceRect&, const DeviceRect&) = default;
+};
+
+// A font's size as the scripted fonts are derived from it: cell height and average character
+// width, in device units.
+struct FontSize {
+  int height = 0;
+  int width = 0;
+  friend bool operator==(const FontSize&, const FontSize&) = default;
+};
+
+struct TextExtent {
+  int width = 0;
+  int height = 0;
+};
+
+// A font made by a surface; the surface knows what is inside.
+class SurfaceFont {
+ public:
+  virtual ~SurfaceFont() = default;
+};
+
+// How one piece of text is drawn.
+struct TextStyle {
+  ColorRef color = COLOR_BLACK;
+  // Only what falls inside is drawn.
+  std::optional<DeviceRect> clip;
+};
+
+// Where the painter draws. Each painting starts with the surface's entry font selected.
+class TextSurface {
+ public:
+  virtual ~TextSurface() = default;
+  // Size of the entry font; nothing when it cannot be read.
+  virtual std::optional<FontSize> EntryFont() = 0;
+  // The face at a size in tenths of a point; nullptr when it cannot be made.
+  virtual std::unique_ptr<SurfaceFont> CreatePointFont(int tenths, std::string_view face) = 0;
+  // The entry font at another cell height and average width (0: the face's natural width for
+  // the height); nullptr when it cannot be made.
+  virtual std::unique_ptr<SurfaceFont> CreateFont(const FontSize& size) = 0;
+  // nullptr selects the entry font again.
+  virtual void SelectFont(const SurfaceFont* font) = 0;
+  // Advance and cell height of the text in the selected font.
+  virtual TextExtent MeasureText(std::string_view text) = 0;
+  virtual void FillRect(const DeviceRect& rect, ColorRef color) = 0;
+  // Draws the text in the selected font, left edge at x, bottom of its cell at y_bottom.
+  virtual void DrawText(int x, int y_bottom, std::string_view text, const TextStyle& style) = 0;
+};
+
+// The painting modes callers pass; they are bit flags as the text-output options are.
+constexpr int SS_OPAQUE = 2;   // each run first fills the rectangle with the background
+constexpr int SS_CLIPPED = 4;  // runs are clipped to the rectangle, nothing is filled
+
+constexpr int SS_LEFT = 0;
+constexpr int SS_CENTRE = 1;
+constexpr int SS_RIGHT = 2;
+
+// Paints the marked text into rect in the main font of State().iFontSize and the colour
+// State().iTextColor, placed by justification (0 left, 1 centred, 2 right, others left)
+// and centred vertically.
+void SSTextOut(TextSurface& surface, std::string text, const DeviceRect& rect, int justification,
+               ColorRef background, int mode);
+
+// The text as a reader sees it after painting: marks removed; in the opaque mode only the
+// last run is left, since every run repaints the rectangle; a text of blanks reads as empty.
+std::string SSVisibleText(std::string_view text, int mode);
+
+// The marked form of a formula: an underscore before every decimal digit.
+std::string Mark_Subscripts(std::string_view text);
+
+}  // namespace valtoria

@@ -1,0 +1,188 @@
+// The debug compound picker: one box at a time, the categories of its compound, the ticks
+// kept between openings, and the menu that opens it in a developers' build.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+
+#include "app/debug_picker.h"
+#include "app/navigation.h"
+#include "data/program_state.h"
+#include "tests/recording_platform.h"
+
+namespace valtoria {
+namespace {
+
+using Flags = std::array<int, 8>;  // single, harder, multi, non-metal, simple, harder, acids x2
+
+Flags CategoryFlags() {
+  const ProgramState& s = State();
+  return {s.iCationSingle, s.iCationHarder, s.iCationMulti, s.iCationNonMetal,
+          s.iAnionSimple,  s.iAnionHarder,  s.iAcidCommon,  s.iAcidHarder};
+}
+
+class DebugPickerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RestoreProcessStartState();
+    SetStartValues();
+  }
+  // The ids of the ticked boxes, 1074 included.
+  static std::vector<int> Ticked(const CSWDebug& picker) {
+    std::vector<int> ticked;
+    for (const int id : CSWDebug::kBoxIds) {
+      if (picker.GetCheck(id) == 1) ticked.push_back(id);
+    }
+    if (picker.GetCheck(1074) == 1) ticked.push_back(1074);
+    return ticked;
+  }
+  static std::vector<int> StateTicked() {
+    std::vector<int> ticked;
+    for (std::size_t i = 0; i < 12; ++i) {
+      if (State().iDebugBoxState[i] == 1) ticked.push_back(CSWDebug::kBoxIds[i]);
+    }
+    return ticked;
+  }
+
+  testing::RecordingPlatform platform;
+};
+
+TEST_F(DebugPickerTest, OrangeScreenWithTheTwelveBoxesClear) {
+  CSWDebug picker;
+  EXPECT_EQ(picker.objectName(), QStringLiteral("134"));
+  EXPECT_EQ(picker.windowTitle(), QStringLiteral("Software Debug"));
+  EXPECT_EQ(picker.palette().color(QPalette::Window), QColor(209, 99, 9));
+  EXPECT_TRUE(Ticked(picker).empty());
+}
+
+TEST_F(DebugPickerTest, EachBoxSelectsTheCategoriesOfItsCompound) {
+  const std::array<Flags, 12> expected = {{
+      {1, 0, 0, 0, 1, 0, 0, 0},
+      {1, 0, 0, 0, 1, 0, 0, 0},
+      {1, 0, 0, 0, 1, 0, 0, 0},
+      {0, 0, 0, 0, 0, 0, 1, 0},
+      {0, 0, 1, 0, 1, 0, 0, 0},
+      {0, 0, 1, 0, 1, 0, 0, 0},
+      {0, 0, 0, 1, 1, 0, 0, 0},
+      {0, 1, 0, 0, 1, 0, 0, 0},
+      {0, 1, 0, 0, 1, 0, 0, 0},
+      {0, 1, 0, 0, 1, 0, 0, 0},
+      {0, 1, 0, 0, 0, 1, 0, 0},
+      {0, 0, 1, 0, 0, 1, 0, 0},
+  }};
+  State().iTotallyRand = 1;
+  State().iDisplayAnswers = 1;
+  CSWDebug picker;
+  for (std::size_t i = 0; i < 12; ++i) {
+    const int id = CSWDebug::kBoxIds[i];
+    // Every flag set first, so that a flag the box leaves alone shows.
+    State().iCationSingle = State().iCationHarder = State().iCationMulti = 7;
+    State().iCationNonMetal = State().iAnionSimple = State().iAnionHarder = 7;
+    State().iAcidCommon = State().iAcidHarder = 7;
+    picker.CheckBox(id)->click();
+    EXPECT_EQ(CategoryFlags(), expected[i]) << id;
+    EXPECT_EQ(Ticked(picker), std::vector<int>{id});
+    EXPECT_EQ(StateTicked(), std::vector<int>{id});
+  }
+  EXPECT_EQ(State().iTotallyRand, 1);
+  EXPECT_EQ(State().iDisplayAnswers, 1);
+}
+
+TEST_F(DebugPickerTest, BoxesExcludeEachOtherAndTheTickedOneCanBeCleared) {
+  CSWDebug picker;
+  picker.CheckBox(1057)->click();
+  picker.CheckBox(1061)->click();
+  EXPECT_EQ(Ticked(picker), std::vector<int>{1061});
+  EXPECT_EQ(StateTicked(), std::vector<int>{1061});
+  EXPECT_EQ(CategoryFlags(), (Flags{0, 0, 1, 0, 1, 0, 0, 0}));
+
+  picker.CheckBox(1061)->click();
+  EXPECT_TRUE(Ticked(picker).empty());
+  EXPECT_TRUE(StateTicked().empty());
+  EXPECT_EQ(CategoryFlags(), (Flags{0, 0, 1, 0, 1, 0, 0, 0})) << "the last pick's categories stay";
+}
+
+TEST_F(DebugPickerTest, TheNotYetMadeBoxTogglesOnlyItself) {
+  CSWDebug picker;
+  picker.CheckBox(1073)->click();
+  const Flags before = CategoryFlags();
+  picker.CheckBox(1074)->click();
+  EXPECT_EQ(Ticked(picker), (std::vector<int>{1073, 1074}));
+  EXPECT_EQ(StateTicked(), std::vector<int>{1073});
+  EXPECT_EQ(CategoryFlags(), before);
+  picker.CheckBox(1074)->click();
+  EXPECT_EQ(Ticked(picker), std::vector<int>{1073});
+}
+
+TEST_F(DebugPickerTest, TheTickSurvivesClosingAndOpeningAgain) {
+  {
+    CSWDebug picker;
+    picker.show();
+    picker.CheckBox(1074)->click();
+    picker.CheckBox(1060)->click();
+    picker.Button(1)->click();
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+  }
+  CSWDebug again;
+  EXPECT_EQ(Ticked(again), std::vector<int>{1060}) << "1074 always opens clear";
+  EXPECT_EQ(CategoryFlags(), (Flags{0, 0, 0, 0, 0, 0, 1, 0}));
+}
+
+TEST_F(DebugPickerTest, TurnButtonsOffTicksExactlyTheOneBox) {
+  CSWDebug picker;
+  picker.CheckBox(1057)->click();
+  picker.Turn_Buttons_Off(12);
+  EXPECT_EQ(Ticked(picker), std::vector<int>{1073});
+  EXPECT_EQ(StateTicked(), std::vector<int>{1073});
+}
+
+TEST_F(DebugPickerTest, TurnButtonsOffOutsideOneToTwelveIsFatal) {
+  CSWDebug picker;
+  for (const int n : {0, 13, -1}) {
+    EXPECT_THROW(picker.Turn_Buttons_Off(n), testing::ExitCalled) << n;
+    EXPECT_EQ(State().csErrorFromLoc, "ERROR CSWDebug::Turn_Buttons_Off");
+    EXPECT_EQ(platform.help_topics.back(), HELP_ERROR_CRASH);
+    EXPECT_EQ(platform.exits.back(), 1);
+  }
+}
+
+#if defined(VALTORIA_DEBUG_PICKER)
+TEST_F(DebugPickerTest, TheNamingModeMenuOpensThePickerEveryTime) {
+  int opened = 0;
+  for (int round = 0; round < 2; ++round) {
+    QTimer::singleShot(0, [&opened] {
+      auto* picker = qobject_cast<CSWDebug*>(QApplication::activeModalWidget());
+      ASSERT_NE(picker, nullptr);
+      ++opened;
+      picker->CheckBox(1060)->click();
+      picker->Button(1)->click();
+    });
+    CScreen_3_1 menu;
+  }
+  EXPECT_EQ(opened, 2);
+  // The second opening showed 1060 ticked, so its click cleared it and kept the categories.
+  EXPECT_EQ(CategoryFlags(), (Flags{0, 0, 0, 0, 0, 0, 1, 0}));
+  EXPECT_TRUE(StateTicked().empty());
+}
+#else
+TEST_F(DebugPickerTest, TheNamingModeMenuLeavesThePickerClosedInANormalBuild) {
+  bool modal_seen = false;
+  QTimer::singleShot(0, [&modal_seen] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      modal_seen = true;
+      modal->close();
+    }
+  });
+  { CScreen_3_1 menu; }
+  QApplication::processEvents();
+  EXPECT_FALSE(modal_seen);
+  EXPECT_EQ(CategoryFlags(), (Flags{1, 0, 0, 0, 1, 0, 0, 0}));
+}
+#endif
+
+}  // namespace
+}  // namespace valtoria

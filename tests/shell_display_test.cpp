@@ -1,0 +1,190 @@
+// The display area: the text record, the retained picture, overpainting, and what a screen
+// reader is given.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+
+#include "app/display_area.h"
+#include "app/template_dialog.h"
+#include "data/program_state.h"
+#include "tests/recording_platform.h"
+
+namespace valtoria {
+namespace {
+
+enum : int { kNameLabel = 1, kFormulaCell = 4, kInputCell = 6, kLine1 = 7, kWholeArea = 20 };
+constexpr DeviceRect kFormulaRect{250, 70, 1100, 122};
+const std::string kBlankLine(77, ' ');
+
+bool IsDark(QRgb pixel) {
+  return qAlpha(pixel) > 200 && qRed(pixel) + qGreen(pixel) + qBlue(pixel) < 3 * 100;
+}
+
+// The dark pixels' bounding box inside r of a picture, empty when there are none.
+QRect DarkBounds(const QImage& image, const DeviceRect& r) {
+  QRect bounds;
+  for (int y = r.top; y < r.bottom; ++y) {
+    for (int x = r.left; x < r.right; ++x) {
+      if (IsDark(image.pixel(x, y))) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+class DisplayAreaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RestoreProcessStartState();
+    display = new DisplayArea(&dialog);
+    display->SetRect(kNameLabel, {10, 5, 250, 55}, QStringLiteral("Compound Name label"));
+    display->SetRect(kFormulaCell, kFormulaRect, QStringLiteral("Compound Formulae"));
+    display->SetRect(kInputCell, {250, 132, 1100, 184}, QStringLiteral("Students Input"));
+    display->SetRect(kLine1, {2, 184, 1200, 224}, QStringLiteral("Line 1"));
+  }
+
+  // Clears the formula cell white and paints text in it as the naming screen does.
+  void PaintFormula(const std::string& marked) {
+    display->SSTextOut(kFormulaCell, kBlankLine, SS_LEFT, COLOR_WHITE, SS_OPAQUE);
+    display->SSTextOut(kFormulaCell, marked, SS_CENTRE, COLOR_WHITE, SS_CLIPPED);
+  }
+  QImage Grab() { return dialog.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+  testing::RecordingPlatform platform;
+  TemplateDialog dialog{133};
+  DisplayArea* display = nullptr;
+};
+
+TEST_F(DisplayAreaTest, CoversTheDialogBelowItsControlsAndLetsTheMouseThrough) {
+  EXPECT_EQ(display->geometry(), dialog.rect());
+  EXPECT_TRUE(display->testAttribute(Qt::WA_TransparentForMouseEvents));
+  EXPECT_EQ(dialog.children().indexOf(display), 0) << "lowest child, so controls stay on top";
+  dialog.resize(dialog.size() + QSize(40, 30));
+  EXPECT_EQ(display->geometry(), dialog.rect());
+}
+
+TEST_F(DisplayAreaTest, KeepsWhatAReaderSeesAndItsColourPerRectangle) {
+  EXPECT_EQ(display->TextAt(kFormulaCell), QString()) << "nothing painted yet";
+
+  State().iTextColor = COLOR_ANSWER_BLUE;
+  PaintFormula("Fe_2(SO_4)_3");
+  EXPECT_EQ(display->TextAt(kFormulaCell), QStringLiteral("Fe2(SO4)3"));
+  EXPECT_EQ(display->ColorAt(kFormulaCell), COLOR_ANSWER_BLUE);
+
+  State().iTextColor = COLOR_FAULT_RED;
+  display->SSTextOut(kLine1, "Wrong number of H_2O", SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  EXPECT_EQ(display->TextAt(kLine1), QStringLiteral("O")) << "each run repaints the line";
+  display->SSTextOut(kLine1, "Incorrect", SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  EXPECT_EQ(display->TextAt(kLine1), QStringLiteral("Incorrect"));
+  EXPECT_EQ(display->ColorAt(kLine1), COLOR_FAULT_RED);
+  EXPECT_EQ(display->TextAt(kFormulaCell), QStringLiteral("Fe2(SO4)3")) << "others untouched";
+
+  display->SSTextOut(kFormulaCell, kBlankLine, SS_LEFT, COLOR_WHITE, SS_OPAQUE);
+  EXPECT_EQ(display->TextAt(kFormulaCell), QString()) << "a cleared cell reads empty";
+  EXPECT_EQ(display->TextAt(99), QString());
+}
+
+TEST_F(DisplayAreaTest, FillingARectangleWipesTheTextsOfRectanglesInsideIt) {
+  display->SetRect(kWholeArea, {0, 0, 1200, 400}, QStringLiteral("Display"));
+  PaintFormula("NaCl");
+  display->SSTextOut(kLine1, "Correct", SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  display->SSTextOut(kWholeArea, kBlankLine, SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  EXPECT_EQ(display->TextAt(kFormulaCell), QString());
+  EXPECT_EQ(display->TextAt(kLine1), QString());
+  // A clipped text fills nothing, so it wipes nothing either.
+  PaintFormula("NaCl");
+  display->SSTextOut(kWholeArea, "x", SS_LEFT, COLOR_SCREEN_GREEN, SS_CLIPPED);
+  EXPECT_EQ(display->TextAt(kFormulaCell), QStringLiteral("NaCl"));
+}
+
+TEST_F(DisplayAreaTest, PaintsTrueSubscriptsInsideTheCell) {
+  PaintFormula("Fe");
+  const QRect plain = DarkBounds(display->Image(), kFormulaRect);
+  PaintFormula("Fe_2");
+  const QRect marked = DarkBounds(display->Image(), kFormulaRect);
+  ASSERT_FALSE(plain.isEmpty());
+  // The subscript hangs below the letters and is smaller than them, all within the cell.
+  EXPECT_GT(marked.bottom(), plain.bottom());
+  EXPECT_LT(marked.bottom(), kFormulaRect.bottom);
+  const QRect digit = DarkBounds(display->Image(), {plain.right() + 2, kFormulaRect.top,
+                                                    kFormulaRect.right, kFormulaRect.bottom});
+  ASSERT_FALSE(digit.isEmpty());
+  EXPECT_LT(digit.height(), plain.height() / 2);
+  EXPECT_GE(digit.height(), plain.height() / 4) << "the digit is whole, not cut by the cell";
+  EXPECT_GT(digit.top(), plain.top() + plain.height() / 2);
+  // The line is centred: as much white on the left as on the right of the ink.
+  EXPECT_NEAR(marked.left() - kFormulaRect.left, kFormulaRect.right - 1 - marked.right(), 12);
+}
+
+TEST_F(DisplayAreaTest, PaintingStaysWhenCoveredAndOverpaintingWipesIt) {
+  dialog.show();
+  PaintFormula("Fe_2(SO_4)_3");
+  ASSERT_FALSE(DarkBounds(Grab(), kFormulaRect).isEmpty());
+
+  // Covered and uncovered: the picture comes back from the retained image.
+  dialog.hide();
+  QApplication::processEvents();
+  dialog.show();
+  QApplication::processEvents();
+  const QImage shown = Grab();
+  EXPECT_FALSE(DarkBounds(shown, kFormulaRect).isEmpty());
+  EXPECT_EQ(QColor(shown.pixel(kFormulaRect.left + 2, kFormulaRect.top + 2)), QColor(Qt::white));
+  // Where nothing was painted, the dialog's green shows through.
+  EXPECT_EQ(QColor(shown.pixel(600, 240)), QColor(0, 176, 0));
+
+  // A cleared cell is all white again; text painted over text without a clear shows both.
+  display->SSTextOut(kFormulaCell, kBlankLine, SS_LEFT, COLOR_WHITE, SS_OPAQUE);
+  const QImage cleared = Grab();
+  EXPECT_TRUE(DarkBounds(cleared, kFormulaRect).isEmpty());
+  // 77 blanks at 30 points run past the cell; nothing is filled beyond it.
+  EXPECT_EQ(QColor(cleared.pixel(kFormulaRect.right + 20, 96)), QColor(0, 176, 0));
+  display->SSTextOut(kFormulaCell, "I", SS_LEFT, COLOR_WHITE, SS_CLIPPED);
+  display->SSTextOut(kFormulaCell, "I", SS_RIGHT, COLOR_WHITE, SS_CLIPPED);
+  EXPECT_GT(DarkBounds(Grab(), kFormulaRect).width(), 700);
+}
+
+TEST_F(DisplayAreaTest, TheMainFontFollowsTheFontSize) {
+  State().iFontSize = 300;
+  PaintFormula("E");
+  const int large = DarkBounds(display->Image(), kFormulaRect).height();
+  State().iFontSize = 175;
+  PaintFormula("E");
+  const int small = DarkBounds(display->Image(), kFormulaRect).height();
+  // 30 points at 96 dpi are 40 pixels, a capital about 29 of them; 17.5 points about 17.
+  EXPECT_NEAR(large, 29 * display->logicalDpiY() / 96, 3);
+  EXPECT_NEAR(small * 300, large * 175, 300 * 2);
+}
+
+TEST_F(DisplayAreaTest, AScreenReaderReadsEveryRectangle) {
+  State().iTextColor = COLOR_FAULT_RED;
+  display->SSTextOut(kLine1, "Incorrect", SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  State().iTextColor = COLOR_BLACK;
+  PaintFormula("Fe_2(SO_4)_3");
+
+  QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(display);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_EQ(pane->childCount(), 4);
+  QAccessibleInterface* formula = pane->child(1);
+  ASSERT_NE(formula, nullptr);
+  EXPECT_EQ(formula->role(), QAccessible::StaticText);
+  EXPECT_EQ(formula->text(QAccessible::Name), QStringLiteral("Fe2(SO4)3"));
+  EXPECT_EQ(formula->text(QAccessible::Description), QStringLiteral("Compound Formulae"));
+  EXPECT_EQ(formula->parent(), pane);
+  EXPECT_EQ(pane->indexOfChild(formula), 1);
+  EXPECT_EQ(formula->rect().size(), QSize(850, 52));
+  QAccessibleInterface* line = pane->child(3);
+  EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("Incorrect"));
+  EXPECT_EQ(line->text(QAccessible::Description), QStringLiteral("Line 1, red"));
+  EXPECT_EQ(pane->child(0)->text(QAccessible::Name), QString());
+
+  EXPECT_EQ(display->accessibleDescription(), QStringLiteral("Fe2(SO4)3\nIncorrect"));
+}
+
+TEST_F(DisplayAreaTest, AnUnnamedRectangleIsAnInternalFault) {
+  EXPECT_THROW(display->SSTextOut(42, "x", SS_LEFT, COLOR_WHITE, SS_CLIPPED), testing::ExitCalled);
+  EXPECT_EQ(State().csErrorFromLoc, "ERROR DisplayArea::SSTextOut rectangle 42");
+}
+
+}  // namespace
+}  // namespace valtoria
