@@ -38,8 +38,12 @@ QPalette ScreenPalette(const QPalette& base, ColorRef background) {
 }  // namespace
 
 QFont DialogFont(int points) {
+  // Sized in pixels, as the Windows dialog fonts are at 96 dots per inch (a 14 point dialog
+  // font is 24 pixels high): the screens paint into rectangles given in pixels next to
+  // controls placed in dialog units, and this keeps the two in the relation they were laid
+  // out in on every screen.
   QFont font(kDialogFace);
-  font.setPointSize(points);
+  font.setPixelSize((points * 4 + 1) / 3 + 1);
   font.setStyleHint(QFont::SansSerif);
   return font;
 }

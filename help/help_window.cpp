@@ -158,7 +158,9 @@ HelpListBox& CAbout::FetchListBox() {
 
 // "New Font", 10 points: the face resolves to the one every dialog uses.
 void CAbout::SetListFont() {
-  ListBox(1007)->setFont(DialogFont(10));
+  QFont font(QString::fromLatin1(kDialogFace));
+  font.setPointSize(10);
+  ListBox(1007)->setFont(font);
 }
 
 }  // namespace valtoria
