@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "app/display_area.h"
 #include "app/fatal_error.h"
@@ -72,7 +73,8 @@ CScreen_4_1::CScreen_4_1(QWidget* parent)
       answer_(MultiLineEdit(kAnswerBox)),
       process_answer_(Button(kProcessAnswer)),
       generate_(Button(kGenerate)),
-      show_why_(Button(kShowWhy)) {
+      show_why_(Button(kShowWhy)),
+      generate_width_(generate_->width()) {
   connect(generate_, &QPushButton::clicked, this, [this] { S41_2_OnBnClicked41GenerateName(); });
   connect(process_answer_, &QPushButton::clicked, this,
           [this] { S41_1_OnBnClicked41ProcessData(); });
@@ -107,13 +109,13 @@ void CScreen_4_1::OnInitDialog() {
 
   switch (s.eScn3_NameFormulaeSelection) {
     case NAME_TO_STRUCT:
-      generate_->setText(QStringLiteral("Generate Name"));
+      SetGenerateCaption(QStringLiteral("Generate Name"));
       break;
     case STRUCT_TO_NAME:
-      generate_->setText(QStringLiteral("Generate Formula"));
+      SetGenerateCaption(QStringLiteral("Generate Formula"));
       break;
     case NAME_STRUCT_BOTH:
-      generate_->setText(QStringLiteral("Generate Another"));
+      SetGenerateCaption(QStringLiteral("Generate Another"));
       break;
     default:
       ReportFatalError("ERROR CScreen_4_1::OnInitDialog eScn3_NameFormulaeSelection");
@@ -121,6 +123,15 @@ void CScreen_4_1::OnInitDialog() {
   s.eScn4_NameFormulaeCurrent = s.eScn3_NameFormulaeSelection;
 
   S41_42_SetupSmartSearchArray();
+}
+
+void CScreen_4_1::SetGenerateCaption(const QString& caption) {
+  generate_->setText(caption);
+  // A caption that the substituted font draws wider than the template's button grows it
+  // rightwards rather than being cut, as the template's own texts do.
+  QRect r = generate_->geometry();
+  r.setWidth(std::max(generate_width_, generate_->sizeHint().width()));
+  generate_->setGeometry(r);
 }
 
 // Painting ---------------------------------------------------------------------------------
@@ -220,11 +231,11 @@ void CScreen_4_1::S41_2_OnBnClicked41GenerateName() {
 
   switch (s.eScn4_NameFormulaeCurrent) {
     case STRUCT_TO_NAME:
-      generate_->setText(QStringLiteral("Generate Another Formula"));
+      SetGenerateCaption(QStringLiteral("Generate Another Formula"));
       csPrompt = "Click in the Box below, then enter the CHEMICAL NAME";
       break;
     case NAME_TO_STRUCT:
-      generate_->setText(QStringLiteral("Generate Another Name"));
+      SetGenerateCaption(QStringLiteral("Generate Another Name"));
       csPrompt = "Click in the Box below, then enter the CHEMICAL FORMULA";
       break;
     default:
@@ -233,7 +244,7 @@ void CScreen_4_1::S41_2_OnBnClicked41GenerateName() {
   PaintPrompt();
 
   if (s.eScn3_NameFormulaeSelection == NAME_STRUCT_BOTH) {
-    generate_->setText(QStringLiteral("Generate Another"));
+    SetGenerateCaption(QStringLiteral("Generate Another"));
   }
 
   if (Generate_Chemical_Name()) {

@@ -82,6 +82,8 @@ class CScreen_4_1 : public TemplateDialog {
   static constexpr const char* kCaptionSelectionError =
       "ERROR CScreen_4_1::S41_1_OnBnClicked41ProcessData()-3";
 
+  void SetGenerateCaption(const QString& caption);
+
   // The painting table of the screen.
   void PaintRowLabels();
   void PaintInCell(int rect_id, const std::string& text);
@@ -94,6 +96,7 @@ class CScreen_4_1 : public TemplateDialog {
   QPushButton* process_answer_ = nullptr;
   QPushButton* generate_ = nullptr;
   QPushButton* show_why_ = nullptr;
+  int generate_width_ = 0;
   bool has_compound_ = false;
 };
 

@@ -138,6 +138,9 @@ TEST_F(NamingScreenTest, GenerateSetsCaptionAndPromptByDirection) {
     for (int round = 0; round < 2; ++round) {
       Generate(*screen);
       EXPECT_EQ(screen->Button(1030)->text(), c.caption);
+      EXPECT_GE(screen->Button(1030)->width(), screen->Button(1030)->sizeHint().width())
+          << "the caption is not cut";
+      EXPECT_LE(screen->Button(1030)->geometry().right(), screen->width());
       EXPECT_EQ(screen->csPrompt, c.prompt);
       EXPECT_EQ(Cell(*screen, Screen::kPromptLine), c.prompt);
       EXPECT_EQ(State().eScn4_NameFormulaeCurrent, c.mode);
