@@ -33,13 +33,13 @@ constexpr int kTimedData = 1051;
 constexpr int kLabelFontSize = 175;
 constexpr int kCellFontSize = 300;
 
-struct RectSpec {
+struct RectEntry {
   int id;
   DeviceRect rect;
   const char* label;  // what a screen reader calls the rectangle
 };
 
-constexpr RectSpec kRects[] = {
+constexpr RectEntry kRects[] = {
     {CScreen_4_1::kNameLabel, {10, 5, 250, 55}, "Name row heading"},
     {CScreen_4_1::kNameCell, {250, 10, 1100, 60}, "Compound name"},
     {CScreen_4_1::kFormulaLabel, {10, 65, 250, 115}, "Formula row heading"},
@@ -94,7 +94,7 @@ CScreen_4_1::CScreen_4_1(QWidget* parent)
 
 void CScreen_4_1::OnInitDialog() {
   ProgramState& s = State();
-  for (const RectSpec& r : kRects) display_->SetRect(r.id, r.rect, QString::fromLatin1(r.label));
+  for (const RectEntry& r : kRects) display_->SetRect(r.id, r.rect, QString::fromLatin1(r.label));
   csBlankLine.assign(77, ' ');
   bLabelsDrawn = false;
 

@@ -476,6 +476,32 @@ TEST_F(NamingScreenTest, InconsistenciesEndTheProgramWithTheirTexts) {
   EXPECT_EQ(State().csErrorFromLoc, "ERROR CScreen_4_1::OnInitDialog eScn3_NameFormulaeSelection");
 }
 
+// What the name and formula checks call to paint their verdict.
+TEST_F(NamingScreenTest, MessageLinesPaintInTheirColourAndResetItToBlack) {
+  auto screen = Open(52);
+  Generate(*screen);
+  screen->csLine1 = "CORRECT ANSWER";
+  screen->csLine3 = "anion wrong";
+  screen->Show_Message_Line(1);
+  State().iTextColor = COLOR_FAULT_RED;
+  screen->Show_Message_Line(3);
+  EXPECT_EQ(State().iTextColor, COLOR_BLACK);
+  EXPECT_EQ(Cell(*screen, Screen::kLine1), "CORRECT ANSWER");
+  EXPECT_EQ(screen->Display()->ColorAt(Screen::kLine1), COLOR_BLACK);
+  EXPECT_EQ(Cell(*screen, Screen::kLine3), "anion wrong");
+  EXPECT_EQ(screen->Display()->ColorAt(Screen::kLine3), COLOR_FAULT_RED);
+  EXPECT_TRUE(Cell(*screen, Screen::kLine2).isEmpty());
+
+  screen->Clear_Prompt_Line();
+  EXPECT_TRUE(Cell(*screen, Screen::kPromptLine).isEmpty());
+  EXPECT_EQ(Cell(*screen, Screen::kLine1), "CORRECT ANSWER");
+
+  // A new question clears the lines.
+  Generate(*screen);
+  EXPECT_TRUE(Cell(*screen, Screen::kLine1).isEmpty());
+  EXPECT_TRUE(Cell(*screen, Screen::kLine3).isEmpty());
+}
+
 TEST_F(NamingScreenTest, CategoryBoxesSetTheirFlagsAndRebuildTheLists) {
   auto screen = Open(51);
   const int before = State().iSSSMaxCation_Loc;
