@@ -12,6 +12,7 @@
 #include "app/platform.h"
 #include "data/books.h"
 #include "data/program_state.h"
+#include "naming/naming_screen.h"
 
 namespace valtoria {
 
@@ -140,7 +141,8 @@ CScreen_3_1::CScreen_3_1(QWidget* parent) : TemplateDialog(132, parent) {
 
 void CScreen_3_1::OnBnClickedMode(int selection) {
   State().eScn3_NameFormulaeSelection = selection;
-  // The naming screen opens here once it is part of the program.
+  CScreen_4_1 naming(this);
+  naming.DoModal();
 }
 
 }  // namespace valtoria

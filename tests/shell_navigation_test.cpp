@@ -198,13 +198,24 @@ TEST_F(NavigationTest, ActivityMenu) {
   EXPECT_TRUE(menu.Button(1047)->isDefault());
 }
 
-TEST_F(NavigationTest, NamingModeMenuSetsTheMode) {
+TEST_F(NavigationTest, NamingModeMenuOpensTheNamingScreenInItsMode) {
+  State().eBook = BOOK_COLLEGE;
+  InitializeChemicalData();
   CScreen_3_1 menu;
   menu.show();
   const std::pair<int, int> modes[] = {{1017, 51}, {1018, 52}, {1019, 53}};
   for (const auto& [button, mode] : modes) {
+    QString seen;
+    int mode_seen = 0;
+    OnNextModal([&](QWidget* modal) {
+      mode_seen = State().eScn4_NameFormulaeCurrent;
+      RecordAndEscape (&seen)(modal);
+    });
     menu.Button(button)->click();
+    EXPECT_EQ(seen, "133") << button;
+    EXPECT_EQ(mode_seen, mode) << button;
     EXPECT_EQ(State().eScn3_NameFormulaeSelection, mode) << button;
+    EXPECT_TRUE(menu.isVisible()) << "Back uncovers the menu";
   }
 }
 

@@ -4,7 +4,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -17,6 +20,7 @@
 #include "data/books.h"
 #include "data/program_state.h"
 #include "help/help_window.h"
+#include "naming/naming_screen.h"
 
 namespace {
 
@@ -65,6 +69,30 @@ bool SaveDisplayDemo(const QDir& dir) {
   return Save(dialog, dir, QStringLiteral("display_area_demo"));
 }
 
+// The naming screen with a question on it: a Type II formula with three subscripts shown and
+// an answer being typed, in each direction.
+bool SaveNamingScreen(const QDir& dir, int mode, const QString& typed, const QString& name) {
+  valtoria::ProgramState& s = valtoria::State();
+  s.iCationSingle = s.iCationHarder = s.iCationNonMetal = s.iAnionSimple = 0;
+  s.iAcidCommon = s.iAcidHarder = 0;
+  s.iCationMulti = s.iAnionHarder = 1;
+  s.eScn3_NameFormulaeSelection = mode;
+  valtoria::CScreen_4_1 screen;
+  auto wanted = [&s] {
+    const std::string& f = s.csProgramChemicalFormula;
+    return f.find('(') != std::string::npos &&
+           std::count_if(f.begin(), f.end(), [](char c) { return c >= '0' && c <= '9'; }) == 3;
+  };
+  for (int tries = 0; tries < 200 && (tries == 0 || !wanted()); ++tries) {
+    screen.Button(1030)->click();
+  }
+  QPlainTextEdit* answer = screen.MultiLineEdit(1028);
+  answer->setPlainText(typed.isEmpty() ? QString::fromStdString(s.csProgramChemicalName) : typed);
+  answer->moveCursor(QTextCursor::End);
+  answer->setFocus();
+  return Save(screen, dir, name);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +132,10 @@ int main(int argc, char** argv) {
   picker.CheckBox(1061)->click();
   ok &= Save(picker, dir, QStringLiteral("134_debug_picker"));
   ok &= SaveDisplayDemo(dir);
+  ok &= SaveNamingScreen(dir, valtoria::STRUCT_TO_NAME, QString(),
+                         QStringLiteral("133_naming_structure_to_name"));
+  ok &= SaveNamingScreen(dir, valtoria::NAME_TO_STRUCT, QStringLiteral("Fe2(SO4)3"),
+                         QStringLiteral("133_naming_name_to_structure"));
 
   // The help window: the program information, the book listing at its first table (tabs in
   // columns), and a crash report after a balancing failure.

@@ -1,0 +1,27 @@
+#include "naming/answer_text.h"
+
+#include "data/program_state.h"
+
+namespace valtoria {
+
+std::string WithoutLeadingBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+std::string WithoutBlanks(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (const char c : text) {
+    if (c != ' ') kept += c;
+  }
+  return kept;
+}
+
+void PrepareAnswerTexts() {
+  ProgramState& s = State();
+  s.scsStudentResponseNLB = WithoutLeadingBlanks(s.scsStudentResponse);
+  s.scsStudentResponseNoBlanks = WithoutBlanks(s.scsStudentResponse);
+}
+
+}  // namespace valtoria

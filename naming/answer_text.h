@@ -1,0 +1,18 @@
+// The forms of the typed answer that the checks compare.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace valtoria {
+
+// The text without the blanks (code 32) in front of it; tabs and line breaks are not blanks.
+std::string WithoutLeadingBlanks(std::string_view text);
+
+// The text with every blank removed, wherever it stands.
+std::string WithoutBlanks(std::string_view text);
+
+// scsStudentResponseNLB and scsStudentResponseNoBlanks from scsStudentResponse.
+void PrepareAnswerTexts();
+
+}  // namespace valtoria

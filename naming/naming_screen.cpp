@@ -1,0 +1,386 @@
+#include "naming/naming_screen.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "app/display_area.h"
+#include "app/fatal_error.h"
+#include "app/platform.h"
+#include "app/sstextout.h"
+#include "data/program_state.h"
+#include "engine/compound_name.h"
+#include "engine/formula.h"
+#include "engine/random.h"
+#include "engine/smart_search.h"
+#include "naming/answer_text.h"
+
+namespace valtoria {
+
+namespace {
+
+constexpr int kAnswerBox = 1028;
+constexpr int kProcessAnswer = 1029;
+constexpr int kGenerate = 1030;
+constexpr int kShowWhy = 1032;
+constexpr int kExitPgm = 1034;
+constexpr int kDisplayAnswers = 1036;
+constexpr int kTotallyRandom = 1037;
+constexpr int kTimedData = 1051;
+
+constexpr int kLabelFontSize = 175;
+constexpr int kCellFontSize = 300;
+
+struct RectEntry {
+  int id;
+  DeviceRect rect;
+  const char* label;  // what a screen reader calls the rectangle
+};
+
+constexpr RectEntry kRects[] = {
+    {CScreen_4_1::kNameLabel, {10, 5, 250, 55}, "Name row heading"},
+    {CScreen_4_1::kNameCell, {250, 10, 1100, 60}, "Compound name"},
+    {CScreen_4_1::kFormulaLabel, {10, 65, 250, 115}, "Formula row heading"},
+    {CScreen_4_1::kFormulaCell, {250, 70, 1100, 122}, "Compound formula"},
+    {CScreen_4_1::kInputLabel, {10, 127, 250, 177}, "Answer row heading"},
+    {CScreen_4_1::kInputCell, {250, 132, 1100, 184}, "Your answer as typed"},
+    {CScreen_4_1::kLine1, {2, 184, 1200, 224}, "Verdict"},
+    {CScreen_4_1::kLine2, {10, 224, 1200, 264}, "Cation or name part remark"},
+    {CScreen_4_1::kLine3, {10, 264, 1200, 304}, "Anion part remark"},
+    {CScreen_4_1::kPromptLine, {20, 309, 1200, 359}, "Instruction"},
+};
+
+// The eight category boxes and their flags.
+struct CategoryBox {
+  int id;
+  int ProgramState::*flag;
+};
+
+constexpr CategoryBox kCategoryBoxes[] = {
+    {1038, &ProgramState::iCationSingle}, {1039, &ProgramState::iCationHarder},
+    {1040, &ProgramState::iCationMulti},  {1041, &ProgramState::iCationNonMetal},
+    {1043, &ProgramState::iAnionSimple},  {1044, &ProgramState::iAnionHarder},
+    {1045, &ProgramState::iAcidCommon},   {1046, &ProgramState::iAcidHarder},
+};
+
+}  // namespace
+
+CScreen_4_1::CScreen_4_1(QWidget* parent)
+    : TemplateDialog(133, parent),
+      display_(new DisplayArea(this)),
+      answer_(MultiLineEdit(kAnswerBox)),
+      process_answer_(Button(kProcessAnswer)),
+      generate_(Button(kGenerate)),
+      show_why_(Button(kShowWhy)),
+      generate_width_(generate_->width()) {
+  connect(generate_, &QPushButton::clicked, this, [this] { S41_2_OnBnClicked41GenerateName(); });
+  connect(process_answer_, &QPushButton::clicked, this,
+          [this] { S41_1_OnBnClicked41ProcessData(); });
+  connect(show_why_, &QPushButton::clicked, this, [this] { S41_4_OnBnClicked41ShowDetails(); });
+  connect(answer_, &QPlainTextEdit::textChanged, this, [this] { OnEnChangeAnswer(); });
+  connect(Button(kExitPgm), &QPushButton::clicked, this, [this] { OnBnClickedExitPgm(); });
+  connect(CheckBox(kDisplayAnswers), &QCheckBox::clicked, this,
+          [this] { OnBnClickedDisplayAnswers(); });
+  connect(CheckBox(kTotallyRandom), &QCheckBox::clicked, this,
+          [this] { OnBnClickedTotallyRandom(); });
+  for (const CategoryBox& box : kCategoryBoxes) {
+    connect(CheckBox(box.id), &QCheckBox::clicked, this,
+            [this, box] { OnBnClickedCategory(box.id, box.flag); });
+  }
+  OnInitDialog();
+}
+
+void CScreen_4_1::OnInitDialog() {
+  ProgramState& s = State();
+  for (const RectEntry& r : kRects) display_->SetRect(r.id, r.rect, QString::fromLatin1(r.label));
+  csBlankLine.assign(77, ' ');
+  bLabelsDrawn = false;
+
+  Button(kTimedData)->hide();
+
+  SetCheck(kDisplayAnswers, s.iDisplayAnswers);
+  for (const CategoryBox& box : kCategoryBoxes) SetCheck(box.id, s.*box.flag);
+  SetCheck(kTotallyRandom, s.iTotallyRand);
+
+  process_answer_->hide();
+  show_why_->hide();
+
+  switch (s.eScn3_NameFormulaeSelection) {
+    case NAME_TO_STRUCT:
+      SetGenerateCaption(QStringLiteral("Generate Name"));
+      break;
+    case STRUCT_TO_NAME:
+      SetGenerateCaption(QStringLiteral("Generate Formula"));
+      break;
+    case NAME_STRUCT_BOTH:
+      SetGenerateCaption(QStringLiteral("Generate Another"));
+      break;
+    default:
+      ReportFatalError("ERROR CScreen_4_1::OnInitDialog eScn3_NameFormulaeSelection");
+  }
+  s.eScn4_NameFormulaeCurrent = s.eScn3_NameFormulaeSelection;
+
+  S41_42_SetupSmartSearchArray();
+}
+
+void CScreen_4_1::SetGenerateCaption(const QString& caption) {
+  generate_->setText(caption);
+  // A caption that the substituted font draws wider than the template's button grows it
+  // rightwards rather than being cut, as the template's own texts do.
+  QRect r = generate_->geometry();
+  r.setWidth(std::max(generate_width_, generate_->sizeHint().width()));
+  generate_->setGeometry(r);
+}
+
+// Painting ---------------------------------------------------------------------------------
+
+void CScreen_4_1::PaintRowLabels() {
+  // The labels leave the size at 175: later message lines and prompts are painted at it.
+  State().iFontSize = kLabelFontSize;
+  display_->SSTextOut(kNameLabel, "Compound Name", SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  display_->SSTextOut(kFormulaLabel, "Compound Formulae", SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  display_->SSTextOut(kInputLabel, "Students Input", SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
+}
+
+void CScreen_4_1::PaintInCell(int rect_id, const std::string& text) {
+  ProgramState& s = State();
+  const int old_size = s.iFontSize;
+  s.iFontSize = kCellFontSize;
+  display_->SSTextOut(rect_id, text, SS_CENTRE, COLOR_WHITE, SS_CLIPPED);
+  s.iFontSize = old_size;
+}
+
+void CScreen_4_1::ClearCell(int rect_id) {
+  display_->SSTextOut(rect_id, csBlankLine, SS_LEFT, COLOR_WHITE, SS_OPAQUE);
+}
+
+void CScreen_4_1::ClearMessageLine(int line) {
+  display_->SSTextOut(kLine1 + line - 1, csBlankLine, SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE);
+}
+
+void CScreen_4_1::PaintPrompt() {
+  display_->SSTextOut(kPromptLine, csPrompt, SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
+}
+
+void CScreen_4_1::Clear_Prompt_Line() {
+  display_->SSTextOut(kPromptLine, csBlankLine, SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
+}
+
+void CScreen_4_1::Show_Message_Line(int line) {
+  const std::string* text = line == 1   ? &csLine1
+                            : line == 2 ? &csLine2
+                            : line == 3 ? &csLine3
+                                        : nullptr;
+  if (text == nullptr) ReportFatalErrorF("ERROR CScreen_4_1::Show_Message_Line %d", line);
+  display_->SSTextOut(kLine1 + line - 1, *text, SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  State().iTextColor = COLOR_BLACK;
+}
+
+void CScreen_4_1::S41_53_Putup_Correct_Formulae() {
+  ClearCell(kFormulaCell);
+  const std::string& formula = State().csProgramChemicalFormula;
+  if (formula == INIT_CSTRING) {
+    ReportFatalError("CScreen_4_1::S41_53_Putup_Correct_Formulae-1 csProgramChemicalFormula ERROR");
+  }
+  PaintInCell(kFormulaCell, Mark_Subscripts(formula));
+}
+
+void CScreen_4_1::Putup_Correct_Name() {
+  PaintInCell(kNameCell, State().csProgramChemicalName);
+}
+
+// Generate ---------------------------------------------------------------------------------
+
+void CScreen_4_1::S41_2_OnBnClicked41GenerateName() {
+  ProgramState& s = State();
+  has_compound_ = false;
+  ResetProblemState();
+
+  for (int line = 1; line <= 3; ++line) ClearMessageLine(line);
+  {
+    // As a multi-line edit control, the box reports no change when the program sets its text.
+    const QSignalBlocker quiet(answer_);
+    answer_->setPlainText(QString());
+  }
+  ClearCell(kFormulaCell);
+  ClearCell(kInputCell);
+
+  process_answer_->hide();
+  show_why_->hide();
+  answer_->show();
+
+  if (!bLabelsDrawn) {
+    bLabelsDrawn = true;
+    PaintRowLabels();
+  }
+
+  if (s.eScn3_NameFormulaeSelection == NAME_STRUCT_BOTH) {
+    switch (RangedRandDemo(0, 1)) {
+      case 0:
+        s.eScn4_NameFormulaeCurrent = NAME_TO_STRUCT;
+        break;
+      case 1:
+        s.eScn4_NameFormulaeCurrent = STRUCT_TO_NAME;
+        break;
+      default:
+        ReportFatalError("ERROR CScreen_4_1::S41_2_OnBnClicked41GenerateName-2");
+    }
+  }
+
+  switch (s.eScn4_NameFormulaeCurrent) {
+    case STRUCT_TO_NAME:
+      SetGenerateCaption(QStringLiteral("Generate Another Formula"));
+      csPrompt = "Click in the Box below, then enter the CHEMICAL NAME";
+      break;
+    case NAME_TO_STRUCT:
+      SetGenerateCaption(QStringLiteral("Generate Another Name"));
+      csPrompt = "Click in the Box below, then enter the CHEMICAL FORMULA";
+      break;
+    default:
+      ReportFatalError("ERROR CScreen_4_1::S41_2_OnBnClicked41GenerateName-3");
+  }
+  PaintPrompt();
+
+  if (s.eScn3_NameFormulaeSelection == NAME_STRUCT_BOTH) {
+    SetGenerateCaption(QStringLiteral("Generate Another"));
+  }
+
+  if (Generate_Chemical_Name()) {
+    // The student was told why nothing was generated. There is no compound to answer, so the
+    // answer box goes until a "Generate" succeeds; "Process Answer" is already hidden.
+    answer_->hide();
+    return;
+  }
+  if (s.csProgramChemicalName == INIT_CSTRING) {
+    ReportFatalError("CScreen_4_1::S41_2_OnBnClicked41GenerateName-4 csProgramChemicalName ERROR");
+  }
+  Calculate_Chemical_Formula();
+  has_compound_ = true;
+
+  switch (s.eScn4_NameFormulaeCurrent) {
+    case NAME_TO_STRUCT:
+      ClearCell(kNameCell);
+      Putup_Correct_Name();
+      if (s.iDisplayAnswers == 1) S41_53_Putup_Correct_Formulae();
+      break;
+    case STRUCT_TO_NAME:
+      S41_53_Putup_Correct_Formulae();
+      ClearCell(kNameCell);
+      if (s.iDisplayAnswers == 1) Putup_Correct_Name();
+      break;
+    default:
+      ReportFatalError("ERROR CCScreen_4_1::S41_2_OnBnClicked41GenerateName-5");
+  }
+}
+
+// The answer -------------------------------------------------------------------------------
+
+void CScreen_4_1::OnEnChangeAnswer() {
+  ProgramState& s = State();
+  ClearCell(kInputCell);
+  s.scsStudentResponse = answer_->toPlainText().toStdString();
+  csStudentEcho = Mark_Subscripts(s.scsStudentResponse);
+  if (!csStudentEcho.empty()) {
+    if (has_compound_) process_answer_->show();
+    PaintInCell(kInputCell, csStudentEcho);
+  }
+}
+
+void CScreen_4_1::S41_1_OnBnClicked41ProcessData() {
+  // Only a question on screen can be judged; after a refused "Generate" there is none.
+  if (!has_compound_) return;
+  ProgramState& s = State();
+
+  for (int line = 1; line <= 3; ++line) ClearMessageLine(line);
+  PrepareAnswerTexts();
+  csPrompt.clear();
+  csLine1.clear();
+  csLine2.clear();
+  csLine3.clear();
+  show_why_->show();
+
+  switch (s.eScn4_NameFormulaeCurrent) {
+    case NAME_TO_STRUCT:
+      S41_53_Putup_Correct_Formulae();
+      break;
+    case STRUCT_TO_NAME:
+      Putup_Correct_Name();
+      break;
+    default:
+      ReportFatalError("ERROR CScreen_4_1::S41_1_OnBnClicked41ProcessData()-1");
+  }
+
+  JudgeAnswer();
+}
+
+void CScreen_4_1::S41_4_OnBnClicked41ShowDetails() {
+  ProgramState& s = State();
+  int topic = HELP_NONE;
+  switch (s.eScn4_NameFormulaeCurrent) {
+    case NAME_TO_STRUCT:
+      switch (s.eNameType) {
+        case NAME_ACID:
+          topic = HELP_NAME_TO_STRUCT_ACID;
+          break;
+        case NAME_TYPE_I:
+          topic = HELP_NAME_TO_STRUCT_TYPE_I;
+          break;
+        case NAME_TYPE_II:
+          topic = HELP_NAME_TO_STRUCT_TYPE_II;
+          break;
+        case NAME_TYPE_III:
+          topic = HELP_NAME_TO_STRUCT_TYPE_III;
+          break;
+        default:
+          ReportFatalError("ERROR CScreen_4_1::CScreen_4_1::S41_4_OnBnClicked41ShowDetails-1");
+      }
+      break;
+    case STRUCT_TO_NAME:
+      switch (s.eNameType) {
+        case NAME_ACID:
+          topic = HELP_STRUCT_TO_NAME_ACID;
+          break;
+        case NAME_TYPE_I:
+          topic = HELP_STRUCT_TO_NAME_TYPE_I;
+          break;
+        case NAME_TYPE_II:
+          topic = HELP_STRUCT_TO_NAME_TYPE_II;
+          break;
+        case NAME_TYPE_III:
+          topic = HELP_STRUCT_TO_NAME_TYPE_III;
+          break;
+        default:
+          ReportFatalError("ERROR CScreen_4_1::CScreen_4_1::S41_4_OnBnClicked41ShowDetails-2");
+      }
+      break;
+    default:
+      ReportFatalError("ERROR CScreen_4_1::CScreen_4_1::S41_4_OnBnClicked41ShowDetails-3");
+  }
+  s.eHelp_Data = topic;
+  CurrentPlatform().OpenHelpWindow();
+}
+
+// Options ----------------------------------------------------------------------------------
+
+void CScreen_4_1::OnBnClickedDisplayAnswers() {
+  State().iDisplayAnswers = GetCheck(kDisplayAnswers);
+}
+
+void CScreen_4_1::OnBnClickedTotallyRandom() {
+  // Once ticked the box stays ticked: the numbers cannot be made repeatable again in this run.
+  SetCheck(kTotallyRandom, 1);
+  SeedRandomOnce();
+}
+
+void CScreen_4_1::OnBnClickedCategory(int box, int ProgramState::*flag) {
+  State().*flag = GetCheck(box);
+  S41_42_SetupSmartSearchArray();
+}
+
+void CScreen_4_1::OnBnClickedExitPgm() {
+  ExitProgram(1);
+}
+
+}  // namespace valtoria

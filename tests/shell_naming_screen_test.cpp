@@ -1,0 +1,547 @@
+// The naming screen driven through the real dialog offscreen, with the college book loaded and
+// the random numbers of a fresh run.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "app/debug_picker.h"
+#include "app/display_area.h"
+#include "data/books.h"
+#include "data/program_state.h"
+#include "engine/random.h"
+#include "naming/naming_screen.h"
+#include "tests/engine_test_support.h"
+#include "tests/recording_platform.h"
+
+namespace valtoria {
+namespace {
+
+using testing::Categories;
+using Screen = CScreen_4_1;
+
+constexpr Categories kTypeI{1, 0, 0, 0, 1, 0, 0, 0};
+constexpr Categories kTypeII{0, 0, 1, 0, 1, 0, 0, 0};
+constexpr Categories kTypeIII{0, 0, 0, 1, 0, 0, 0, 0};
+constexpr Categories kAcids{0, 0, 0, 0, 0, 0, 1, 0};
+
+const char kFormulaPrompt[] = "Click in the Box below, then enter the CHEMICAL FORMULA";
+const char kNamePrompt[] = "Click in the Box below, then enter the CHEMICAL NAME";
+
+// Types the text into the widget one key at a time, as a keyboard would.
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(widget, &press);
+  }
+}
+
+void PressKey(QWidget* widget, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &press);
+}
+
+class NamingScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RestoreProcessStartState();
+    SetStartValues();
+    State().eBook = BOOK_COLLEGE;
+    InitializeChemicalData();
+    ResetRandomGenerator();
+  }
+
+  // Opens the screen in a mode, as the mode menu would; with categories, those are ticked
+  // first, without, the state's stay.
+  std::unique_ptr<Screen> Open(int mode, std::optional<Categories> categories = std::nullopt) {
+    if (categories) testing::SetCategories(*categories);
+    State().eScn3_NameFormulaeSelection = mode;
+    auto screen = std::make_unique<Screen>();
+    screen->show();
+    return screen;
+  }
+
+  static void Generate(Screen& screen) { screen.Button(1030)->click(); }
+  static QString Cell(const Screen& screen, int rect_id) {
+    return screen.Display()->TextAt(rect_id);
+  }
+  static QString Name() { return QString::fromStdString(State().csProgramChemicalName); }
+  static QString Formula() { return QString::fromStdString(State().csProgramChemicalFormula); }
+  static QPlainTextEdit* Answer(const Screen& screen) { return screen.MultiLineEdit(1028); }
+  static bool Visible(const Screen& screen, int id) { return screen.Control(id)->isVisible(); }
+
+  testing::RecordingPlatform platform;
+};
+
+TEST_F(NamingScreenTest, OpensWithTheModesCaptionTheBoxesOfTheStateAndNothingPainted) {
+  const std::pair<int, const char*> modes[] = {
+      {51, "Generate Name"}, {52, "Generate Formula"}, {53, "Generate Another"}};
+  State().iDisplayAnswers = 1;
+  State().iTotallyRand = 1;
+  const Categories categories{0, 1, 0, 1, 0, 1, 0, 1};
+  for (const auto& [mode, caption] : modes) {
+    auto screen = Open(mode, categories);
+    EXPECT_EQ(screen->objectName(), "133");
+    EXPECT_EQ(screen->windowTitle(), "Name -> Structure -> Name");
+    EXPECT_EQ(screen->Button(1030)->text(), caption);
+    EXPECT_EQ(State().eScn4_NameFormulaeCurrent, mode);
+    for (const int hidden : {1028, 1029, 1032, 1051}) EXPECT_FALSE(Visible(*screen, hidden));
+    for (const int id : {1036, 1037, 1039, 1041, 1044, 1046}) EXPECT_EQ(screen->GetCheck(id), 1);
+    for (const int id : {1038, 1040, 1043, 1045}) EXPECT_EQ(screen->GetCheck(id), 0);
+    for (const int id : screen->Display()->RectIds()) EXPECT_TRUE(Cell(*screen, id).isEmpty());
+    EXPECT_FALSE(screen->bLabelsDrawn);
+    EXPECT_EQ(screen->csBlankLine, std::string(77, ' '));
+  }
+  // The lists were rebuilt from the boxes: harder cations, non-metals and harder acids.
+  EXPECT_EQ(State().sCations[0].iType, TYPE_CATION_HARDER);
+  EXPECT_EQ(State().sAnions[0].iType, TYPE_ANION_HARDER);
+}
+
+TEST_F(NamingScreenTest, EveryRectangleHasANameForScreenReaders) {
+  auto screen = Open(51);
+  const std::vector<int> ids = screen->Display()->RectIds();
+  ASSERT_EQ(ids.size(), 10u);
+  QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(screen->Display());
+  ASSERT_NE(pane, nullptr);
+  ASSERT_EQ(pane->childCount(), 10);
+  std::set<QString> labels;
+  for (int i = 0; i < 10; ++i) {
+    labels.insert(pane->child(i)->text(QAccessible::Description));
+  }
+  EXPECT_EQ(labels.size(), 10u) << "distinct";
+  EXPECT_EQ(labels.count(QString()), 0u);
+
+  Generate(*screen);
+  QAccessibleInterface* name = pane->child(1);
+  EXPECT_EQ(name->text(QAccessible::Name), Name());
+  EXPECT_EQ(name->text(QAccessible::Description), "Compound name");
+  EXPECT_EQ(pane->child(9)->text(QAccessible::Name), kFormulaPrompt);
+}
+
+TEST_F(NamingScreenTest, GenerateSetsCaptionAndPromptByDirection) {
+  struct Case {
+    int mode;
+    const char* caption;
+    const char* prompt;
+  };
+  for (const Case& c : {Case{51, "Generate Another Name", kFormulaPrompt},
+                        Case{52, "Generate Another Formula", kNamePrompt}}) {
+    auto screen = Open(c.mode);
+    for (int round = 0; round < 2; ++round) {
+      Generate(*screen);
+      EXPECT_EQ(screen->Button(1030)->text(), c.caption);
+      EXPECT_GE(screen->Button(1030)->width(), screen->Button(1030)->sizeHint().width())
+          << "the caption is not cut";
+      EXPECT_LE(screen->Button(1030)->geometry().right(), screen->width());
+      EXPECT_EQ(screen->csPrompt, c.prompt);
+      EXPECT_EQ(Cell(*screen, Screen::kPromptLine), c.prompt);
+      EXPECT_EQ(State().eScn4_NameFormulaeCurrent, c.mode);
+      EXPECT_TRUE(Visible(*screen, 1028));
+      EXPECT_TRUE(Answer(*screen)->toPlainText().isEmpty());
+      EXPECT_FALSE(Visible(*screen, 1029));
+      EXPECT_FALSE(Visible(*screen, 1032));
+      EXPECT_EQ(Cell(*screen, Screen::kNameLabel), "Compound Name");
+      EXPECT_EQ(Cell(*screen, Screen::kFormulaLabel), "Compound Formulae");
+      EXPECT_EQ(Cell(*screen, Screen::kInputLabel), "Students Input");
+    }
+  }
+}
+
+TEST_F(NamingScreenTest, BothDirectionsDrawnAtRandomUnderOneCaption) {
+  auto screen = Open(53);
+  std::set<int> directions;
+  for (int round = 0; round < 12; ++round) {
+    Generate(*screen);
+    const int direction = State().eScn4_NameFormulaeCurrent;
+    directions.insert(direction);
+    EXPECT_EQ(screen->Button(1030)->text(), "Generate Another");
+    EXPECT_EQ(Cell(*screen, Screen::kPromptLine), direction == 51 ? kFormulaPrompt : kNamePrompt);
+    // The question shown follows the direction drawn.
+    EXPECT_EQ(Cell(*screen, Screen::kNameCell), direction == 51 ? Name() : QString());
+    EXPECT_EQ(Cell(*screen, Screen::kFormulaCell), direction == 52 ? Formula() : QString());
+  }
+  EXPECT_EQ(directions, (std::set<int>{51, 52}));
+}
+
+TEST_F(NamingScreenTest, EachKindShowsItsNameAndFormulaInTheRightCells) {
+  struct Kind {
+    Categories categories;
+    int name_type;
+  };
+  const Kind kinds[] = {{kTypeI, NAME_TYPE_I},
+                        {kTypeII, NAME_TYPE_II},
+                        {kTypeIII, NAME_TYPE_III},
+                        {kAcids, NAME_ACID}};
+  for (const Kind& kind : kinds) {
+    for (const int mode : {51, 52}) {
+      for (const int display_answers : {0, 1}) {
+        State().iDisplayAnswers = display_answers;
+        auto screen = Open(mode, kind.categories);
+        Generate(*screen);
+        SCOPED_TRACE(::testing::Message() << "kind " << kind.name_type << " mode " << mode
+                                          << " display " << display_answers);
+        EXPECT_EQ(State().eNameType, kind.name_type);
+        EXPECT_TRUE(platform.messages.empty());
+        ASSERT_NE(State().csProgramChemicalFormula, INIT_CSTRING);
+        const bool name_shown = mode == 51 || display_answers == 1;
+        const bool formula_shown = mode == 52 || display_answers == 1;
+        EXPECT_EQ(Cell(*screen, Screen::kNameCell), name_shown ? Name() : QString());
+        EXPECT_EQ(Cell(*screen, Screen::kFormulaCell), formula_shown ? Formula() : QString());
+        EXPECT_TRUE(Cell(*screen, Screen::kInputCell).isEmpty());
+      }
+    }
+  }
+}
+
+TEST_F(NamingScreenTest, DisplayAnswersTakesEffectAtTheNextGenerate) {
+  auto screen = Open(51);
+  Generate(*screen);
+  screen->CheckBox(1036)->click();
+  EXPECT_EQ(State().iDisplayAnswers, 1);
+  EXPECT_TRUE(Cell(*screen, Screen::kFormulaCell).isEmpty());
+  Generate(*screen);
+  EXPECT_EQ(Cell(*screen, Screen::kFormulaCell), Formula());
+  EXPECT_EQ(Cell(*screen, Screen::kNameCell), Name());
+
+  screen->CheckBox(1036)->click();
+  EXPECT_EQ(State().iDisplayAnswers, 0);
+  Generate(*screen);
+  EXPECT_TRUE(Cell(*screen, Screen::kFormulaCell).isEmpty());
+}
+
+TEST_F(NamingScreenTest, TypingIsEchoedMarkedAndEmptyingClearsTheCell) {
+  auto screen = Open(51);
+  Generate(*screen);
+  Type(Answer(*screen), QStringLiteral("Fe2O3"));
+  EXPECT_EQ(State().scsStudentResponse, "Fe2O3");
+  EXPECT_EQ(screen->csStudentEcho, "Fe_2O_3");
+  EXPECT_EQ(Cell(*screen, Screen::kInputCell), "Fe2O3");
+  EXPECT_TRUE(Visible(*screen, 1029));
+
+  // Emptied: the cell is cleared and "Process Answer" stays as it was.
+  Answer(*screen)->clear();
+  EXPECT_EQ(State().scsStudentResponse, "");
+  EXPECT_EQ(screen->csStudentEcho, "");
+  EXPECT_TRUE(Cell(*screen, Screen::kInputCell).isEmpty());
+  EXPECT_TRUE(Visible(*screen, 1029));
+
+  Generate(*screen);
+  EXPECT_FALSE(Visible(*screen, 1029));
+  Type(Answer(*screen), QStringLiteral("x"));
+  PressKey(Answer(*screen), Qt::Key_Backspace);
+  EXPECT_TRUE(Cell(*screen, Screen::kInputCell).isEmpty());
+  EXPECT_TRUE(Visible(*screen, 1029)) << "shown by the first keystroke";
+}
+
+TEST_F(NamingScreenTest, EchoPaintsTheDigitsAsSubscripts) {
+  auto screen = Open(51);
+  Generate(*screen);
+  const QImage& image = screen->Display()->Image();
+  const DeviceRect cell = screen->Display()->Rect(Screen::kInputCell);
+  // Lowest dark row of the ink: a subscript reaches below the letters' base line.
+  auto lowest_ink = [&] {
+    int lowest = -1;
+    for (int y = cell.top; y < cell.bottom; ++y) {
+      for (int x = cell.left; x < std::min(cell.right, image.width()); ++x) {
+        const QRgb p = image.pixel(x, y);
+        if (qAlpha(p) > 200 && qRed(p) + qGreen(p) + qBlue(p) < 300) lowest = y;
+      }
+    }
+    return lowest;
+  };
+  Type(Answer(*screen), QStringLiteral("FeO"));
+  const int letters = lowest_ink();
+  Answer(*screen)->clear();
+  Type(Answer(*screen), QStringLiteral("Fe2O3"));
+  const int with_digits = lowest_ink();
+  ASSERT_GT(letters, 0);
+  EXPECT_GT(with_digits, letters);
+}
+
+TEST_F(NamingScreenTest, ReturnInTheAnswerBoxBecomesPartOfTheAnswer) {
+  auto screen = Open(51);
+  Generate(*screen);
+  Answer(*screen)->setFocus();
+  Type(Answer(*screen), QStringLiteral("NaCl"));
+  PressKey(Answer(*screen), Qt::Key_Return);
+  EXPECT_TRUE(screen->isVisible());
+  EXPECT_EQ(screen->result(), 0);
+  EXPECT_EQ(Answer(*screen)->toPlainText(), "NaCl\n");
+  EXPECT_EQ(State().scsStudentResponse, "NaCl\n");
+}
+
+TEST_F(NamingScreenTest, ARefusedSelectionKeepsTheOldNameAndLeavesNothingToJudge) {
+  struct Case {
+    int mode;
+    std::vector<int> untick;
+    const char* message;
+  };
+  const Case cases[] = {
+      {51, {1038, 1043}, " Must Select AT LEAST an Acid or [Cation or Non-Metal] with an Anion"},
+      {52, {1043}, " Gotta Select an Anion to go with the Cation/Non-Metal! "},
+  };
+  for (const Case& c : cases) {
+    platform.messages.clear();
+    auto screen = Open(c.mode);
+    Generate(*screen);
+    Type(Answer(*screen), QStringLiteral("answer"));
+    screen->Button(1029)->click();
+    ASSERT_TRUE(Visible(*screen, 1032));
+    const QString old_name = Cell(*screen, Screen::kNameCell);
+
+    for (const int id : c.untick) screen->CheckBox(id)->click();
+    Generate(*screen);
+    SCOPED_TRACE(c.mode);
+    EXPECT_EQ(platform.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(Cell(*screen, Screen::kPromptLine), c.mode == 51 ? kFormulaPrompt : kNamePrompt);
+    EXPECT_EQ(screen->Button(1030)->text(),
+              c.mode == 51 ? "Generate Another Name" : "Generate Another Formula");
+    EXPECT_TRUE(Cell(*screen, Screen::kFormulaCell).isEmpty());
+    EXPECT_TRUE(Cell(*screen, Screen::kInputCell).isEmpty());
+    EXPECT_EQ(Cell(*screen, Screen::kNameCell), old_name);
+    EXPECT_FALSE(screen->HasCompound());
+    EXPECT_FALSE(Visible(*screen, 1028)) << "no question, nothing to type";
+    EXPECT_FALSE(Visible(*screen, 1029));
+    EXPECT_FALSE(Visible(*screen, 1032));
+
+    // Even forced, judging cannot start: no echo brings up "Process Answer", and its click
+    // neither ends the program nor reveals anything.
+    Answer(*screen)->setPlainText(QStringLiteral("Fe2O3"));
+    EXPECT_FALSE(Visible(*screen, 1029));
+    screen->Button(1029)->click();
+    EXPECT_TRUE(platform.exits.empty());
+    EXPECT_FALSE(Visible(*screen, 1032));
+    EXPECT_TRUE(Cell(*screen, Screen::kFormulaCell).isEmpty());
+
+    // A selection that works brings the answer box back.
+    for (const int id : c.untick) screen->CheckBox(id)->click();
+    Generate(*screen);
+    EXPECT_TRUE(screen->HasCompound());
+    EXPECT_TRUE(Visible(*screen, 1028));
+  }
+}
+
+TEST_F(NamingScreenTest, TotallyRandomStaysTickedAndSeedsOnce) {
+  auto screen = Open(51);
+  platform.calendar_time = 0x1'2345'6789;
+  screen->CheckBox(1037)->click();
+  EXPECT_EQ(screen->GetCheck(1037), 1);
+  EXPECT_EQ(State().iTotallyRand, 1);
+  EXPECT_EQ(RandomState(), 0x2345'6789u) << "the low 32 bits of the time";
+
+  platform.calendar_time = 42;
+  screen->CheckBox(1037)->click();
+  EXPECT_EQ(screen->GetCheck(1037), 1);
+  EXPECT_EQ(RandomState(), 0x2345'6789u) << "not seeded again";
+
+  auto again = Open(52);
+  EXPECT_EQ(again->GetCheck(1037), 1);
+}
+
+TEST_F(NamingScreenTest, TheRowLabelsLeaveTheFontSizeAt175) {
+  EXPECT_EQ(State().iFontSize, 300);
+  auto screen = Open(52);
+  Generate(*screen);
+  EXPECT_TRUE(screen->bLabelsDrawn);
+  EXPECT_EQ(State().iFontSize, 175);
+  // Drawn once per opening: a size set later is left alone by the next question.
+  State().iFontSize = 250;
+  Generate(*screen);
+  EXPECT_EQ(State().iFontSize, 250);
+  auto reopened = Open(52);
+  Generate(*reopened);
+  EXPECT_EQ(State().iFontSize, 175);
+}
+
+TEST_F(NamingScreenTest, ProcessAnswerPreparesTheTextsAndRevealsTheCorrectAnswer) {
+  for (const int mode : {51, 52}) {
+    auto screen = Open(mode);
+    Generate(*screen);
+    screen->csLine1 = "old verdict";
+    Type(Answer(*screen), QStringLiteral("  so dium  chlo ride "));
+    SCOPED_TRACE(mode);
+    EXPECT_TRUE(Cell(*screen, mode == 51 ? Screen::kFormulaCell : Screen::kNameCell).isEmpty());
+    screen->Button(1029)->click();
+    EXPECT_EQ(State().scsStudentResponseNLB, "so dium  chlo ride ");
+    EXPECT_EQ(State().scsStudentResponseNoBlanks, "sodiumchloride");
+    EXPECT_TRUE(screen->csPrompt.empty());
+    EXPECT_TRUE(screen->csLine1.empty());
+    EXPECT_TRUE(Visible(*screen, 1032));
+    EXPECT_EQ(Cell(*screen, Screen::kNameCell), Name()) << "shown or revealed";
+    EXPECT_EQ(Cell(*screen, Screen::kFormulaCell), Formula()) << "shown or revealed";
+    EXPECT_EQ(Cell(*screen, Screen::kInputCell), "  so dium  chlo ride ") << "the echo as typed";
+    for (const int line : {Screen::kLine1, Screen::kLine2, Screen::kLine3}) {
+      EXPECT_TRUE(Cell(*screen, line).isEmpty());
+    }
+    EXPECT_TRUE(platform.exits.empty());
+  }
+}
+
+TEST_F(NamingScreenTest, ShowWhyOpensTheTopicOfTheDirectionAndKind) {
+  struct Case {
+    Categories categories;
+    int to_structure;
+    int to_name;
+  };
+  const Case cases[] = {
+      {kAcids, 1004, 1008}, {kTypeI, 1005, 1009}, {kTypeII, 1006, 1010}, {kTypeIII, 1007, 1011}};
+  for (const Case& c : cases) {
+    for (const int mode : {51, 52}) {
+      auto screen = Open(mode, c.categories);
+      Generate(*screen);
+      Type(Answer(*screen), QStringLiteral("x"));
+      screen->Button(1029)->click();
+      int topic_seen = 0;
+      platform.on_help = [&] { topic_seen = State().eHelp_Data; };
+      screen->Button(1032)->click();
+      EXPECT_EQ(topic_seen, mode == 51 ? c.to_structure : c.to_name) << State().eNameType;
+      EXPECT_TRUE(screen->isVisible());
+    }
+  }
+}
+
+TEST_F(NamingScreenTest, InconsistenciesEndTheProgramWithTheirTexts) {
+  struct Case {
+    int mode;
+    std::function<void(Screen&)> act;
+    const char* text;
+  };
+  auto process = [](Screen& screen) {
+    Generate(screen);
+    Type(Answer(screen), QStringLiteral("x"));
+    screen.Button(1029)->click();
+  };
+  const Case cases[] = {
+      {51,
+       [](Screen& screen) {
+         State().eScn4_NameFormulaeCurrent = 0;
+         Generate(screen);
+       },
+       "ERROR CScreen_4_1::S41_2_OnBnClicked41GenerateName-3"},
+      {51,
+       [](Screen& screen) {
+         Generate(screen);
+         Type(Answer(screen), QStringLiteral("x"));
+         State().eScn4_NameFormulaeCurrent = 53;
+         screen.Button(1029)->click();
+       },
+       "ERROR CScreen_4_1::S41_1_OnBnClicked41ProcessData()-1"},
+      {51,
+       [](Screen& screen) {
+         ResetProblemState();
+         screen.S41_53_Putup_Correct_Formulae();
+       },
+       "CScreen_4_1::S41_53_Putup_Correct_Formulae-1 csProgramChemicalFormula ERROR"},
+      {51,
+       [&](Screen& screen) {
+         process(screen);
+         State().eNameType = NAME_UNDEFINED;
+         screen.Button(1032)->click();
+       },
+       "ERROR CScreen_4_1::CScreen_4_1::S41_4_OnBnClicked41ShowDetails-1"},
+      {52,
+       [&](Screen& screen) {
+         process(screen);
+         State().eNameType = NAME_UNDEFINED;
+         screen.Button(1032)->click();
+       },
+       "ERROR CScreen_4_1::CScreen_4_1::S41_4_OnBnClicked41ShowDetails-2"},
+      {53,
+       [&](Screen& screen) {
+         process(screen);
+         State().eScn4_NameFormulaeCurrent = 53;
+         screen.Button(1032)->click();
+       },
+       "ERROR CScreen_4_1::CScreen_4_1::S41_4_OnBnClicked41ShowDetails-3"},
+  };
+  for (const Case& c : cases) {
+    platform.help_topics.clear();
+    auto screen = Open(c.mode);
+    EXPECT_THROW(c.act(*screen), testing::ExitCalled) << c.text;
+    EXPECT_EQ(State().csErrorFromLoc, c.text);
+    EXPECT_EQ(platform.help_topics, std::vector<int>{HELP_ERROR_CRASH});
+    EXPECT_EQ(platform.exits.back(), 1);
+  }
+
+  State().eScn3_NameFormulaeSelection = 54;
+  EXPECT_THROW(Screen screen, testing::ExitCalled);
+  EXPECT_EQ(State().csErrorFromLoc, "ERROR CScreen_4_1::OnInitDialog eScn3_NameFormulaeSelection");
+}
+
+// What the name and formula checks call to paint their verdict.
+TEST_F(NamingScreenTest, MessageLinesPaintInTheirColourAndResetItToBlack) {
+  auto screen = Open(52);
+  Generate(*screen);
+  screen->csLine1 = "CORRECT ANSWER";
+  screen->csLine3 = "anion wrong";
+  screen->Show_Message_Line(1);
+  State().iTextColor = COLOR_FAULT_RED;
+  screen->Show_Message_Line(3);
+  EXPECT_EQ(State().iTextColor, COLOR_BLACK);
+  EXPECT_EQ(Cell(*screen, Screen::kLine1), "CORRECT ANSWER");
+  EXPECT_EQ(screen->Display()->ColorAt(Screen::kLine1), COLOR_BLACK);
+  EXPECT_EQ(Cell(*screen, Screen::kLine3), "anion wrong");
+  EXPECT_EQ(screen->Display()->ColorAt(Screen::kLine3), COLOR_FAULT_RED);
+  EXPECT_TRUE(Cell(*screen, Screen::kLine2).isEmpty());
+
+  screen->Clear_Prompt_Line();
+  EXPECT_TRUE(Cell(*screen, Screen::kPromptLine).isEmpty());
+  EXPECT_EQ(Cell(*screen, Screen::kLine1), "CORRECT ANSWER");
+
+  // A new question clears the lines.
+  Generate(*screen);
+  EXPECT_TRUE(Cell(*screen, Screen::kLine1).isEmpty());
+  EXPECT_TRUE(Cell(*screen, Screen::kLine3).isEmpty());
+}
+
+TEST_F(NamingScreenTest, CategoryBoxesSetTheirFlagsAndRebuildTheLists) {
+  auto screen = Open(51);
+  const int before = State().iSSSMaxCation_Loc;
+  screen->CheckBox(1040)->click();
+  EXPECT_EQ(State().iCationMulti, 1);
+  EXPECT_EQ(State().iSSSMaxCation_Loc, before + State().iMaxCationMulti + 1);
+  screen->CheckBox(1038)->click();
+  EXPECT_EQ(State().iCationSingle, 0);
+  EXPECT_EQ(State().sCations[0].iType, TYPE_CATION_MULTI);
+  for (const int id : {1039, 1041, 1044, 1045, 1046}) screen->CheckBox(id)->click();
+  EXPECT_EQ(State().iSSSMaxCation_Loc, 54 - (State().iMaxCationSingle + 1));
+  EXPECT_EQ(State().iiSSSMaxAnion_Loc, 27);
+}
+
+TEST_F(NamingScreenTest, ExitPgmEndsTheProgramWithCode1) {
+  auto screen = Open(51);
+  EXPECT_THROW(screen->Button(1034)->click(), testing::ExitCalled);
+  EXPECT_EQ(platform.exits, std::vector<int>{1});
+}
+
+TEST_F(NamingScreenTest, BackClosesTheScreen) {
+  auto screen = Open(51);
+  screen->Button(2)->click();
+  EXPECT_FALSE(screen->isVisible());
+  EXPECT_EQ(screen->result(), QDialog::Rejected);
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+TEST_F(NamingScreenTest, ThePickersCategoriesReachTheBoxes) {
+  {
+    CSWDebug picker;
+    picker.CheckBox(1061)->click();
+  }
+  auto screen = Open(51);
+  EXPECT_EQ(screen->GetCheck(1040), 1);
+  EXPECT_EQ(screen->GetCheck(1043), 1);
+  for (const int id : {1038, 1039, 1041, 1044, 1045, 1046}) EXPECT_EQ(screen->GetCheck(id), 0);
+  Generate(*screen);
+  EXPECT_EQ(State().eNameType, NAME_TYPE_II);
+}
+
+}  // namespace
+}  // namespace valtoria
