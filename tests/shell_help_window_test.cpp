@@ -23,6 +23,7 @@
 #include "help/help_window.h"
 #include "tests/recording_help_window.h"
 #include "tests/recording_platform.h"
+#include "tests/shell_test_support.h"
 
 namespace valtoria {
 namespace {
@@ -49,10 +50,8 @@ std::string HeadingItem(const std::string& tag) {
   return " *****     *****     *****     " + tag + "     *****     *****     *****     \n\n\n";
 }
 
-// Runs the check once the next modal dialog is up (armed before the click that opens it).
-void WhenModal(std::function<void(QWidget*)> check) {
-  QTimer::singleShot(0, [check = std::move(check)] { check(QApplication::activeModalWidget()); });
-}
+using testing::OnNextModal;
+using testing::PressKey;
 
 class HelpWindowTest : public ::testing::Test {
  protected:
@@ -147,8 +146,7 @@ TEST_F(HelpWindowTest, ReturnAndEnterCloseTheWindowWithAccepted) {
     CAbout help;
     help.show();
     if (by_key) {
-      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-      QApplication::sendEvent(&help, &enter);
+      PressKey(&help, Qt::Key_Return);
     } else {
       help.Button(IDOK)->click();
     }
@@ -162,10 +160,7 @@ TEST_F(HelpWindowTest, ReturnAndEnterCloseTheWindowWithAccepted) {
 TEST_F(HelpWindowTest, ExitPgmEscapeAndCloseBoxEndTheProgramWithZero) {
   const std::function<void(CAbout&)> ways[] = {
       [](CAbout& help) { help.Button(IDCANCEL)->click(); },
-      [](CAbout& help) {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&help, &escape);
-      },
+      [](CAbout& help) { PressKey(&help, Qt::Key_Escape); },
       [](CAbout& help) { help.close(); },
   };
   for (const auto& leave : ways) {
@@ -301,7 +296,7 @@ TEST_F(HelpWindowOpenedTest, AboutAndShowDetailsOpenTheModalHelpWindow) {
     heading = ListItems(*help).at(1);
     help->Button(IDOK)->click();
   };
-  WhenModal(take);
+  OnNextModal(take);
   main_window.Button(1003)->click();
   EXPECT_EQ(parent, &main_window);
   EXPECT_EQ(heading, HeadingItem("_VALTORIA"));
@@ -310,7 +305,7 @@ TEST_F(HelpWindowOpenedTest, AboutAndShowDetailsOpenTheModalHelpWindow) {
   CBookSelect books(&main_window);
   books.show();
   books.CheckBox(1008)->click();
-  WhenModal(take);
+  OnNextModal(take);
   books.Button(1010)->click();
   EXPECT_EQ(parent, &books);
   EXPECT_EQ(heading, HeadingItem("_SCREEN_2_1"));

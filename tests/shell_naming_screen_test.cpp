@@ -21,6 +21,7 @@
 #include "naming/naming_screen.h"
 #include "tests/engine_test_support.h"
 #include "tests/recording_platform.h"
+#include "tests/shell_test_support.h"
 
 namespace valtoria {
 namespace {
@@ -44,10 +45,7 @@ void Type(QWidget* widget, const QString& text) {
   }
 }
 
-void PressKey(QWidget* widget, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QCoreApplication::sendEvent(widget, &press);
-}
+using testing::PressKey;
 
 class NamingScreenTest : public ::testing::Test {
  protected:

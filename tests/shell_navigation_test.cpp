@@ -14,27 +14,18 @@
 #include "data/books.h"
 #include "data/program_state.h"
 #include "tests/recording_platform.h"
+#include "tests/shell_test_support.h"
 
 namespace valtoria {
 namespace {
 
-// Arms a timer that acts on the modal dialog the next click opens.
-void OnNextModal(std::function<void(QWidget*)> action) {
-  QTimer::singleShot(0, [action = std::move(action)] {
-    QWidget* modal = QApplication::activeModalWidget();
-    ASSERT_NE(modal, nullptr);
-    action(modal);
-  });
-}
-
-void PressKey(QWidget* widget, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QCoreApplication::sendEvent(widget, &press);
-}
+using testing::OnNextModal;
+using testing::PressKey;
 
 // Closes the modal dialog the way Escape does and records which one it was.
 std::function<void(QWidget*)> RecordAndEscape(QString* seen) {
   return [seen](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
     *seen = modal->objectName();
     PressKey(modal, Qt::Key_Escape);
   };
