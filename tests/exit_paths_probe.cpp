@@ -1,0 +1,56 @@
+// Walks a real process into one of the ways the program ends, with the Qt platform installed,
+// so the exit code the run time sees can be checked (tests/CMakeLists.txt).
+// Usage: exit_paths_probe book-exit|fatal-return|fatal-exit|main-exit
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+
+#include "app/fatal_error.h"
+#include "app/navigation.h"
+#include "app/qt_platform.h"
+#include "app/shell.h"
+
+namespace {
+
+valtoria::TemplateDialog* ModalDialog() {
+  return qobject_cast<valtoria::TemplateDialog*>(QApplication::activeModalWidget());
+}
+
+// Clicks a button of whatever dialog is modal a moment from now.
+void ClickSoon(int button) {
+  QTimer::singleShot(50, [button] {
+    if (valtoria::TemplateDialog* dialog = ModalDialog()) dialog->Button(button)->click();
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  valtoria::ConfigureApplication(app);
+  valtoria::QtPlatform platform;
+  valtoria::InstallPlatform(&platform);
+  if (argc != 2) return 2;
+  const std::string way = argv[1];
+
+  valtoria::CValtoriaDlg main_window;
+  QTimer::singleShot(50, [&] {
+    if (way == "main-exit") {
+      main_window.Button(valtoria::IDCANCEL)->click();
+      return;
+    }
+    // From the book selection, opened over the main window.
+    QTimer::singleShot(50, [way] {
+      if (way == "book-exit") ModalDialog()->Button(1048)->click();
+      if (way == "fatal-return" || way == "fatal-exit") {
+        ClickSoon(way == "fatal-return" ? valtoria::IDOK : valtoria::IDCANCEL);
+        valtoria::ReportFatalError("ERROR exit_paths_probe-1");
+      }
+    });
+    main_window.Button(1002)->click();
+  });
+  main_window.DoModal();
+  return 0;  // the main window closed: the program's normal end
+}
