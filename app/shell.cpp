@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "app/icon.h"
+#include "app/qt_platform.h"
 #include "app/template_dialog.h"
 
 namespace valtoria {
@@ -14,6 +15,12 @@ void ConfigureApplication(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("Valtoria"));
   QApplication::setDesktopFileName(QStringLiteral("valtoria"));
   app.setWindowIcon(ApplicationIcon());
+}
+
+void StartShell(QApplication& app) {
+  ConfigureApplication(app);
+  static QtPlatform platform;
+  InstallPlatform(&platform);
 }
 
 }  // namespace valtoria

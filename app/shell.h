@@ -8,4 +8,8 @@ namespace valtoria {
 // Style, fonts and icon every window of the program uses.
 void ConfigureApplication(QApplication& app);
 
+// ConfigureApplication, and the Qt platform installed for the core: how the program and its
+// tools start.
+void StartShell(QApplication& app);
+
 }  // namespace valtoria

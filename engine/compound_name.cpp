@@ -66,13 +66,7 @@ bool Generate_Chemical_Name() {
 void Build_Chemical_Name_Acid() {
   ProgramState& s = State();
   s.eNameType = NAME_ACID;
-  s.sAcidSelected.Name = INIT_CSTRING;
-  s.sAcidSelected.Acid = INIT_CSTRING;
-  s.sAcidSelected.Formula = INIT_CSTRING;
-  s.sAcidSelected.AnionSymbol = INIT_CSTRING;
-  s.sAcidSelected.CationSymbol = INIT_CSTRING;
-  s.sAcidSelected.NumH = -1;
-  s.sAcidSelected.Weight = -1;
+  s.sAcidSelected = AcidRecord{};  // every string "_INIT_CSTRING", NumH and Weight -1
   std::memcpy(s.szAcidNumH, "xxxx", sizeof "xxxx");
   s.csProgramChemicalName = INIT_CSTRING;
   s.csProgramChemicalOtherName = INIT_CSTRING;
@@ -108,12 +102,7 @@ void Build_Chemical_Name_Acid() {
 void Build_Chemical_Name_Cation() {
   ProgramState& s = State();
   CationRecord& selected = s.sCationSelected;
-  selected.Name = INIT_CSTRING;
-  selected.Symbol = INIT_CSTRING;
-  selected.Charge = -1;
-  selected.Multi_Charge = MARK_NO;
-  selected.PolyAtomic = MARK_NO;
-  selected.Weight = -1;
+  selected = CationRecord{INIT_CSTRING, INIT_CSTRING, -1, MARK_NO, MARK_NO, -1};
   s.csProgramChemicalName = INIT_CSTRING;
   s.csProgramChemicalOtherName = INIT_CSTRING;
   s.csProgramChemicalOtherNameFlg = false;
@@ -157,13 +146,7 @@ void Build_Chemical_Name_Cation() {
 void Build_Chemical_Name_Anion() {
   ProgramState& s = State();
   AnionRecord& selected = s.sAnionSelected;
-  selected.Name = INIT_CSTRING;
-  selected.OtherName = INIT_CSTRING;
-  selected.Symbol = INIT_CSTRING;
-  selected.OtherNameFlg = 0;
-  selected.Charge = -1;
-  selected.PolyAtomic = MARK_NO;
-  selected.Weight = -1;
+  selected = AnionRecord{INIT_CSTRING, INIT_CSTRING, 0, INIT_CSTRING, -1, MARK_NO, -1};
 
   if (s.ian < 0) ReportFatalErrorF("ERROR Build_Chemical_Name_Anion-1 ian = %d", s.ian);
   const bool nonmetal = s.iSScat >= 0 && s.iSScat < _SMART_SEARCH_LENGTH_CATION &&

@@ -3,6 +3,7 @@
 
 #include "data/books.h"
 #include "data/program_state.h"
+#include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 
 namespace valtoria {
@@ -10,14 +11,7 @@ namespace {
 
 class BooksTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RestoreProcessStartState();
-    SetStartValues();
-  }
-  void Load(int book) {
-    State().eBook = book;
-    InitializeChemicalData();
-  }
+  void SetUp() override { testing::StartFreshRun(); }
   testing::RecordingPlatform platform;
 };
 
@@ -31,7 +25,7 @@ class BookCountsTest : public BooksTest, public ::testing::WithParamInterface<Co
 
 TEST_P(BookCountsTest, LargestIndicesAndClearedRowsBeyond) {
   const Counts& c = GetParam();
-  Load(c.book);
+  testing::LoadBook(c.book);
   const ProgramState& s = State();
   EXPECT_EQ(s.csBook, c.title);
   EXPECT_EQ(s.iMaxCationSingle, c.single);
@@ -95,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Counts{97, "General Chemistry, Chem 1025", 4, 7, 11, 12, 5, 20, 5, 7, 4}));
 
 TEST_F(BooksTest, CollegeRowsAsTabled) {
-  Load(BOOK_COLLEGE);
+  testing::LoadBook(BOOK_COLLEGE);
   const ProgramState& s = State();
   EXPECT_EQ(s.sCationSingle[0], (CationRecord{"lithium", "Li", 1, 997, 997, 6941}));
   EXPECT_EQ(s.sCationSingle[6], (CationRecord{"zinc", "Zn", 2, 997, 997, 65380}));
@@ -119,7 +113,7 @@ TEST_F(BooksTest, CollegeRowsAsTabled) {
 }
 
 TEST_F(BooksTest, HighSchoolRowsAsTabled) {
-  Load(BOOK_HIGH_SCHOOL);
+  testing::LoadBook(BOOK_HIGH_SCHOOL);
   const ProgramState& s = State();
   EXPECT_EQ(s.sCationSingle[4], (CationRecord{"calcium", "Ca", 2, 997, 997, 40080}));
   EXPECT_EQ(s.sCationHarder[7], (CationRecord{"managnese", "Mn", 2, 997, 997, 54940}));
@@ -136,8 +130,8 @@ TEST_F(BooksTest, HighSchoolRowsAsTabled) {
 }
 
 TEST_F(BooksTest, EveryLoadStartsFromClearedTables) {
-  Load(BOOK_COLLEGE);
-  Load(BOOK_HIGH_SCHOOL);
+  testing::LoadBook(BOOK_COLLEGE);
+  testing::LoadBook(BOOK_HIGH_SCHOOL);
   const ProgramState& s = State();
   // College rows beyond the high-school counts are gone.
   EXPECT_EQ(s.sCationSingle[5], CationRecord{});
@@ -145,7 +139,7 @@ TEST_F(BooksTest, EveryLoadStartsFromClearedTables) {
   EXPECT_EQ(s.sAnionSimple[6], AnionRecord{});
   EXPECT_EQ(s.sAcidHarder[5], AcidRecord{});
   EXPECT_EQ(s.sAcidCommon[8], AcidRecord{});
-  Load(BOOK_COLLEGE);
+  testing::LoadBook(BOOK_COLLEGE);
   EXPECT_EQ(s.csBook, "General Chemistry, Chem 1045");
   EXPECT_EQ(s.iMaxCationMulti, 5);
   EXPECT_EQ(s.sCationMulti[6], CationRecord{});
@@ -156,7 +150,7 @@ TEST_F(BooksTest, EveryLoadStartsFromClearedTables) {
 
 TEST_F(BooksTest, ElementTable) {
   EXPECT_EQ(State().sElements[11].Symbol, "");  // empty until a book is loaded
-  Load(BOOK_HIGH_SCHOOL);
+  testing::LoadBook(BOOK_HIGH_SCHOOL);
   const auto& e = State().sElements;
   EXPECT_EQ(e[0], ElementRecord{});
   EXPECT_EQ(e[1], (ElementRecord{1008, "H"}));

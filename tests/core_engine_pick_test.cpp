@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/smart_search.h"
 #include "tests/engine_test_support.h"
+#include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 
 namespace valtoria {
@@ -304,8 +305,7 @@ TEST_F(PickTest, RecentPairsAreCheckedOnlyAboveThirteenLocations) {
   const RecentCase cases[] = {{12, true, false, 9},  {12, false, false, 9}, {13, true, true, 9},
                               {13, false, false, 0}, {54, true, true, 9},   {54, false, false, 0}};
   for (const RecentCase& c : cases) {
-    RestoreProcessStartState();
-    SetStartValues();
+    testing::StartFreshRun();
     ProgramState& s = State();
     s.iSSSMaxCation_Loc = c.last_location;
     s.iPairHistoryPos = 9;

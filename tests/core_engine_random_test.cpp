@@ -4,6 +4,7 @@
 #include "data/program_state.h"
 #include "engine/random.h"
 #include "tests/engine_test_support.h"
+#include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 
 namespace valtoria {
@@ -11,10 +12,7 @@ namespace {
 
 class RandomTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RestoreProcessStartState();
-    SetStartValues();
-  }
+  void SetUp() override { testing::StartFreshRun(); }
   testing::RecordingPlatform platform;
 };
 

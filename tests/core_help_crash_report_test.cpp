@@ -11,6 +11,7 @@
 #include "help/build_settings.h"
 #include "help/help_output.h"
 #include "help/topics.h"
+#include "tests/fresh_run.h"
 #include "tests/recording_help_window.h"
 #include "tests/recording_platform.h"
 
@@ -149,11 +150,9 @@ void ExpectItems(const std::vector<std::string>& actual, const std::vector<std::
 class CrashReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RestoreProcessStartState();
-    SetStartValues();
+    testing::StartFreshRun();
     ProgramState& s = State();
-    s.eBook = BOOK_COLLEGE;
-    InitializeChemicalData();
+    testing::LoadBook(BOOK_COLLEGE);
     ResetProblemState();
     s.iCationMulti = 1;
     s.iAcidHarder = 1;

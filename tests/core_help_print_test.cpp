@@ -14,6 +14,7 @@
 #include "data/program_state.h"
 #include "help/build_settings.h"
 #include "help/help_output.h"
+#include "tests/fresh_run.h"
 #include "tests/recording_help_window.h"
 #include "tests/recording_platform.h"
 
@@ -59,10 +60,8 @@ std::string ReadFile(const fs::path& path) {
 class PrintFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RestoreProcessStartState();
-    SetStartValues();
-    State().eBook = BOOK_COLLEGE;
-    InitializeChemicalData();
+    testing::StartFreshRun();
+    testing::LoadBook(BOOK_COLLEGE);
     old_dir_ = fs::current_path();
     std::string pattern = (fs::temp_directory_path() / "valtoria_print_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);

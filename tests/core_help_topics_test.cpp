@@ -11,6 +11,7 @@
 #include "help/help_output.h"
 #include "help/topics.h"
 #include "reactions/weight_text.h"
+#include "tests/fresh_run.h"
 #include "tests/recording_help_window.h"
 #include "tests/recording_platform.h"
 
@@ -308,14 +309,7 @@ const std::vector<std::string> k1025Rows = {
 
 class HelpTopicTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RestoreProcessStartState();
-    SetStartValues();
-  }
-  void LoadBook(int book) {
-    State().eBook = book;
-    InitializeChemicalData();
-  }
+  void SetUp() override { testing::StartFreshRun(); }
   // Opens the "window" on the topic and returns its list box items.
   const std::vector<std::string>& Show(int topic) {
     State().eHelp_Data = topic;
@@ -359,7 +353,7 @@ TEST_F(HelpTopicTest, EachTopicNumberHasItsHeadingTag) {
       {1011, "_SCREEN_4_1_Help_StructToName_TYPE_III"},
       {1013, "_SCREEN_4_1_REACTIONS"},
   };
-  LoadBook(BOOK_COLLEGE);
+  testing::LoadBook(BOOK_COLLEGE);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.topic);
     window.items.clear();
@@ -382,7 +376,7 @@ TEST_F(HelpTopicTest, UnknownTopicsShowNoHelpAvailable) {
 }
 
 TEST_F(HelpTopicTest, ReactionsTopicFollowsTheReactionStep) {
-  LoadBook(BOOK_COLLEGE);
+  testing::LoadBook(BOOK_COLLEGE);
   const std::string heading = HeadingItem("_SCREEN_4_1_REACTIONS");
   State().eReactionStep = REACTION_STEP_ENTERING_WEIGHT;
   ExpectItems(Show(HELP_REACTIONS), {kOpeningItem, heading, HeadingItem("_STEP_ENTERING_WEIGHT")});
@@ -420,7 +414,7 @@ TEST_F(HelpTopicTest, BookListingOfEachBook) {
                {BOOK_HIGH_SCHOOL, "General Chemistry, Chem 1025", &k1025Rows}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
-    LoadBook(c.book);
+    testing::LoadBook(c.book);
     window.items.clear();
     const std::vector<std::string> lines =
         Concat(Concat(Concat(ProgramInfoLines(), {" ", " INPUT DATA - ", c.title}), *c.rows),
@@ -431,7 +425,7 @@ TEST_F(HelpTopicTest, BookListingOfEachBook) {
 }
 
 TEST_F(HelpTopicTest, CollegeBookSectionSizes) {
-  LoadBook(BOOK_COLLEGE);
+  testing::LoadBook(BOOK_COLLEGE);
   Show(HELP_BOOK_LISTING);
   std::vector<int> rows_per_section;
   for (const std::string& item : window.items) {

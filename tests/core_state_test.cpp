@@ -3,6 +3,7 @@
 
 #include "data/books.h"
 #include "data/program_state.h"
+#include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 
 namespace valtoria {
@@ -101,8 +102,7 @@ TEST_F(StateTest, ChargeTableHoldsTheNeutralCountsAndMinusOneElsewhere) {
 TEST_F(StateTest, ResetProblemStateClearsTheProblemButKeepsTheLastCation) {
   SetStartValues();
   ProgramState& s = State();
-  s.eBook = BOOK_COLLEGE;
-  InitializeChemicalData();
+  testing::LoadBook(BOOK_COLLEGE);
   s.sCationSelected = s.sCationSingle[1];
   s.sAnionSelected = s.sAnionHarder[0];
   s.sAcidSelected = s.sAcidCommon[5];

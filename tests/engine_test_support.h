@@ -12,6 +12,7 @@
 #include "data/program_state.h"
 #include "engine/random.h"
 #include "engine/smart_search.h"
+#include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 
 namespace valtoria::testing {
@@ -39,10 +40,8 @@ inline void SetCategories(const Categories& c) {
 
 // A fresh run: start values, the book loaded, the choices made and the lists built.
 inline void StartRun(int book, const Categories& categories) {
-  RestoreProcessStartState();
-  SetStartValues();
-  State().eBook = book;
-  InitializeChemicalData();
+  testing::StartFreshRun();
+  testing::LoadBook(book);
   SetCategories(categories);
   SetupSmartSearchArray();
 }

@@ -9,7 +9,6 @@
 
 #include "app/fatal_error.h"
 #include "app/navigation.h"
-#include "app/qt_platform.h"
 #include "app/shell.h"
 
 namespace {
@@ -29,9 +28,7 @@ void ClickSoon(int button) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  valtoria::ConfigureApplication(app);
-  valtoria::QtPlatform platform;
-  valtoria::InstallPlatform(&platform);
+  valtoria::StartShell(app);
   if (argc != 2) return 2;
   const std::string way = argv[1];
 

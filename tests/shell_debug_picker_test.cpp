@@ -11,6 +11,7 @@
 #include "app/debug_picker.h"
 #include "app/navigation.h"
 #include "data/program_state.h"
+#include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 
 namespace valtoria {
@@ -26,10 +27,7 @@ Flags CategoryFlags() {
 
 class DebugPickerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RestoreProcessStartState();
-    SetStartValues();
-  }
+  void SetUp() override { testing::StartFreshRun(); }
   // The ids of the ticked boxes, 1074 included.
   static std::vector<int> Ticked(const CSWDebug& picker) {
     std::vector<int> ticked;

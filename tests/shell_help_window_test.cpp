@@ -21,6 +21,7 @@
 #include "data/program_state.h"
 #include "help/help_output.h"
 #include "help/help_window.h"
+#include "tests/fresh_run.h"
 #include "tests/recording_help_window.h"
 #include "tests/recording_platform.h"
 #include "tests/shell_test_support.h"
@@ -56,10 +57,8 @@ using testing::PressKey;
 class HelpWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RestoreProcessStartState();
-    SetStartValues();
-    State().eBook = BOOK_COLLEGE;
-    InitializeChemicalData();
+    testing::StartFreshRun();
+    testing::LoadBook(BOOK_COLLEGE);
   }
   testing::RecordingPlatform platform;
 };
@@ -277,10 +276,7 @@ class QtHelpPlatform : public testing::RecordingPlatform {
 
 class HelpWindowOpenedTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RestoreProcessStartState();
-    SetStartValues();
-  }
+  void SetUp() override { testing::StartFreshRun(); }
   QtHelpPlatform platform;
 };
 

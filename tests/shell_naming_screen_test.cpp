@@ -20,6 +20,7 @@
 #include "engine/random.h"
 #include "naming/naming_screen.h"
 #include "tests/engine_test_support.h"
+#include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 #include "tests/shell_test_support.h"
 
@@ -50,10 +51,8 @@ using testing::PressKey;
 class NamingScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RestoreProcessStartState();
-    SetStartValues();
-    State().eBook = BOOK_COLLEGE;
-    InitializeChemicalData();
+    testing::StartFreshRun();
+    testing::LoadBook(BOOK_COLLEGE);
     ResetRandomGenerator();
   }
 

@@ -13,6 +13,7 @@
 #include "app/navigation.h"
 #include "data/books.h"
 #include "data/program_state.h"
+#include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 #include "tests/shell_test_support.h"
 
@@ -33,10 +34,7 @@ std::function<void(QWidget*)> RecordAndEscape(QString* seen) {
 
 class NavigationTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RestoreProcessStartState();
-    SetStartValues();
-  }
+  void SetUp() override { testing::StartFreshRun(); }
   testing::RecordingPlatform platform;
 };
 
@@ -160,8 +158,7 @@ TEST_F(NavigationTest, BookSelectionGoesOnWithABook) {
 }
 
 TEST_F(NavigationTest, BookSelectionKeepsTheEarlierBookWhenReopened) {
-  State().eBook = BOOK_HIGH_SCHOOL;
-  InitializeChemicalData();
+  testing::LoadBook(BOOK_HIGH_SCHOOL);
   CBookSelect books;
   books.show();
   EXPECT_FALSE(books.CheckBox(1008)->isChecked());
@@ -190,8 +187,7 @@ TEST_F(NavigationTest, ActivityMenu) {
 }
 
 TEST_F(NavigationTest, NamingModeMenuOpensTheNamingScreenInItsMode) {
-  State().eBook = BOOK_COLLEGE;
-  InitializeChemicalData();
+  testing::LoadBook(BOOK_COLLEGE);
   CScreen_3_1 menu;
   menu.show();
   const std::pair<int, int> modes[] = {{1017, 51}, {1018, 52}, {1019, 53}};

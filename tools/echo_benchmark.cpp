@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/qt_platform.h"
 #include "app/shell.h"
 #include "data/books.h"
 #include "data/program_state.h"
@@ -49,9 +48,7 @@ Figures Measure(QPlainTextEdit* answer, int keystrokes, bool flush) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  valtoria::ConfigureApplication(app);
-  valtoria::QtPlatform platform;
-  valtoria::InstallPlatform(&platform);
+  valtoria::StartShell(app);
   const int keystrokes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;
 
   valtoria::SetStartValues();

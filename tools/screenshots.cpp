@@ -15,7 +15,6 @@
 #include "app/debug_picker.h"
 #include "app/display_area.h"
 #include "app/navigation.h"
-#include "app/qt_platform.h"
 #include "app/shell.h"
 #include "data/books.h"
 #include "data/program_state.h"
@@ -97,9 +96,7 @@ bool SaveNamingScreen(const QDir& dir, int mode, const QString& typed, const QSt
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  valtoria::ConfigureApplication(app);
-  valtoria::QtPlatform platform;
-  valtoria::InstallPlatform(&platform);
+  valtoria::StartShell(app);
   if (argc != 2) {
     std::fprintf(stderr, "usage: valtoria_screenshots OUT_DIR\n");
     return 2;

@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "app/navigation.h"
-#include "app/qt_platform.h"
 #include "app/shell.h"
 
 namespace {
@@ -46,9 +45,7 @@ int main(int argc, char** argv) {
     dialog.exec();
     return 1;
   }
-  valtoria::ConfigureApplication(qt_app);
-  valtoria::QtPlatform platform;
-  valtoria::InstallPlatform(&platform);
+  valtoria::StartShell(qt_app);
   valtoria::CValtoriaDlg dialog;
   dialog.installEventFilter(&probe);
   dialog.exec();

@@ -1,0 +1,21 @@
+// Starting a test from the state a run of the program is in.
+#pragma once
+
+#include "data/books.h"
+#include "data/program_state.h"
+
+namespace valtoria::testing {
+
+// The process-start state, then the start values the main window sets when it opens.
+inline void StartFreshRun() {
+  RestoreProcessStartState();
+  SetStartValues();
+}
+
+// What a click on a book box does.
+inline void LoadBook(int book) {
+  State().eBook = book;
+  InitializeChemicalData();
+}
+
+}  // namespace valtoria::testing
