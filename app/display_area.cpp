@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/fatal_error.h"
+#include "base/fatal_error.h"
 #include "app/template_dialog.h"
 #include "data/program_state.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sstextout.h"
+#include "base/sstextout.h"
 
 namespace valtoria {
 

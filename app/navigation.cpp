@@ -9,7 +9,7 @@
 
 #include "app/debug_picker.h"
 #include "app/icon.h"
-#include "app/platform.h"
+#include "base/platform.h"
 #include "data/books.h"
 #include "data/program_state.h"
 #include "naming/naming_screen.h"

@@ -1,7 +1,7 @@
 // The platform as the Qt shell provides it.
 #pragma once
 
-#include "app/platform.h"
+#include "base/platform.h"
 
 namespace valtoria {
 

@@ -1,8 +1,3 @@
-target_sources(valtoria_core PRIVATE
-  app/fatal_error.cpp
-  app/platform.cpp
-  app/sstextout.cpp
-)
 target_sources(valtoria_shell PRIVATE
   app/debug_picker.cpp
   app/display_area.cpp

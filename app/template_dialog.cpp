@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/fatal_error.h"
+#include "base/fatal_error.h"
 #include "app/icon.h"
 
 namespace valtoria {

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "app/platform.h"
+#include "base/platform.h"
 #include "data/books.h"
 #include "data/program_state.h"
 #include "engine/compound_name.h"

@@ -1,7 +1,7 @@
 // Generated from the course books' tables; every spelling is the book's own.
 #include <string>
 
-#include "app/platform.h"
+#include "base/platform.h"
 #include "data/books.h"
 #include "data/program_state.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "app/fatal_error.h"
-#include "app/platform.h"
+#include "base/fatal_error.h"
+#include "base/platform.h"
 #include "data/program_state.h"
 #include "engine/engine_errors.h"
 #include "engine/formula.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/fatal_error.h"
+#include "base/fatal_error.h"
 #include "data/program_state.h"
 
 namespace valtoria {

@@ -1,6 +1,6 @@
 #include "engine/random.h"
 
-#include "app/platform.h"
+#include "base/platform.h"
 #include "data/program_state.h"
 #include "engine/engine_errors.h"
 

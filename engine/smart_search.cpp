@@ -1,6 +1,6 @@
 #include "engine/smart_search.h"
 
-#include "app/fatal_error.h"
+#include "base/fatal_error.h"
 #include "data/program_state.h"
 #include "engine/engine_errors.h"
 #include "engine/random.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/platform.h"
+#include "base/platform.h"
 #include "data/codes.h"
 #include "help/topics.h"
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/platform.h"
+#include "base/platform.h"
 #include "data/program_state.h"
 
 namespace valtoria {

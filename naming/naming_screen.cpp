@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "app/display_area.h"
-#include "app/fatal_error.h"
-#include "app/platform.h"
-#include "app/sstextout.h"
+#include "base/fatal_error.h"
+#include "base/platform.h"
+#include "base/sstextout.h"
 #include "data/program_state.h"
 #include "engine/compound_name.h"
 #include "engine/formula.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/fatal_error.h"
+#include "base/fatal_error.h"
 #include "data/books.h"
 #include "data/program_state.h"
 #include "help/build_settings.h"

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "app/sstextout.h"
+#include "base/sstextout.h"
 #include "data/program_state.h"
 #include "tests/recording_platform.h"
 

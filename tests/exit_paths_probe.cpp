@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/fatal_error.h"
+#include "base/fatal_error.h"
 #include "app/navigation.h"
 #include "app/shell.h"
 

@@ -14,7 +14,7 @@
 #include <functional>
 #include <sstream>
 
-#include "app/fatal_error.h"
+#include "base/fatal_error.h"
 #include "app/navigation.h"
 #include "app/qt_platform.h"
 #include "data/books.h"

@@ -1,6 +1,6 @@
-#include "app/sstextout.h"
+#include "base/sstextout.h"
 
-#include "app/platform.h"
+#include "base/platform.h"
 #include "data/program_state.h"
 
 namespace valtoria {

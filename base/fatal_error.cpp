@@ -1,9 +1,9 @@
-#include "app/fatal_error.h"
+#include "base/fatal_error.h"
 
 #include <cstdarg>
 #include <cstdio>
 
-#include "app/platform.h"
+#include "base/platform.h"
 #include "data/codes.h"
 #include "data/program_state.h"
 

@@ -1,0 +1,7 @@
+# The platform interface, the fatal-error path and the subscript painter: plain C++, used by
+# every core folder and by the shell.
+target_sources(valtoria_core PRIVATE
+  base/fatal_error.cpp
+  base/platform.cpp
+  base/sstextout.cpp
+)
