@@ -3,15 +3,15 @@
 #include <QCheckBox>
 
 #include "base/fatal_error.h"
+#include "data/categories.h"
 #include "data/program_state.h"
 
 namespace valtoria {
 
 namespace {
 
-// The categories each box's compound comes from, in the order iCationSingle, iCationHarder,
-// iCationMulti, iCationNonMetal, iAnionSimple, iAnionHarder, iAcidCommon, iAcidHarder.
-constexpr std::array<std::array<int, 8>, 12> kBoxCategories = {{
+// The categories each box's compound comes from, in the order of the category table.
+constexpr std::array<CategoryFlags, 12> kBoxCategories = {{
     {1, 0, 0, 0, 1, 0, 0, 0},  // 1057 NaOH
     {1, 0, 0, 0, 1, 0, 0, 0},  // 1058 Li2CO3
     {1, 0, 0, 0, 1, 0, 0, 0},  // 1059 Ca(OH)2
@@ -51,15 +51,7 @@ void CSWDebug::OnBnClickedBox(int n) {
   // A cleared box leaves the categories of the last pick.
   if (s.iDebugBoxState[i] != 1) return;
   Turn_Buttons_Off(n);
-  const std::array<int, 8>& c = kBoxCategories[i];
-  s.iCationSingle = c[0];
-  s.iCationHarder = c[1];
-  s.iCationMulti = c[2];
-  s.iCationNonMetal = c[3];
-  s.iAnionSimple = c[4];
-  s.iAnionHarder = c[5];
-  s.iAcidCommon = c[6];
-  s.iAcidHarder = c[7];
+  SetCategoryFlags(s, kBoxCategories[i]);
 }
 
 void CSWDebug::Turn_Buttons_Off(int n) {

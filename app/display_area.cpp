@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/fatal_error.h"
 #include "app/template_dialog.h"
+#include "base/fatal_error.h"
 #include "data/program_state.h"
 
 namespace valtoria {

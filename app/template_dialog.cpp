@@ -9,8 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "base/fatal_error.h"
 #include "app/icon.h"
+#include "base/fatal_error.h"
 
 namespace valtoria {
 

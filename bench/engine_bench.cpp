@@ -5,6 +5,7 @@
 
 #include "base/platform.h"
 #include "data/books.h"
+#include "data/categories.h"
 #include "data/program_state.h"
 #include "engine/compound_name.h"
 #include "engine/formula.h"
@@ -31,8 +32,9 @@ void StartRun(int book) {
   State().eBook = book;
   InitializeChemicalData();
   ProgramState& s = State();
-  s.iCationSingle = s.iCationHarder = s.iCationMulti = s.iCationNonMetal = 1;
-  s.iAnionSimple = s.iAnionHarder = s.iAcidCommon = s.iAcidHarder = 1;
+  CategoryFlags all;
+  all.fill(1);
+  SetCategoryFlags(s, all);
   SetupSmartSearchArray();
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/fatal_error.h"
 #include "base/platform.h"
+#include "data/categories.h"
 #include "data/program_state.h"
 #include "engine/engine_errors.h"
 #include "engine/formula.h"
@@ -13,21 +14,25 @@ namespace valtoria {
 
 namespace {
 
-bool Ticked(int flag) {
-  return flag == 1;
+// Whether any category of the kind is ticked.
+bool AnyTicked(const ProgramState& s, CategoryKind kind) {
+  for (const Category& c : kCategories) {
+    if (c.kind == kind && s.*c.flag == 1) return true;
+  }
+  return false;
 }
 
 // The selection message for a choice that cannot form a compound, or nullptr.
 const char* SelectionProblem(const ProgramState& s) {
-  const bool metal_cation =
-      Ticked(s.iCationSingle) || Ticked(s.iCationHarder) || Ticked(s.iCationMulti);
-  const bool any_cation = metal_cation || Ticked(s.iCationNonMetal);
-  const bool any_anion = Ticked(s.iAnionSimple) || Ticked(s.iAnionHarder);
-  const bool any_acid = Ticked(s.iAcidCommon) || Ticked(s.iAcidHarder);
+  const bool metal_cation = AnyTicked(s, CategoryKind::kMetalCation);
+  const bool nonmetal = AnyTicked(s, CategoryKind::kNonMetalCation);
+  const bool any_cation = metal_cation || nonmetal;
+  const bool any_anion = AnyTicked(s, CategoryKind::kAnion);
+  const bool any_acid = AnyTicked(s, CategoryKind::kAcid);
   static constexpr char kNeedAnion[] = " Gotta Select an Anion to go with the Cation/Non-Metal! ";
   if (!any_acid) {
     if (!any_cation) return " Must Select AT LEAST an Acid or [Cation or Non-Metal] with an Anion";
-    if (!any_anion && !Ticked(s.iCationNonMetal)) return kNeedAnion;
+    if (!any_anion && !nonmetal) return kNeedAnion;
   }
   if (metal_cation && !any_anion) return kNeedAnion;
   if (any_anion && !any_cation) return " Gotta Select a Cation/Non-Metal to go with the Anion! ";

@@ -1,6 +1,7 @@
 #include "engine/smart_search.h"
 
 #include "base/fatal_error.h"
+#include "data/categories.h"
 #include "data/program_state.h"
 #include "engine/engine_errors.h"
 #include "engine/random.h"
@@ -47,37 +48,23 @@ void SetupSmartSearchArray(const std::string& error_prefix) {
   ProgramState& s = State();
   static constexpr char kCationDetail[] = " iSSSMaxCation_Loc > _SMART_SEARCH_LENGTH_CATION";
   static constexpr char kAnionDetail[] = " iSSSMaxAnion_Loc > _SMART_SEARCH_LENGTH_ANION";
-  struct Category {
-    int flag;
-    int code;
-    int max_row;
-  };
-  const Category cations[] = {
-      {s.iCationSingle, TYPE_CATION_SINGLE, s.iMaxCationSingle},
-      {s.iCationHarder, TYPE_CATION_HARDER, s.iMaxCationHarder},
-      {s.iCationMulti, TYPE_CATION_MULTI, s.iMaxCationMulti},
-      {s.iCationNonMetal, TYPE_CATION_NONMETAL, s.iMaxCationNonMetal},
-      {s.iAcidCommon, TYPE_ACID_COMMON, s.iMaxAcidCommon},
-      {s.iAcidHarder, TYPE_ACID_HARDER, s.iMaxAcidHarder},
-  };
+  // The cation list (cations, then acids) is filled first, then the anion list; the check
+  // number of an overflow counts the categories in that order.
   int check = 1;
-  for (const Category& c : cations) {
-    if (c.flag == 1) {
-      AppendCategory(s.sCations, s.iSSSMaxCation_Loc, c.code, c.max_row, error_prefix, check,
-                     kCationDetail);
+  for (const bool anions : {false, true}) {
+    for (const Category& c : kCategories) {
+      if ((c.kind == CategoryKind::kAnion) != anions) continue;
+      if (s.*c.flag == 1) {
+        if (anions) {
+          AppendCategory(s.sAnions, s.iiSSSMaxAnion_Loc, c.code, s.*c.max_row, error_prefix, check,
+                         kAnionDetail);
+        } else {
+          AppendCategory(s.sCations, s.iSSSMaxCation_Loc, c.code, s.*c.max_row, error_prefix, check,
+                         kCationDetail);
+        }
+      }
+      ++check;
     }
-    ++check;
-  }
-  const Category anions[] = {
-      {s.iAnionSimple, TYPE_ANION_SIMPLE, s.iMaxAnionSimple},
-      {s.iAnionHarder, TYPE_ANION_HARDER, s.iMaxAnionHarder},
-  };
-  for (const Category& c : anions) {
-    if (c.flag == 1) {
-      AppendCategory(s.sAnions, s.iiSSSMaxAnion_Loc, c.code, c.max_row, error_prefix, check,
-                     kAnionDetail);
-    }
-    ++check;
   }
 }
 

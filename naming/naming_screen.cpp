@@ -10,6 +10,7 @@
 #include "base/fatal_error.h"
 #include "base/platform.h"
 #include "base/sstextout.h"
+#include "data/categories.h"
 #include "data/program_state.h"
 #include "engine/compound_name.h"
 #include "engine/formula.h"
@@ -52,19 +53,6 @@ constexpr RectEntry kRects[] = {
     {CScreen_4_1::kPromptLine, {20, 309, 1200, 359}, "Instruction"},
 };
 
-// The eight category boxes and their flags.
-struct CategoryBox {
-  int id;
-  int ProgramState::*flag;
-};
-
-constexpr CategoryBox kCategoryBoxes[] = {
-    {1038, &ProgramState::iCationSingle}, {1039, &ProgramState::iCationHarder},
-    {1040, &ProgramState::iCationMulti},  {1041, &ProgramState::iCationNonMetal},
-    {1043, &ProgramState::iAnionSimple},  {1044, &ProgramState::iAnionHarder},
-    {1045, &ProgramState::iAcidCommon},   {1046, &ProgramState::iAcidHarder},
-};
-
 }  // namespace
 
 CScreen_4_1::CScreen_4_1(QWidget* parent)
@@ -85,9 +73,9 @@ CScreen_4_1::CScreen_4_1(QWidget* parent)
           [this] { OnBnClickedDisplayAnswers(); });
   connect(CheckBox(kTotallyRandom), &QCheckBox::clicked, this,
           [this] { OnBnClickedTotallyRandom(); });
-  for (const CategoryBox& box : kCategoryBoxes) {
-    connect(CheckBox(box.id), &QCheckBox::clicked, this,
-            [this, box] { OnBnClickedCategory(box.id, box.flag); });
+  for (const Category& c : kCategories) {
+    connect(CheckBox(c.naming_box), &QCheckBox::clicked, this,
+            [this, &c] { OnBnClickedCategory(c); });
   }
   OnInitDialog();
 }
@@ -101,7 +89,7 @@ void CScreen_4_1::OnInitDialog() {
   Button(kTimedData)->hide();
 
   SetCheck(kDisplayAnswers, s.iDisplayAnswers);
-  for (const CategoryBox& box : kCategoryBoxes) SetCheck(box.id, s.*box.flag);
+  for (const Category& c : kCategories) SetCheck(c.naming_box, s.*c.flag);
   SetCheck(kTotallyRandom, s.iTotallyRand);
 
   process_answer_->hide();
@@ -374,8 +362,8 @@ void CScreen_4_1::OnBnClickedTotallyRandom() {
   SeedRandomOnce();
 }
 
-void CScreen_4_1::OnBnClickedCategory(int box, int ProgramState::*flag) {
-  State().*flag = GetCheck(box);
+void CScreen_4_1::OnBnClickedCategory(const Category& category) {
+  State().*category.flag = GetCheck(category.naming_box);
   S41_42_SetupSmartSearchArray();
 }
 

@@ -12,7 +12,7 @@ class QPushButton;
 namespace valtoria {
 
 class DisplayArea;
-struct ProgramState;
+struct Category;
 
 class CScreen_4_1 : public TemplateDialog {
   Q_OBJECT
@@ -68,7 +68,7 @@ class CScreen_4_1 : public TemplateDialog {
   void OnEnChangeAnswer();
   void OnBnClickedDisplayAnswers();
   void OnBnClickedTotallyRandom();
-  void OnBnClickedCategory(int box, int ProgramState::*flag);
+  void OnBnClickedCategory(const Category& category);
   [[noreturn]] void OnBnClickedExitPgm();
 
   // Judging the answer: the name or formula check paints the verdict lines, then a TRY AGAIN

@@ -23,6 +23,7 @@ using testing::Categories;
 using testing::kAllTicked;
 using testing::kDefaults;
 using testing::StartRun;
+using testing::TickOf;
 
 struct ListCase {
   const char* label;
@@ -42,12 +43,12 @@ std::vector<SmartSearchEntry> ExpectedCations(const Categories& c) {
   const ProgramState& s = State();
   std::vector<SmartSearchEntry> out;
   const std::pair<int, std::pair<int, int>> order[] = {
-      {c.single, {TYPE_CATION_SINGLE, s.iMaxCationSingle}},
-      {c.harder, {TYPE_CATION_HARDER, s.iMaxCationHarder}},
-      {c.multi, {TYPE_CATION_MULTI, s.iMaxCationMulti}},
-      {c.nonmetal, {TYPE_CATION_NONMETAL, s.iMaxCationNonMetal}},
-      {c.acid_common, {TYPE_ACID_COMMON, s.iMaxAcidCommon}},
-      {c.acid_harder, {TYPE_ACID_HARDER, s.iMaxAcidHarder}}};
+      {TickOf(c, TYPE_CATION_SINGLE), {TYPE_CATION_SINGLE, s.iMaxCationSingle}},
+      {TickOf(c, TYPE_CATION_HARDER), {TYPE_CATION_HARDER, s.iMaxCationHarder}},
+      {TickOf(c, TYPE_CATION_MULTI), {TYPE_CATION_MULTI, s.iMaxCationMulti}},
+      {TickOf(c, TYPE_CATION_NONMETAL), {TYPE_CATION_NONMETAL, s.iMaxCationNonMetal}},
+      {TickOf(c, TYPE_ACID_COMMON), {TYPE_ACID_COMMON, s.iMaxAcidCommon}},
+      {TickOf(c, TYPE_ACID_HARDER), {TYPE_ACID_HARDER, s.iMaxAcidHarder}}};
   for (const auto& [flag, category] : order) {
     if (flag != 1) continue;
     for (int row = 0; row <= category.second; ++row) out.push_back({category.first, row});
@@ -58,10 +59,10 @@ std::vector<SmartSearchEntry> ExpectedCations(const Categories& c) {
 std::vector<SmartSearchEntry> ExpectedAnions(const Categories& c) {
   const ProgramState& s = State();
   std::vector<SmartSearchEntry> out;
-  if (c.simple == 1) {
+  if (TickOf(c, TYPE_ANION_SIMPLE) == 1) {
     for (int row = 0; row <= s.iMaxAnionSimple; ++row) out.push_back({TYPE_ANION_SIMPLE, row});
   }
-  if (c.harder_an == 1) {
+  if (TickOf(c, TYPE_ANION_HARDER) == 1) {
     for (int row = 0; row <= s.iMaxAnionHarder; ++row) out.push_back({TYPE_ANION_HARDER, row});
   }
   return out;

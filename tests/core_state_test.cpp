@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/books.h"
+#include "data/categories.h"
 #include "data/program_state.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
@@ -48,10 +49,11 @@ TEST_F(StateTest, MainWindowStartValuesThenResetAllState) {
   EXPECT_STREQ(s.szQuote, "\"");
   EXPECT_EQ(s.bHelpFileStarted, 0);
   EXPECT_EQ(s.iTotallyRand, 0);
-  const int flags[] = {s.iCationSingle, s.iCationHarder, s.iCationMulti, s.iCationNonMetal,
-                       s.iAnionSimple,  s.iAnionHarder,  s.iAcidCommon,  s.iAcidHarder};
-  const int expected[] = {1, 0, 0, 0, 1, 0, 0, 0};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(flags[i], expected[i]) << "flag " << i;
+  // Only "Single Charge Cations" and "Simple Anions" are ticked.
+  for (const Category& c : kCategories) {
+    const bool on = c.code == TYPE_CATION_SINGLE || c.code == TYPE_ANION_SIMPLE;
+    EXPECT_EQ(s.*c.flag, on ? 1 : 0) << c.name;
+  }
   EXPECT_EQ(s.iDisplayAnswers, 0);
   EXPECT_EQ(s.eHelp_Data, 999);
   EXPECT_EQ(s.iBackground, 2u);

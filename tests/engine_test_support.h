@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/books.h"
+#include "data/categories.h"
 #include "data/program_state.h"
 #include "engine/random.h"
 #include "engine/smart_search.h"
@@ -17,25 +18,23 @@
 
 namespace valtoria::testing {
 
-// The eight category boxes in the order of the screens.
-struct Categories {
-  int single = 0, harder = 0, multi = 0, nonmetal = 0;
-  int simple = 0, harder_an = 0, acid_common = 0, acid_harder = 0;
-};
+// The eight category flags in the order of the category table.
+using Categories = CategoryFlags;
 
 constexpr Categories kAllTicked{1, 1, 1, 1, 1, 1, 1, 1};
 constexpr Categories kDefaults{1, 0, 0, 0, 1, 0, 0, 0};
 
 inline void SetCategories(const Categories& c) {
-  ProgramState& s = State();
-  s.iCationSingle = c.single;
-  s.iCationHarder = c.harder;
-  s.iCationMulti = c.multi;
-  s.iCationNonMetal = c.nonmetal;
-  s.iAnionSimple = c.simple;
-  s.iAnionHarder = c.harder_an;
-  s.iAcidCommon = c.acid_common;
-  s.iAcidHarder = c.acid_harder;
+  SetCategoryFlags(State(), c);
+}
+
+// The flag that the choice gives the category with this smart-search code.
+inline int TickOf(const Categories& c, int code) {
+  for (std::size_t i = 0; i < kCategories.size(); ++i) {
+    if (kCategories[i].code == code) return c[i];
+  }
+  ADD_FAILURE() << "no category " << code;
+  return 0;
 }
 
 // A fresh run: start values, the book loaded, the choices made and the lists built.

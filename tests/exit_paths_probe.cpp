@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <string>
 
-#include "base/fatal_error.h"
 #include "app/navigation.h"
 #include "app/shell.h"
+#include "base/fatal_error.h"
 
 namespace {
 

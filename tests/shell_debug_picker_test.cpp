@@ -10,6 +10,7 @@
 
 #include "app/debug_picker.h"
 #include "app/navigation.h"
+#include "data/categories.h"
 #include "data/program_state.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
@@ -17,13 +18,7 @@
 namespace valtoria {
 namespace {
 
-using Flags = std::array<int, 8>;  // single, harder, multi, non-metal, simple, harder, acids x2
-
-Flags CategoryFlags() {
-  const ProgramState& s = State();
-  return {s.iCationSingle, s.iCationHarder, s.iCationMulti, s.iCationNonMetal,
-          s.iAnionSimple,  s.iAnionHarder,  s.iAcidCommon,  s.iAcidHarder};
-}
+using Flags = CategoryFlags;  // in the order of the category table
 
 class DebugPickerTest : public ::testing::Test {
  protected:
@@ -77,11 +72,11 @@ TEST_F(DebugPickerTest, EachBoxSelectsTheCategoriesOfItsCompound) {
   for (std::size_t i = 0; i < 12; ++i) {
     const int id = CSWDebug::kBoxIds[i];
     // Every flag set first, so that a flag the box leaves alone shows.
-    State().iCationSingle = State().iCationHarder = State().iCationMulti = 7;
-    State().iCationNonMetal = State().iAnionSimple = State().iAnionHarder = 7;
-    State().iAcidCommon = State().iAcidHarder = 7;
+    Flags sevens;
+    sevens.fill(7);
+    SetCategoryFlags(State(), sevens);
     picker.CheckBox(id)->click();
-    EXPECT_EQ(CategoryFlags(), expected[i]) << id;
+    EXPECT_EQ(CategoryFlagsOf(State()), expected[i]) << id;
     EXPECT_EQ(Ticked(picker), std::vector<int>{id});
     EXPECT_EQ(StateTicked(), std::vector<int>{id});
   }
@@ -95,22 +90,23 @@ TEST_F(DebugPickerTest, BoxesExcludeEachOtherAndTheTickedOneCanBeCleared) {
   picker.CheckBox(1061)->click();
   EXPECT_EQ(Ticked(picker), std::vector<int>{1061});
   EXPECT_EQ(StateTicked(), std::vector<int>{1061});
-  EXPECT_EQ(CategoryFlags(), (Flags{0, 0, 1, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(CategoryFlagsOf(State()), (Flags{0, 0, 1, 0, 1, 0, 0, 0}));
 
   picker.CheckBox(1061)->click();
   EXPECT_TRUE(Ticked(picker).empty());
   EXPECT_TRUE(StateTicked().empty());
-  EXPECT_EQ(CategoryFlags(), (Flags{0, 0, 1, 0, 1, 0, 0, 0})) << "the last pick's categories stay";
+  EXPECT_EQ(CategoryFlagsOf(State()), (Flags{0, 0, 1, 0, 1, 0, 0, 0}))
+      << "the last pick's categories stay";
 }
 
 TEST_F(DebugPickerTest, TheNotYetMadeBoxTogglesOnlyItself) {
   CSWDebug picker;
   picker.CheckBox(1073)->click();
-  const Flags before = CategoryFlags();
+  const Flags before = CategoryFlagsOf(State());
   picker.CheckBox(1074)->click();
   EXPECT_EQ(Ticked(picker), (std::vector<int>{1073, 1074}));
   EXPECT_EQ(StateTicked(), std::vector<int>{1073});
-  EXPECT_EQ(CategoryFlags(), before);
+  EXPECT_EQ(CategoryFlagsOf(State()), before);
   picker.CheckBox(1074)->click();
   EXPECT_EQ(Ticked(picker), std::vector<int>{1073});
 }
@@ -127,7 +123,7 @@ TEST_F(DebugPickerTest, TheTickSurvivesClosingAndOpeningAgain) {
   }
   CSWDebug again;
   EXPECT_EQ(Ticked(again), std::vector<int>{1060}) << "1074 always opens clear";
-  EXPECT_EQ(CategoryFlags(), (Flags{0, 0, 0, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(CategoryFlagsOf(State()), (Flags{0, 0, 0, 0, 0, 0, 1, 0}));
 }
 
 TEST_F(DebugPickerTest, TurnButtonsOffTicksExactlyTheOneBox) {
@@ -163,7 +159,7 @@ TEST_F(DebugPickerTest, TheNamingModeMenuOpensThePickerEveryTime) {
   }
   EXPECT_EQ(opened, 2);
   // The second opening showed 1060 ticked, so its click cleared it and kept the categories.
-  EXPECT_EQ(CategoryFlags(), (Flags{0, 0, 0, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(CategoryFlagsOf(State()), (Flags{0, 0, 0, 0, 0, 0, 1, 0}));
   EXPECT_TRUE(StateTicked().empty());
 }
 #else
@@ -178,7 +174,7 @@ TEST_F(DebugPickerTest, TheNamingModeMenuLeavesThePickerClosedInANormalBuild) {
   { CScreen_3_1 menu; }
   QApplication::processEvents();
   EXPECT_FALSE(modal_seen);
-  EXPECT_EQ(CategoryFlags(), (Flags{1, 0, 0, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(CategoryFlagsOf(State()), (Flags{1, 0, 0, 0, 1, 0, 0, 0}));
 }
 #endif
 

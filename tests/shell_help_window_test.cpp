@@ -14,9 +14,9 @@
 #include <functional>
 #include <sstream>
 
-#include "base/fatal_error.h"
 #include "app/navigation.h"
 #include "app/qt_platform.h"
+#include "base/fatal_error.h"
 #include "data/books.h"
 #include "data/program_state.h"
 #include "help/help_output.h"

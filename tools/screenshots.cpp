@@ -17,6 +17,7 @@
 #include "app/navigation.h"
 #include "app/shell.h"
 #include "data/books.h"
+#include "data/categories.h"
 #include "data/program_state.h"
 #include "help/help_window.h"
 #include "naming/naming_screen.h"
@@ -72,9 +73,12 @@ bool SaveDisplayDemo(const QDir& dir) {
 // an answer being typed, in each direction.
 bool SaveNamingScreen(const QDir& dir, int mode, const QString& typed, const QString& name) {
   valtoria::ProgramState& s = valtoria::State();
-  s.iCationSingle = s.iCationHarder = s.iCationNonMetal = s.iAnionSimple = 0;
-  s.iAcidCommon = s.iAcidHarder = 0;
-  s.iCationMulti = s.iAnionHarder = 1;
+  valtoria::CategoryFlags flags{};
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    const int code = valtoria::kCategories[i].code;
+    flags[i] = code == valtoria::TYPE_CATION_MULTI || code == valtoria::TYPE_ANION_HARDER;
+  }
+  valtoria::SetCategoryFlags(s, flags);
   s.eScn3_NameFormulaeSelection = mode;
   valtoria::CScreen_4_1 screen;
   auto wanted = [&s] {
