@@ -1,4 +1,5 @@
 target_sources(valtoria_core PRIVATE
+  engine/compound.cpp
   engine/compound_name.cpp
   engine/formula.cpp
   engine/random.cpp

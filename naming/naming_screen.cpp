@@ -17,6 +17,7 @@
 #include "engine/random.h"
 #include "engine/smart_search.h"
 #include "naming/answer_text.h"
+#include "naming/naming_flow.h"
 
 namespace valtoria {
 
@@ -95,19 +96,11 @@ void CScreen_4_1::OnInitDialog() {
   process_answer_->hide();
   show_why_->hide();
 
-  switch (s.eScn3_NameFormulaeSelection) {
-    case NAME_TO_STRUCT:
-      SetGenerateCaption(QStringLiteral("Generate Name"));
-      break;
-    case STRUCT_TO_NAME:
-      SetGenerateCaption(QStringLiteral("Generate Formula"));
-      break;
-    case NAME_STRUCT_BOTH:
-      SetGenerateCaption(QStringLiteral("Generate Another"));
-      break;
-    default:
-      ReportFatalError("ERROR CScreen_4_1::OnInitDialog eScn3_NameFormulaeSelection");
+  const char* caption = OpeningCaption(s.eScn3_NameFormulaeSelection);
+  if (caption == nullptr) {
+    ReportFatalError("ERROR CScreen_4_1::OnInitDialog eScn3_NameFormulaeSelection");
   }
+  SetGenerateCaption(QString::fromLatin1(caption));
   s.eScn4_NameFormulaeCurrent = s.eScn3_NameFormulaeSelection;
 
   S41_42_SetupSmartSearchArray();
@@ -205,30 +198,13 @@ void CScreen_4_1::S41_2_OnBnClicked41GenerateName() {
   }
 
   if (s.eScn3_NameFormulaeSelection == NAME_STRUCT_BOTH) {
-    switch (RangedRandDemo(0, 1)) {
-      case 0:
-        s.eScn4_NameFormulaeCurrent = NAME_TO_STRUCT;
-        break;
-      case 1:
-        s.eScn4_NameFormulaeCurrent = STRUCT_TO_NAME;
-        break;
-      default:
-        ReportFatalError("ERROR CScreen_4_1::S41_2_OnBnClicked41GenerateName-2");
-    }
+    s.eScn4_NameFormulaeCurrent = DrawDirection();
   }
 
-  switch (s.eScn4_NameFormulaeCurrent) {
-    case STRUCT_TO_NAME:
-      SetGenerateCaption(QStringLiteral("Generate Another Formula"));
-      csPrompt = "Click in the Box below, then enter the CHEMICAL NAME";
-      break;
-    case NAME_TO_STRUCT:
-      SetGenerateCaption(QStringLiteral("Generate Another Name"));
-      csPrompt = "Click in the Box below, then enter the CHEMICAL FORMULA";
-      break;
-    default:
-      ReportFatalError("ERROR CScreen_4_1::S41_2_OnBnClicked41GenerateName-3");
-  }
+  const std::optional<QuestionTexts> question = QuestionFor(s.eScn4_NameFormulaeCurrent);
+  if (!question) ReportFatalError("ERROR CScreen_4_1::S41_2_OnBnClicked41GenerateName-3");
+  SetGenerateCaption(QString::fromLatin1(question->caption));
+  csPrompt = question->prompt;
   PaintPrompt();
 
   if (s.eScn3_NameFormulaeSelection == NAME_STRUCT_BOTH) {
@@ -247,20 +223,13 @@ void CScreen_4_1::S41_2_OnBnClicked41GenerateName() {
   Calculate_Chemical_Formula();
   has_compound_ = true;
 
-  switch (s.eScn4_NameFormulaeCurrent) {
-    case NAME_TO_STRUCT:
-      ClearCell(kNameCell);
-      Putup_Correct_Name();
-      if (s.iDisplayAnswers == 1) S41_53_Putup_Correct_Formulae();
-      break;
-    case STRUCT_TO_NAME:
-      S41_53_Putup_Correct_Formulae();
-      ClearCell(kNameCell);
-      if (s.iDisplayAnswers == 1) Putup_Correct_Name();
-      break;
-    default:
-      ReportFatalError("ERROR CCScreen_4_1::S41_2_OnBnClicked41GenerateName-5");
-  }
+  const std::optional<CellsShown> cells =
+      CellsAtGenerate(s.eScn4_NameFormulaeCurrent, s.iDisplayAnswers == 1);
+  if (!cells) ReportFatalError("ERROR CCScreen_4_1::S41_2_OnBnClicked41GenerateName-5");
+  // The two cells do not overlap, so one order of painting serves both directions.
+  if (cells->formula) S41_53_Putup_Correct_Formulae();
+  ClearCell(kNameCell);
+  if (cells->name) Putup_Correct_Name();
 }
 
 // The answer -------------------------------------------------------------------------------
@@ -305,48 +274,7 @@ void CScreen_4_1::S41_1_OnBnClicked41ProcessData() {
 
 void CScreen_4_1::S41_4_OnBnClicked41ShowDetails() {
   ProgramState& s = State();
-  int topic = HELP_NONE;
-  switch (s.eScn4_NameFormulaeCurrent) {
-    case NAME_TO_STRUCT:
-      switch (s.eNameType) {
-        case NAME_ACID:
-          topic = HELP_NAME_TO_STRUCT_ACID;
-          break;
-        case NAME_TYPE_I:
-          topic = HELP_NAME_TO_STRUCT_TYPE_I;
-          break;
-        case NAME_TYPE_II:
-          topic = HELP_NAME_TO_STRUCT_TYPE_II;
-          break;
-        case NAME_TYPE_III:
-          topic = HELP_NAME_TO_STRUCT_TYPE_III;
-          break;
-        default:
-          ReportFatalError("ERROR CScreen_4_1::CScreen_4_1::S41_4_OnBnClicked41ShowDetails-1");
-      }
-      break;
-    case STRUCT_TO_NAME:
-      switch (s.eNameType) {
-        case NAME_ACID:
-          topic = HELP_STRUCT_TO_NAME_ACID;
-          break;
-        case NAME_TYPE_I:
-          topic = HELP_STRUCT_TO_NAME_TYPE_I;
-          break;
-        case NAME_TYPE_II:
-          topic = HELP_STRUCT_TO_NAME_TYPE_II;
-          break;
-        case NAME_TYPE_III:
-          topic = HELP_STRUCT_TO_NAME_TYPE_III;
-          break;
-        default:
-          ReportFatalError("ERROR CScreen_4_1::CScreen_4_1::S41_4_OnBnClicked41ShowDetails-2");
-      }
-      break;
-    default:
-      ReportFatalError("ERROR CScreen_4_1::CScreen_4_1::S41_4_OnBnClicked41ShowDetails-3");
-  }
-  s.eHelp_Data = topic;
+  s.eHelp_Data = ExplanationTopic(s.eScn4_NameFormulaeCurrent, s.eNameType);
   CurrentPlatform().OpenHelpWindow();
 }
 

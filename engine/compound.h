@@ -1,0 +1,33 @@
+// The compound the engine built last, read once as a value: what the checkers, the
+// explanations and the reaction builder work from. Members carry the program state's names.
+#pragma once
+
+#include <string>
+
+#include "data/program_state.h"
+
+namespace valtoria {
+
+struct Compound {
+  int tCationType = CATION_UNDEFINED;
+  int eNameType = NAME_UNDEFINED;
+  CationRecord sCationSelected;
+  AnionRecord sAnionSelected;
+  AcidRecord sAcidSelected;
+  int inum_cat = -1;
+  int inum_an = -1;
+  std::string csProgramChemicalName;
+  // Empty when the compound has no alternative name.
+  std::string csProgramChemicalOtherName;
+  std::string csProgramChemicalFormula;
+  std::string csCompleteCationName;
+  std::string csCompleteAnionName;
+  std::string csCompleteCationFormula;
+  std::string csCompleteAnionFormula;
+  std::string csRomanNumeral;
+  std::string szAcidNumH;
+};
+
+Compound CurrentCompound(const ProgramState& s);
+
+}  // namespace valtoria

@@ -1,0 +1,100 @@
+#include "naming/naming_flow.h"
+
+#include "base/fatal_error.h"
+#include "data/codes.h"
+#include "engine/random.h"
+
+namespace valtoria {
+
+const char* OpeningCaption(int selection) {
+  switch (selection) {
+    case NAME_TO_STRUCT:
+      return "Generate Name";
+    case STRUCT_TO_NAME:
+      return "Generate Formula";
+    case NAME_STRUCT_BOTH:
+      return "Generate Another";
+    default:
+      return nullptr;
+  }
+}
+
+std::optional<QuestionTexts> QuestionFor(int direction) {
+  switch (direction) {
+    case STRUCT_TO_NAME:
+      return QuestionTexts{"Generate Another Formula",
+                           "Click in the Box below, then enter the CHEMICAL NAME"};
+    case NAME_TO_STRUCT:
+      return QuestionTexts{"Generate Another Name",
+                           "Click in the Box below, then enter the CHEMICAL FORMULA"};
+    default:
+      return std::nullopt;
+  }
+}
+
+const char* TryAgainPrompt(int direction) {
+  switch (direction) {
+    case NAME_TO_STRUCT:
+      return "Click in the Box below, then enter the COMPOUND FORMULAE - ***** TRY AGAIN *****";
+    case STRUCT_TO_NAME:
+      return "Click in the Box below, then enter the COMPOUND NAME - ***** TRY AGAIN *****";
+    default:
+      return nullptr;
+  }
+}
+
+int DrawDirection() {
+  switch (RangedRandDemo(0, 1)) {
+    case 0:
+      return NAME_TO_STRUCT;
+    case 1:
+      return STRUCT_TO_NAME;
+    default:
+      ReportFatalError("ERROR CScreen_4_1::S41_2_OnBnClicked41GenerateName-2");
+  }
+}
+
+std::optional<CellsShown> CellsAtGenerate(int direction, bool display_answers) {
+  switch (direction) {
+    case NAME_TO_STRUCT:
+      return CellsShown{true, display_answers};
+    case STRUCT_TO_NAME:
+      return CellsShown{display_answers, true};
+    default:
+      return std::nullopt;
+  }
+}
+
+namespace {
+
+// Topics by kind of name: acid, Type I, Type II, Type III.
+struct TopicRow {
+  int name_type;
+  int name_to_struct;
+  int struct_to_name;
+};
+
+constexpr TopicRow kTopics[] = {
+    {NAME_ACID, HELP_NAME_TO_STRUCT_ACID, HELP_STRUCT_TO_NAME_ACID},
+    {NAME_TYPE_I, HELP_NAME_TO_STRUCT_TYPE_I, HELP_STRUCT_TO_NAME_TYPE_I},
+    {NAME_TYPE_II, HELP_NAME_TO_STRUCT_TYPE_II, HELP_STRUCT_TO_NAME_TYPE_II},
+    {NAME_TYPE_III, HELP_NAME_TO_STRUCT_TYPE_III, HELP_STRUCT_TO_NAME_TYPE_III},
+};
+
+}  // namespace
+
+int ExplanationTopic(int direction, int name_type) {
+  if (direction != NAME_TO_STRUCT && direction != STRUCT_TO_NAME) {
+    ReportFatalError("ERROR CScreen_4_1::CScreen_4_1::S41_4_OnBnClicked41ShowDetails-3");
+  }
+  for (const TopicRow& row : kTopics) {
+    if (row.name_type == name_type) {
+      return direction == NAME_TO_STRUCT ? row.name_to_struct : row.struct_to_name;
+    }
+  }
+  ReportFatalError(direction == NAME_TO_STRUCT
+                       ? "ERROR CScreen_4_1::CScreen_4_1::S41_4_OnBnClicked41ShowDetails-1"
+                       : "ERROR CScreen_4_1::CScreen_4_1::S41_4_OnBnClicked41ShowDetails-2");
+}
+
+}  // namespace valtoria
