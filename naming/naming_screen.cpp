@@ -12,11 +12,14 @@
 #include "base/sstextout.h"
 #include "data/categories.h"
 #include "data/program_state.h"
+#include "engine/compound.h"
 #include "engine/compound_name.h"
 #include "engine/formula.h"
 #include "engine/random.h"
 #include "engine/smart_search.h"
 #include "naming/answer_text.h"
+#include "naming/formula_check.h"
+#include "naming/name_check.h"
 #include "naming/naming_flow.h"
 
 namespace valtoria {
@@ -270,6 +273,46 @@ void CScreen_4_1::S41_1_OnBnClicked41ProcessData() {
   }
 
   JudgeAnswer();
+}
+
+void CScreen_4_1::JudgeAnswer() {
+  ProgramState& s = State();
+  const Compound compound = CurrentCompound(s);
+  Verdict verdict;
+  switch (s.eScn4_NameFormulaeCurrent) {
+    case NAME_TO_STRUCT:
+      verdict = CheckTypedFormula(compound, s.scsStudentResponse);
+      break;
+    case STRUCT_TO_NAME:
+      verdict = CheckTypedName(compound, s.scsStudentResponse, SameFormulaNames(s, compound));
+      break;
+    default:
+      ReportFatalError(kValidateDirectionError);
+  }
+  PaintVerdict(verdict);
+
+  if (!verdict.accepted) {
+    const char* prompt = TryAgainPrompt(s.eScn4_NameFormulaeCurrent);
+    if (prompt == nullptr) ReportFatalError(kTryAgainDirectionError);
+    csPrompt = prompt;
+    s.iTextColor = COLOR_FAULT_RED;
+    PaintPrompt();
+    s.iTextColor = COLOR_BLACK;
+    return;
+  }
+  process_answer_->hide();
+  const char* caption = OpeningCaption(s.eScn3_NameFormulaeSelection);
+  if (caption == nullptr) ReportFatalError(kCaptionSelectionError);
+  SetGenerateCaption(QString::fromLatin1(caption));
+}
+
+void CScreen_4_1::PaintVerdict(const Verdict& verdict) {
+  for (const MessageLine& m : verdict.lines) {
+    std::string* text = m.line == 1 ? &csLine1 : m.line == 2 ? &csLine2 : &csLine3;
+    *text = m.text;
+    State().iTextColor = m.color;
+    Show_Message_Line(m.line);
+  }
 }
 
 void CScreen_4_1::S41_4_OnBnClicked41ShowDetails() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/template_dialog.h"
+#include "naming/verdict.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -71,10 +72,10 @@ class CScreen_4_1 : public TemplateDialog {
   void OnBnClickedCategory(const Category& category);
   [[noreturn]] void OnBnClickedExitPgm();
 
-  // Judging the answer: the name or formula check paints the verdict lines, then a TRY AGAIN
-  // prompt or the opening caption. Until those checks exist "Process Answer" stops after
-  // revealing the correct answer. The fatal texts of that part:
-  void JudgeAnswer() {}
+  // Judging the answer: the name or formula check decides, the verdict lines are painted,
+  // then a TRY AGAIN prompt or the opening caption.
+  void JudgeAnswer();
+  void PaintVerdict(const Verdict& verdict);
   static constexpr const char* kValidateDirectionError =
       "ERROR CScreen_4_1::S41_17_Validate_Answer ()";
   static constexpr const char* kTryAgainDirectionError =

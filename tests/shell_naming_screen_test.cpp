@@ -18,6 +18,7 @@
 #include "data/books.h"
 #include "data/program_state.h"
 #include "engine/random.h"
+#include "naming/naming_flow.h"
 #include "naming/naming_screen.h"
 #include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
@@ -369,15 +370,13 @@ TEST_F(NamingScreenTest, ProcessAnswerPreparesTheTextsAndRevealsTheCorrectAnswer
     screen->Button(1029)->click();
     EXPECT_EQ(State().scsStudentResponseNLB, "so dium  chlo ride ");
     EXPECT_EQ(State().scsStudentResponseNoBlanks, "sodiumchloride");
-    EXPECT_TRUE(screen->csPrompt.empty());
-    EXPECT_TRUE(screen->csLine1.empty());
+    // A wrong answer: the prompt asks again and "Process Answer" stays for another try.
+    EXPECT_EQ(screen->csPrompt, TryAgainPrompt(mode));
+    EXPECT_TRUE(Visible(*screen, 1029));
     EXPECT_TRUE(Visible(*screen, 1032));
     EXPECT_EQ(Cell(*screen, Screen::kNameCell), Name()) << "shown or revealed";
     EXPECT_EQ(Cell(*screen, Screen::kFormulaCell), Formula()) << "shown or revealed";
     EXPECT_EQ(Cell(*screen, Screen::kInputCell), "  so dium  chlo ride ") << "the echo as typed";
-    for (const int line : {Screen::kLine1, Screen::kLine2, Screen::kLine3}) {
-      EXPECT_TRUE(Cell(*screen, line).isEmpty());
-    }
     EXPECT_TRUE(platform.exits.empty());
   }
 }
