@@ -10,7 +10,8 @@ void ListBookData();
 // 1003, the crash report of the fatal error in csErrorFromLoc.
 void ListCrashReport();
 
-// 1004 to 1007, "Show WHY" from the name to the formula.
+// 1004 to 1007, "Show WHY" from the name to the formula (defined with the explanations in
+// naming/).
 void ListNametoStruct_Acid();
 void ListNametoStruct_TYPE_I();
 void ListNametoStruct_TYPE_II();

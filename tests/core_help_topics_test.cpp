@@ -11,6 +11,7 @@
 #include "help/help_output.h"
 #include "help/topics.h"
 #include "reactions/weight_text.h"
+#include "tests/compound_sweep.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_help_window.h"
 #include "tests/recording_platform.h"
@@ -336,26 +337,32 @@ TEST_F(HelpTopicTest, OpeningLineThenHeadingInTheListBoxSteps) {
 
 // Topics whose bodies come from the naming and weight explanations: their headings here.
 TEST_F(HelpTopicTest, EachTopicNumberHasItsHeadingTag) {
+  // An explanation is opened over a compound of its kind.
   const struct {
     int topic;
     const char* tag;
+    const char* formula = nullptr;
+    int name_type = NAME_UNDEFINED;
   } cases[] = {
       {1000, "_VALTORIA"},
       {1001, "_SCREEN_2_1"},
       {1003, "_ERROR_CRASH"},
-      {1004, "_SCREEN_4_1_Help_NametoStruct_Acid"},
-      {1005, "_SCREEN_4_1_Help_NametoStruct_TYPE_I"},
-      {1006, "_SCREEN_4_1_Help_NametoStruct_TYPE_II"},
-      {1007, "_SCREEN_4_1_Help_NametoStruct_TYPE_III"},
-      {1008, "_SCREEN_4_1_Help_StructToName_Acid"},
-      {1009, "_SCREEN_4_1_Help_StructToName_TYPE_I"},
-      {1010, "_SCREEN_4_1_Help_StructToName_TYPE_II"},
-      {1011, "_SCREEN_4_1_Help_StructToName_TYPE_III"},
+      {1004, "_SCREEN_4_1_Help_NametoStruct_Acid", "HNO3", NAME_ACID},
+      {1005, "_SCREEN_4_1_Help_NametoStruct_TYPE_I", "NaCl", NAME_TYPE_I},
+      {1006, "_SCREEN_4_1_Help_NametoStruct_TYPE_II", "FeCl3", NAME_TYPE_II},
+      {1007, "_SCREEN_4_1_Help_NametoStruct_TYPE_III", "NO", NAME_TYPE_III},
+      {1008, "_SCREEN_4_1_Help_StructToName_Acid", "HNO3", NAME_ACID},
+      {1009, "_SCREEN_4_1_Help_StructToName_TYPE_I", "NaCl", NAME_TYPE_I},
+      {1010, "_SCREEN_4_1_Help_StructToName_TYPE_II", "FeCl3", NAME_TYPE_II},
+      {1011, "_SCREEN_4_1_Help_StructToName_TYPE_III", "NO", NAME_TYPE_III},
       {1013, "_SCREEN_4_1_REACTIONS"},
   };
   testing::LoadBook(BOOK_COLLEGE);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.topic);
+    if (c.formula != nullptr) {
+      ASSERT_TRUE(testing::BuildCompound(BOOK_COLLEGE, c.formula, c.name_type));
+    }
     window.items.clear();
     Show(c.topic);
     ASSERT_GE(window.items.size(), 2u);

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -21,6 +22,8 @@
 #include "data/program_state.h"
 #include "help/help_output.h"
 #include "help/help_window.h"
+#include "naming/naming_screen.h"
+#include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_help_window.h"
 #include "tests/recording_platform.h"
@@ -308,6 +311,63 @@ TEST_F(HelpWindowOpenedTest, AboutAndShowDetailsOpenTheModalHelpWindow) {
   EXPECT_EQ(platform.help_topics, (std::vector<int>{1000, 1001}));
   books.hide();
   main_window.hide();
+}
+
+// "Show WHY" after a judged answer opens the window over the naming screen with the
+// explanation of the compound on screen, for each direction and kind of name.
+TEST_F(HelpWindowOpenedTest, ShowWhyListsTheExplanationOverTheNamingScreen) {
+  struct Case {
+    testing::Categories categories;
+    int mode;
+    int topic;
+    const char* tag;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0, 0, 0, 1, 0}, 51, 1004, "_SCREEN_4_1_Help_NametoStruct_Acid"},
+      {{1, 0, 0, 0, 1, 0, 0, 0}, 51, 1005, "_SCREEN_4_1_Help_NametoStruct_TYPE_I"},
+      {{0, 0, 1, 0, 1, 0, 0, 0}, 51, 1006, "_SCREEN_4_1_Help_NametoStruct_TYPE_II"},
+      {{0, 0, 0, 1, 0, 0, 0, 0}, 51, 1007, "_SCREEN_4_1_Help_NametoStruct_TYPE_III"},
+      {{0, 0, 0, 0, 0, 0, 1, 0}, 52, 1008, "_SCREEN_4_1_Help_StructToName_Acid"},
+      {{1, 0, 0, 0, 1, 0, 0, 0}, 52, 1009, "_SCREEN_4_1_Help_StructToName_TYPE_I"},
+      {{0, 0, 1, 0, 1, 0, 0, 0}, 52, 1010, "_SCREEN_4_1_Help_StructToName_TYPE_II"},
+      {{0, 0, 0, 1, 0, 0, 0, 0}, 52, 1011, "_SCREEN_4_1_Help_StructToName_TYPE_III"},
+  };
+  testing::LoadBook(BOOK_COLLEGE);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    testing::SetCategories(c.categories);
+    State().eScn3_NameFormulaeSelection = c.mode;
+    CScreen_4_1 screen;
+    screen.show();
+    screen.Button(1030)->click();
+    screen.MultiLineEdit(1028)->setPlainText(QStringLiteral("x"));
+    screen.Button(1029)->click();
+    QWidget* parent = nullptr;
+    std::vector<std::string> shown;
+    OnNextModal([&](QWidget* modal) {
+      auto* help = qobject_cast<CAbout*>(modal);
+      if (help == nullptr) return;
+      parent = help->parentWidget();
+      shown = ListItems(*help);
+      help->Button(IDOK)->click();
+    });
+    screen.Button(1032)->click();
+    EXPECT_EQ(parent, &screen);
+    EXPECT_EQ(platform.help_topics.back(), c.topic);
+    State().eHelp_Data = c.topic;
+    const std::vector<std::string> expected = TopicLines();
+    ASSERT_GT(shown.size(), 10u);
+    EXPECT_EQ(shown[1], HeadingItem(c.tag));
+    EXPECT_EQ(shown, expected);
+    const std::string name = State().csProgramChemicalName;
+    const std::string formula = State().csProgramChemicalFormula;
+    const std::string summary =
+        c.mode == 51 ? " " + name + " = " + formula + "\n" : " " + formula + " = " + name + "\n";
+    EXPECT_NE(std::find(shown.begin(), shown.end(), summary), shown.end());
+    EXPECT_TRUE(screen.isVisible());
+    screen.hide();
+  }
+  EXPECT_TRUE(platform.exits.empty());
 }
 
 }  // namespace

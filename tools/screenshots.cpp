@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
                          QStringLiteral("133_naming_name_to_structure"));
 
   // The help window: the program information, the book listing at its first table (tabs in
-  // columns), and a crash report after a balancing failure.
+  // columns), the explanations, and a crash report after a balancing failure.
   valtoria::ProgramState& s = valtoria::State();
   s.eHelp_Data = valtoria::HELP_PROGRAM_INFO;
   valtoria::CAbout info(&main_window);
@@ -155,6 +155,14 @@ int main(int argc, char** argv) {
       list->findItems(QStringLiteral(" INPUT DATA - ANIONS HARDER"), Qt::MatchStartsWith);
   if (!anions.isEmpty()) list->scrollToItem(anions.front(), QAbstractItemView::PositionAtTop);
   ok &= Save(listing, dir, QStringLiteral("121_help_book_listing_anions"));
+
+  // "Show WHY" for the Type II compound the naming screen left, in both directions.
+  s.eHelp_Data = valtoria::HELP_NAME_TO_STRUCT_TYPE_II;
+  valtoria::CAbout to_structure(&modes);
+  ok &= Save(to_structure, dir, QStringLiteral("121_help_show_why_name_to_structure"));
+  s.eHelp_Data = valtoria::HELP_STRUCT_TO_NAME_TYPE_II;
+  valtoria::CAbout to_name(&modes);
+  ok &= Save(to_name, dir, QStringLiteral("121_help_show_why_structure_to_name"));
 
   s.csErrorFromLoc = "ERROR CScreen_4_2::S42_10_Balance_Equation-6 Cannot Balance The Equation";
   s.bBalanceError = 1;
