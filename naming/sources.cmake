@@ -3,6 +3,7 @@ target_sources(valtoria_core PRIVATE
   naming/answer_text.cpp
   naming/formula_check.cpp
   naming/name_check.cpp
+  naming/name_remarks.cpp
   naming/naming_flow.cpp
 )
 target_sources(valtoria_shell PRIVATE
