@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::size_t kNotFound = std::string_view::npos;
 
+// A Type II name's charge mark.
+enum class ChargeMark { kRight, kWrong, kMissing };
+
 std::string Upper(std::string_view text) {
   std::string upper(text);
   for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -125,7 +128,7 @@ bool NoteExtra(std::string_view rest, Verdict& v, MakeRemark make_remark) {
 
 // Each diagnosis returns whether it named a fault.
 
-bool WrongNameAcid(const Compound& c, const TypedName& t, Verdict& v) {
+bool Process_Wrong_Name_Acid(const Compound& c, const TypedName& t, Verdict& v) {
   const AcidRecord& acid = c.sAcidSelected;
   const CationFound stem = CheckCation(acid.Name, t, v);
   const AnionFound word = CheckAnion(acid.Acid, t, v);
@@ -161,13 +164,26 @@ bool WrongNameWithoutMark(const Compound& c, const TypedName& t, const RomanMark
   return fault;
 }
 
-bool WrongNameTypeII(const Compound& c, const TypedName& t, const RomanMarks& romans, Verdict& v) {
+bool Process_Wrong_Name_TypeI(const Compound& c, const TypedName& t, const RomanMarks& romans,
+                              Verdict& v) {
+  return WrongNameWithoutMark(c, t, romans, name_remarks::kTypeINoRoman, v);
+}
+
+bool Process_Wrong_Name_TypeIII(const Compound& c, const TypedName& t, const RomanMarks& romans,
+                                Verdict& v) {
+  return WrongNameWithoutMark(c, t, romans, name_remarks::kTypeIIINoRoman, v);
+}
+
+bool Process_Wrong_Name_TypeII(const Compound& c, const TypedName& t, const RomanMarks& romans,
+                               Verdict& v) {
   const CationRecord& metal = c.sCationSelected;
   const CationFound cation = CheckCation(metal.Name, t, v);
   const ChargeMark mark = FindChargeMark(t.nlb, c.csRomanNumeral, romans);
   bool fault = mark != ChargeMark::kRight;
   if (fault) {
-    Add(v, 2, name_remarks::Charge(mark, c.csRomanNumeral, metal.Symbol, metal.Charge));
+    Add(v, 2,
+        name_remarks::Charge(mark == ChargeMark::kWrong, c.csRomanNumeral, metal.Symbol,
+                             metal.Charge));
   }
   const AnionFound anion = CheckAnion(c.csCompleteAnionName, t, v);
   fault |= !PartsRight(cation, anion);
@@ -256,16 +272,16 @@ void Process_Incorrect_Answer_Name(const Compound& c, const TypedName& t, const 
   bool fault = false;
   switch (c.eNameType) {
     case NAME_ACID:
-      fault = WrongNameAcid(c, t, v);
+      fault = Process_Wrong_Name_Acid(c, t, v);
       break;
     case NAME_TYPE_I:
-      fault = WrongNameWithoutMark(c, t, romans, name_remarks::kTypeINoRoman, v);
+      fault = Process_Wrong_Name_TypeI(c, t, romans, v);
       break;
     case NAME_TYPE_II:
-      fault = WrongNameTypeII(c, t, romans, v);
+      fault = Process_Wrong_Name_TypeII(c, t, romans, v);
       break;
     case NAME_TYPE_III:
-      fault = WrongNameWithoutMark(c, t, romans, name_remarks::kTypeIIINoRoman, v);
+      fault = Process_Wrong_Name_TypeIII(c, t, romans, v);
       break;
     default:
       ReportFatalError("ERROR CScreen_4_1::Process_Incorrect_Answer_Name-1");

@@ -73,18 +73,9 @@ Remark AcidNameIncorrect(std::string_view stem, std::string_view acid) {
   return Red(Join(Join(Join(" Name is Incorrect, should be: ", stem), " "), acid));
 }
 
-Remark Charge(ChargeMark mark, std::string_view roman, std::string_view symbol, int charge) {
-  std::string text;
-  switch (mark) {
-    case ChargeMark::kRight:
-      return Black("");
-    case ChargeMark::kWrong:
-      text = ": Incorrect Roman Numeral should be '";
-      break;
-    case ChargeMark::kMissing:
-      text = ": TYPE II needs Roman Numeral '";
-      break;
-  }
+Remark Charge(bool mark_typed, std::string_view roman, std::string_view symbol, int charge) {
+  std::string text =
+      mark_typed ? ": Incorrect Roman Numeral should be '" : ": TYPE II needs Roman Numeral '";
   text += roman;
   text += "' for '";
   text += symbol;

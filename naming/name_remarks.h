@@ -18,9 +18,6 @@ enum class CationFound { kAtStart, kAtStartWrongCase, kElsewhere, kMissing };
 // Whether the anion part (an acid's word "acid") is in the answer.
 enum class AnionFound { kExact, kWrongCase, kMissing };
 
-// A Type II name's charge mark.
-enum class ChargeMark { kRight, kWrong, kMissing };
-
 struct Remark {
   std::string text;
   ColorRef color = COLOR_BLACK;
@@ -45,8 +42,9 @@ Remark WrongOrder(std::string_view name);
 // Line 2.
 Remark Cation(CationFound found, std::string_view part);
 Remark AcidNameIncorrect(std::string_view stem, std::string_view acid);
-// `roman` the compound's own mark, `charge` the cation's charge.
-Remark Charge(ChargeMark mark, std::string_view roman, std::string_view symbol, int charge);
+// A charge mark typed wrong (`mark_typed`) or not typed; `roman` the compound's own mark,
+// `charge` the cation's charge.
+Remark Charge(bool mark_typed, std::string_view roman, std::string_view symbol, int charge);
 
 // Line 3.
 Remark Anion(AnionFound found, std::string_view part);
