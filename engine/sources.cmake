@@ -1,6 +1,7 @@
 target_sources(valtoria_core PRIVATE
   engine/compound.cpp
   engine/compound_name.cpp
+  engine/compound_sweep.cpp
   engine/formula.cpp
   engine/random.cpp
   engine/smart_search.cpp

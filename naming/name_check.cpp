@@ -1,13 +1,324 @@
 #include "naming/name_check.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "base/fatal_error.h"
+#include "engine/compound_sweep.h"
+#include "naming/answer_text.h"
+#include "naming/name_remarks.h"
+
 namespace valtoria {
 
-Verdict CheckTypedName(const Compound&, std::string_view, const std::vector<std::string>&) {
-  return {};
+namespace {
+
+constexpr std::size_t kNotFound = std::string_view::npos;
+
+// A Type II name's charge mark.
+enum class ChargeMark { kRight, kWrong, kMissing };
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return upper;
 }
 
-std::vector<std::string> SameFormulaNames(const ProgramState&, const Compound&) {
-  return {};
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return lower;
+}
+
+std::size_t FindIgnoringCase(std::string_view text, std::string_view part) {
+  return Upper(text).find(Upper(part));
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return Upper(a) == Upper(b);
+}
+
+bool IsBlankOnly(std::string_view text) {
+  return text.find_first_not_of(' ') == kNotFound;
+}
+
+void Add(Verdict& v, int line, const Remark& r) {
+  v.Append(line, r.text, r.color);
+}
+
+WholeNameMatch MatchWholeName(std::string_view expected, std::string_view typed) {
+  if (typed == expected) return WholeNameMatch::kExact;
+  if (EqualIgnoringCase(typed, expected)) return WholeNameMatch::kWrongCase;
+  const std::string expected_packed = WithoutBlanks(expected);
+  const std::string typed_packed = WithoutBlanks(typed);
+  if (typed_packed == expected_packed) return WholeNameMatch::kExtraBlanks;
+  if (EqualIgnoringCase(typed_packed, expected_packed))
+    return WholeNameMatch::kWrongCaseExtraBlanks;
+  return WholeNameMatch::kDifferent;
+}
+
+// The cation part must open the answer, blanks ignored.
+CationFound FindCation(std::string_view part, std::string_view no_blanks) {
+  if (no_blanks.find(part) == 0) return CationFound::kAtStart;
+  const std::size_t at = FindIgnoringCase(no_blanks, part);
+  if (at == 0) return CationFound::kAtStartWrongCase;
+  if (at != kNotFound) return CationFound::kElsewhere;
+  return CationFound::kMissing;
+}
+
+// The forms of an anion part that count as typed right.
+std::vector<std::string> AnionForms(std::string_view part) {
+  std::vector<std::string> forms{std::string(part)};
+  std::string elided = ElidedOxideName(part);
+  if (elided != part) forms.push_back(std::move(elided));
+  return forms;
+}
+
+// The anion part may stand anywhere in the answer.
+AnionFound FindAnion(std::string_view part, std::string_view nlb) {
+  const std::vector<std::string> forms = AnionForms(part);
+  for (const std::string& form : forms) {
+    if (nlb.find(form) != kNotFound) return AnionFound::kExact;
+  }
+  for (const std::string& form : forms) {
+    if (FindIgnoringCase(nlb, form) != kNotFound) return AnionFound::kWrongCase;
+  }
+  return AnionFound::kMissing;
+}
+
+std::string RemoveAnion(std::string_view text, std::string_view part) {
+  for (const std::string& form : AnionForms(part)) {
+    if (text.find(form) != kNotFound) return Remove_First(text, form);
+  }
+  return std::string(text);
+}
+
+ChargeMark FindChargeMark(std::string_view nlb, std::string_view roman, const RomanMarks& romans) {
+  if (!Has_Roman_Numeral(nlb, romans)) return ChargeMark::kMissing;
+  return nlb.find(roman) != kNotFound ? ChargeMark::kRight : ChargeMark::kWrong;
+}
+
+CationFound CheckCation(std::string_view part, const TypedName& t, Verdict& v) {
+  const CationFound found = FindCation(part, t.no_blanks);
+  const Remark remark = name_remarks::Cation(found, part);
+  v.Set(2, remark.text, remark.color);
+  return found;
+}
+
+AnionFound CheckAnion(std::string_view part, const TypedName& t, Verdict& v) {
+  const AnionFound found = FindAnion(part, t.nlb);
+  Add(v, 3, name_remarks::Anion(found, part));
+  return found;
+}
+
+bool PartsRight(CationFound cation, AnionFound anion) {
+  return cation == CationFound::kAtStart && anion == AnionFound::kExact;
+}
+
+bool PartsPresent(CationFound cation, AnionFound anion) {
+  return cation != CationFound::kMissing && anion != AnionFound::kMissing;
+}
+
+// Adds the extra-text remark when something but blanks is left; returns whether it did.
+template <typename MakeRemark>
+bool NoteExtra(std::string_view rest, Verdict& v, MakeRemark make_remark) {
+  if (IsBlankOnly(rest)) return false;
+  Add(v, 1, make_remark(rest));
+  return true;
+}
+
+// Each diagnosis returns whether it named a fault.
+
+bool Process_Wrong_Name_Acid(const Compound& c, const TypedName& t, Verdict& v) {
+  const AcidRecord& acid = c.sAcidSelected;
+  const CationFound stem = CheckCation(acid.Name, t, v);
+  const AnionFound word = CheckAnion(acid.Acid, t, v);
+  bool fault = !PartsRight(stem, word);
+  if (PartsPresent(stem, word)) {
+    const std::string rest =
+        Remove_First(Remove_First(t.nlb, c.csCompleteCationName), c.csCompleteAnionName);
+    fault |= NoteExtra(rest, v, name_remarks::AcidExtra);
+  } else if (stem == CationFound::kMissing) {
+    Add(v, 2, name_remarks::AcidNameIncorrect(acid.Name, acid.Acid));
+  } else {
+    Add(v, 3, name_remarks::ForgotAcid());
+  }
+  return fault;
+}
+
+// Types I and III: no charge mark, the two parts, then anything else.
+bool WrongNameWithoutMark(const Compound& c, const TypedName& t, const RomanMarks& romans,
+                          const char* no_roman_remark, Verdict& v) {
+  bool fault = false;
+  if (Has_Roman_Numeral(t.nlb, romans)) {
+    v.Append(1, no_roman_remark, COLOR_FAULT_RED);
+    fault = true;
+  }
+  const CationFound cation = CheckCation(c.csCompleteCationName, t, v);
+  const AnionFound anion = CheckAnion(c.csCompleteAnionName, t, v);
+  fault |= !PartsRight(cation, anion);
+  if (PartsPresent(cation, anion)) {
+    const std::string rest =
+        RemoveAnion(Remove_First(t.nlb, c.csCompleteCationName), c.csCompleteAnionName);
+    fault |= NoteExtra(rest, v, name_remarks::Extra);
+  }
+  return fault;
+}
+
+bool Process_Wrong_Name_TypeI(const Compound& c, const TypedName& t, const RomanMarks& romans,
+                              Verdict& v) {
+  return WrongNameWithoutMark(c, t, romans, name_remarks::kTypeINoRoman, v);
+}
+
+bool Process_Wrong_Name_TypeIII(const Compound& c, const TypedName& t, const RomanMarks& romans,
+                                Verdict& v) {
+  return WrongNameWithoutMark(c, t, romans, name_remarks::kTypeIIINoRoman, v);
+}
+
+bool Process_Wrong_Name_TypeII(const Compound& c, const TypedName& t, const RomanMarks& romans,
+                               Verdict& v) {
+  const CationRecord& metal = c.sCationSelected;
+  const CationFound cation = CheckCation(metal.Name, t, v);
+  const ChargeMark mark = FindChargeMark(t.nlb, c.csRomanNumeral, romans);
+  bool fault = mark != ChargeMark::kRight;
+  if (fault) {
+    Add(v, 2,
+        name_remarks::Charge(mark == ChargeMark::kWrong, c.csRomanNumeral, metal.Symbol,
+                             metal.Charge));
+  }
+  const AnionFound anion = CheckAnion(c.csCompleteAnionName, t, v);
+  fault |= !PartsRight(cation, anion);
+  if (PartsPresent(cation, anion)) {
+    const std::string rest = RemoveAnion(
+        Remove_First(Remove_First(t.nlb, c.csRomanNumeral), metal.Name), c.csCompleteAnionName);
+    fault |= NoteExtra(rest, v, name_remarks::Extra);
+  }
+  return fault;
+}
+
+// Every way of writing the compound's name that is accepted, the program's own names first.
+std::vector<std::string> AcceptedForms(const Compound& c,
+                                       const std::vector<std::string>& same_formula_names) {
+  std::vector<std::string> names{c.csProgramChemicalName};
+  if (!c.csProgramChemicalOtherName.empty()) names.push_back(c.csProgramChemicalOtherName);
+  names.insert(names.end(), same_formula_names.begin(), same_formula_names.end());
+  std::vector<std::string> forms;
+  for (const std::string& name : names) {
+    forms.push_back(name);
+    std::string elided = ElidedOxideName(name);
+    if (elided != name) forms.push_back(std::move(elided));
+  }
+  return forms;
+}
+
+}  // namespace
+
+std::string Remove_First(std::string_view text, std::string_view part) {
+  std::string rest(text);
+  const std::size_t at = rest.find(part);
+  if (at != std::string::npos) rest.erase(at, part.size());
+  return rest;
+}
+
+bool Has_Roman_Numeral(std::string_view text, const RomanMarks& romans) {
+  const std::string lower = Lower(text);
+  return std::any_of(romans.begin(), romans.end(), [&](const std::string& roman) {
+    return lower.find(Lower(roman)) != std::string::npos;
+  });
+}
+
+std::string ElidedOxideName(std::string_view name) {
+  std::string elided(name);
+  for (const char* vowel_oxide : {"aoxide", "ooxide"}) {
+    const std::size_t at = elided.find(vowel_oxide);
+    if (at != std::string::npos) elided.erase(at, 1);
+  }
+  return elided;
+}
+
+TypedName PrepareTypedName(std::string_view typed) {
+  std::string text(typed);
+  std::replace_if(
+      text.begin(), text.end(), [](char ch) { return ch == '\n' || ch == '\r'; }, ' ');
+  return TypedName{WithoutLeadingBlanks(text), WithoutBlanks(text)};
+}
+
+bool Compare_Answer_Name(const std::vector<std::string>& forms, std::string_view typed,
+                         Verdict& v) {
+  WholeNameMatch best = WholeNameMatch::kDifferent;
+  const std::string* matched = nullptr;
+  for (const std::string& form : forms) {
+    const WholeNameMatch match = MatchWholeName(form, typed);
+    if (match < best) {
+      best = match;
+      matched = &form;
+    }
+  }
+  if (matched == nullptr) return false;
+  const Remark remark = name_remarks::Accepted(best, *matched);
+  v.Set(1, remark.text, remark.color);
+  return true;
+}
+
+bool Validate_Answer_Name(const Compound& c, const TypedName& t, const RomanMarks& romans,
+                          const std::vector<std::string>& same_formula_names, Verdict& v) {
+  v.accepted = Compare_Answer_Name(AcceptedForms(c, same_formula_names), t.nlb, v);
+  if (!v.accepted) Process_Incorrect_Answer_Name(c, t, romans, v);
+  return v.accepted;
+}
+
+void Process_Incorrect_Answer_Name(const Compound& c, const TypedName& t, const RomanMarks& romans,
+                                   Verdict& v) {
+  v.Set(1, name_remarks::kWrongAnswer, COLOR_FAULT_RED);
+  bool fault = false;
+  switch (c.eNameType) {
+    case NAME_ACID:
+      fault = Process_Wrong_Name_Acid(c, t, v);
+      break;
+    case NAME_TYPE_I:
+      fault = Process_Wrong_Name_TypeI(c, t, romans, v);
+      break;
+    case NAME_TYPE_II:
+      fault = Process_Wrong_Name_TypeII(c, t, romans, v);
+      break;
+    case NAME_TYPE_III:
+      fault = Process_Wrong_Name_TypeIII(c, t, romans, v);
+      break;
+    default:
+      ReportFatalError("ERROR CScreen_4_1::Process_Incorrect_Answer_Name-1");
+  }
+  // Every part right and nothing else typed, yet not the name: the parts are out of order.
+  if (!fault) Add(v, 1, name_remarks::WrongOrder(c.csProgramChemicalName));
+}
+
+bool Check_Name_Cation(std::string_view part, const TypedName& t, Verdict& v) {
+  return CheckCation(part, t, v) != CationFound::kMissing;
+}
+
+bool Check_Name_Anion(std::string_view part, const TypedName& t, Verdict& v) {
+  return CheckAnion(part, t, v) != AnionFound::kMissing;
+}
+
+Verdict CheckTypedName(const Compound& c, std::string_view typed, const RomanMarks& romans,
+                       const std::vector<std::string>& same_formula_names) {
+  Verdict v;
+  Validate_Answer_Name(c, PrepareTypedName(typed), romans, same_formula_names, v);
+  return v;
+}
+
+std::vector<std::string> SameFormulaNames(const ProgramState& s, const Compound& c) {
+  std::vector<std::string> names;
+  auto own = [&](const std::string& name) {
+    return name == c.csProgramChemicalName || name == c.csProgramChemicalOtherName;
+  };
+  for (const Compound& other : EveryCompound(s)) {
+    if (other.csProgramChemicalFormula != c.csProgramChemicalFormula) continue;
+    for (const std::string* name :
+         {&other.csProgramChemicalName, &other.csProgramChemicalOtherName}) {
+      if (name->empty() || own(*name)) continue;
+      if (std::find(names.begin(), names.end(), *name) == names.end()) names.push_back(*name);
+    }
+  }
+  return names;
 }
 
 }  // namespace valtoria

@@ -284,7 +284,9 @@ void CScreen_4_1::JudgeAnswer() {
       verdict = CheckTypedFormula(compound, s.scsStudentResponse);
       break;
     case STRUCT_TO_NAME:
-      verdict = CheckTypedName(compound, s.scsStudentResponse, SameFormulaNames(s, compound));
+      Clear_Prompt_Line();
+      verdict =
+          CheckTypedName(compound, s.scsStudentResponse, s.csRoman, SameFormulaNames(s, compound));
       break;
     default:
       ReportFatalError(kValidateDirectionError);

@@ -5,6 +5,7 @@ target_sources(valtoria_core PRIVATE
   naming/explain_struct_to_name.cpp
   naming/formula_check.cpp
   naming/name_check.cpp
+  naming/name_remarks.cpp
   naming/naming_flow.cpp
 )
 target_sources(valtoria_shell PRIVATE

@@ -1,6 +1,9 @@
 // The two books: counts, rows, clearing between loads, the element table, the missing book.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "data/books.h"
 #include "data/program_state.h"
 #include "tests/fresh_run.h"
@@ -97,17 +100,17 @@ TEST_F(BooksTest, CollegeRowsAsTabled) {
   EXPECT_EQ(s.sCationHarder[8], (CationRecord{"chromium", "Cr", 3, 998, 997, 52000}));
   EXPECT_EQ(s.sCationMulti[5], (CationRecord{"mercury", "Hg2", 2, 998, 997, 401200}));
   EXPECT_EQ(s.sCationMulti[5].Weight, 2 * s.sCationMulti[4].Weight);
-  EXPECT_EQ(s.sCationNonMetal[8], (CationRecord{"iodide", "I", 5, 997, 997, 126900}));
-  EXPECT_EQ(s.sCationNonMetal[12], (CationRecord{"phosphorous", "P", 5, 997, 997, 30970}));
-  EXPECT_EQ(s.sAnionSimple[1], (AnionRecord{"chloride", "_INIT_CSTRING", 0, "Cl", -1, 997, 34560}));
+  EXPECT_EQ(s.sCationNonMetal[8], (CationRecord{"iodine", "I", 5, 997, 997, 126900}));
+  EXPECT_EQ(s.sCationNonMetal[12], (CationRecord{"phosphorus", "P", 5, 997, 997, 30970}));
+  EXPECT_EQ(s.sAnionSimple[1], (AnionRecord{"chloride", "_INIT_CSTRING", 0, "Cl", -1, 997, 35453}));
   EXPECT_EQ(s.sAnionHarder[0],
             (AnionRecord{"bicarbonate", "hydrogen carbonate", 1, "HCO3", -1, 998, 61018}));
   EXPECT_EQ(s.sAnionHarder[14],
-            (AnionRecord{"dihyrdogen phosphate", "_INIT_CSTRING", 0, "H2PO4", -1, 998, 96986}));
+            (AnionRecord{"dihydrogen phosphate", "_INIT_CSTRING", 0, "H2PO4", -1, 998, 96986}));
   EXPECT_EQ(s.sAnionHarder[18],
-            (AnionRecord{"thiosufate", "_INIT_CSTRING", 0, "S2O3", -2, 998, 112140}));
+            (AnionRecord{"thiosulfate", "_INIT_CSTRING", 0, "S2O3", -2, 998, 112140}));
   EXPECT_EQ(s.sAnionNonMetal[5], (AnionRecord{"oxide", "_INIT_CSTRING", 0, "O", -2, 997, 16000}));
-  EXPECT_EQ(s.sAcidCommon[1], (AcidRecord{"hydrochloric", "acid", "HCl", "Cl", "H", 1, 35568}));
+  EXPECT_EQ(s.sAcidCommon[1], (AcidRecord{"hydrochloric", "acid", "HCl", "Cl", "H", 1, 36461}));
   EXPECT_EQ(s.sAcidCommon[7], (AcidRecord{"phosphoric", "acid", "H3PO4", "PO4", "H", 3, 97994}));
   EXPECT_EQ(s.sAcidHarder[7], (AcidRecord{"acetic", "acid", "HC2H3O2", "C2H3O2", "H", 1, 60052}));
 }
@@ -116,17 +119,18 @@ TEST_F(BooksTest, HighSchoolRowsAsTabled) {
   testing::LoadBook(BOOK_HIGH_SCHOOL);
   const ProgramState& s = State();
   EXPECT_EQ(s.sCationSingle[4], (CationRecord{"calcium", "Ca", 2, 997, 997, 40080}));
-  EXPECT_EQ(s.sCationHarder[7], (CationRecord{"managnese", "Mn", 2, 997, 997, 54940}));
+  EXPECT_EQ(s.sCationHarder[7], (CationRecord{"manganese", "Mn", 2, 997, 997, 54940}));
   EXPECT_EQ(s.sCationMulti[9], (CationRecord{"lead", "Pb", 4, 998, 997, 207200}));
   EXPECT_EQ(s.sCationMulti[11], (CationRecord{"mercury", "Hg2", 2, 998, 997, 401200}));
   EXPECT_EQ(s.sAnionSimple[5], (AnionRecord{"sulfide", "_INIT_CSTRING", 0, "S", -2, 997, 32070}));
   EXPECT_EQ(s.sAnionHarder[4],
             (AnionRecord{"bisulfate", "hydrogen sulfate", 1, "HSO4", -1, 998, 97078}));
-  EXPECT_EQ(s.sAnionHarder[5], (AnionRecord{"hyroxide", "_INIT_CSTRING", 0, "OH", -1, 998, 17008}));
+  EXPECT_EQ(s.sAnionHarder[5],
+            (AnionRecord{"hydroxide", "_INIT_CSTRING", 0, "OH", -1, 998, 17008}));
   EXPECT_EQ(s.sAnionHarder[15],
-            (AnionRecord{"perhlorate", "_INIT_CSTRING", 0, "ClO4", -1, 998, 98560}));
-  EXPECT_EQ(s.sAcidHarder[2], (AcidRecord{"phosphoric", "scid", "H3PO4", "PO4", "H", 3, 97994}));
-  EXPECT_EQ(s.sAcidHarder[3], (AcidRecord{"dulfurous", "scid", "H2SO3", "SO3", "H", 2, 82086}));
+            (AnionRecord{"perchlorate", "_INIT_CSTRING", 0, "ClO4", -1, 998, 99453}));
+  EXPECT_EQ(s.sAcidHarder[2], (AcidRecord{"phosphoric", "acid", "H3PO4", "PO4", "H", 3, 97994}));
+  EXPECT_EQ(s.sAcidHarder[3], (AcidRecord{"sulfurous", "acid", "H2SO3", "SO3", "H", 2, 82086}));
 }
 
 TEST_F(BooksTest, EveryLoadStartsFromClearedTables) {
@@ -154,7 +158,7 @@ TEST_F(BooksTest, ElementTable) {
   const auto& e = State().sElements;
   EXPECT_EQ(e[0], ElementRecord{});
   EXPECT_EQ(e[1], (ElementRecord{1008, "H"}));
-  EXPECT_EQ(e[17], (ElementRecord{34560, "Cl"}));
+  EXPECT_EQ(e[17], (ElementRecord{35453, "Cl"}));
   EXPECT_EQ(e[38], (ElementRecord{87629, "Sr"}));
   EXPECT_EQ(e[57], (ElementRecord{138900, "La"}));
   EXPECT_EQ(e[72], (ElementRecord{178500, "Hf"}));
@@ -171,6 +175,57 @@ TEST_F(BooksTest, ElementTable) {
   }
   EXPECT_EQ(filled, 70);
 }
+
+// The weight the element table gives a formula such as "HClO4" or "C2H3O2".
+int WeightFromElements(const std::string& formula) {
+  const auto& e = State().sElements;
+  int weight = 0;
+  for (std::size_t i = 0; i < formula.size();) {
+    std::string symbol(1, formula[i++]);
+    while (i < formula.size() && std::islower(static_cast<unsigned char>(formula[i]))) {
+      symbol += formula[i++];
+    }
+    int count = 0;
+    while (i < formula.size() && std::isdigit(static_cast<unsigned char>(formula[i]))) {
+      count = count * 10 + (formula[i++] - '0');
+    }
+    int z = 1;
+    while (z < kElementRows && e[z].Symbol != symbol) ++z;
+    if (z == kElementRows) {
+      ADD_FAILURE() << "no element " << symbol;
+      return -1;
+    }
+    weight += e[z].Weight * (count == 0 ? 1 : count);
+  }
+  return weight;
+}
+
+class BookWeightTest : public BooksTest, public ::testing::WithParamInterface<int> {};
+
+// Chlorine weighs 35.453; every chlorine row and acid is built from it.
+TEST_P(BookWeightTest, EveryChlorineRowWeighsWhatItsElementsWeigh) {
+  testing::LoadBook(GetParam());
+  const ProgramState& s = State();
+  int rows = 0;
+  auto check = [&](const std::string& name, const std::string& formula, int weight) {
+    if (formula.find("Cl") == std::string::npos) return;
+    EXPECT_EQ(weight, WeightFromElements(formula)) << name;
+    ++rows;
+  };
+  for (const auto* table : {&s.sAnionSimple, &s.sAnionHarder, &s.sAnionNonMetal}) {
+    for (const AnionRecord& a : *table) check(a.Name, a.Symbol, a.Weight);
+  }
+  for (const auto* table : {&s.sAcidCommon, &s.sAcidHarder}) {
+    for (const AcidRecord& a : *table) check(a.Name, a.Formula, a.Weight);
+  }
+  EXPECT_EQ(s.sElements[17].Weight, 35453);
+  EXPECT_EQ(rows, GetParam() == BOOK_COLLEGE ? 11 : 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, BookWeightTest, ::testing::Values(BOOK_COLLEGE, BOOK_HIGH_SCHOOL),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == BOOK_COLLEGE ? "College" : "HighSchool";
+                         });
 
 TEST_F(BooksTest, NoBookShowsItsMessageAndEndsWithCodeOne) {
   State().eBook = BOOK_NONE;

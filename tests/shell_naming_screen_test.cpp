@@ -381,6 +381,55 @@ TEST_F(NamingScreenTest, ProcessAnswerPreparesTheTextsAndRevealsTheCorrectAnswer
   }
 }
 
+TEST_F(NamingScreenTest, AWrongTypeIINameShowsItsThreeLinesInTheirColours) {
+  auto screen = Open(52, kTypeII);
+  Generate(*screen);
+  const ProgramState& s = State();
+  ASSERT_EQ(s.eNameType, NAME_TYPE_II);
+  const CationRecord metal = s.sCationSelected;
+  // The name without its charge mark.
+  Type(Answer(*screen), QString::fromStdString(metal.Name + " " + s.csCompleteAnionName));
+  screen->Button(1029)->click();
+  const std::string sign = metal.Charge < 0 ? "-" : "+";
+  const std::string remark = " Cation is correct: TYPE II needs Roman Numeral '" +
+                             s.csRomanNumeral + "' for '" + metal.Symbol + "' '" + sign +
+                             std::to_string(std::abs(metal.Charge)) + "'";
+  const DisplayArea& display = *screen->Display();
+  EXPECT_EQ(Cell(*screen, Screen::kLine1), "***** WRONG ANSWER *****");
+  EXPECT_EQ(display.ColorAt(Screen::kLine1), COLOR_FAULT_RED);
+  EXPECT_EQ(Cell(*screen, Screen::kLine2), QString::fromStdString(remark));
+  EXPECT_EQ(display.ColorAt(Screen::kLine2), COLOR_FAULT_RED);
+  EXPECT_EQ(Cell(*screen, Screen::kLine3), "Anion is correct");
+  EXPECT_EQ(display.ColorAt(Screen::kLine3), COLOR_BLACK);
+  EXPECT_EQ(Cell(*screen, Screen::kPromptLine), TryAgainPrompt(52));
+  EXPECT_EQ(display.ColorAt(Screen::kPromptLine), COLOR_FAULT_RED);
+  EXPECT_EQ(s.iTextColor, COLOR_BLACK);
+
+  // Judged again, right this time: the prompt line is cleared and the question closed.
+  Answer(*screen)->clear();
+  Type(Answer(*screen), QString::fromStdString(s.csProgramChemicalName));
+  screen->Button(1029)->click();
+  EXPECT_EQ(Cell(*screen, Screen::kLine1), "CORRECT ANSWER");
+  EXPECT_EQ(display.ColorAt(Screen::kLine1), COLOR_BLACK);
+  EXPECT_TRUE(Cell(*screen, Screen::kLine2).isEmpty());
+  EXPECT_TRUE(Cell(*screen, Screen::kPromptLine).isEmpty());
+  EXPECT_FALSE(Visible(*screen, 1029));
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+TEST_F(NamingScreenTest, ANameEndedWithReturnIsAccepted) {
+  auto screen = Open(52, kTypeI);
+  Generate(*screen);
+  Answer(*screen)->setFocus();
+  Type(Answer(*screen), QString::fromStdString(State().csProgramChemicalName));
+  PressKey(Answer(*screen), Qt::Key_Return);
+  screen->Button(1029)->click();
+  EXPECT_EQ(Cell(*screen, Screen::kLine1),
+            QString::fromStdString("CORRECT ANSWER, watch extra blanks spaces, should be: " +
+                                   State().csProgramChemicalName));
+  EXPECT_FALSE(Visible(*screen, 1029));
+}
+
 TEST_F(NamingScreenTest, ShowWhyOpensTheTopicOfTheDirectionAndKind) {
   struct Case {
     Categories categories;

@@ -70,8 +70,9 @@ bool SaveDisplayDemo(const QDir& dir) {
 }
 
 // The naming screen with a question on it: a Type II formula with three subscripts shown and
-// an answer being typed, in each direction.
-bool SaveNamingScreen(const QDir& dir, int mode, const QString& typed, const QString& name) {
+// an answer being typed, in each direction; or, judged, the name typed without its charge mark.
+bool SaveNamingScreen(const QDir& dir, int mode, const QString& typed, const QString& name,
+                      bool judge_name_without_mark = false) {
   valtoria::ProgramState& s = valtoria::State();
   valtoria::CategoryFlags flags{};
   for (std::size_t i = 0; i < flags.size(); ++i) {
@@ -91,6 +92,11 @@ bool SaveNamingScreen(const QDir& dir, int mode, const QString& typed, const QSt
   }
   QPlainTextEdit* answer = screen.MultiLineEdit(1028);
   answer->setPlainText(typed.isEmpty() ? QString::fromStdString(s.csProgramChemicalName) : typed);
+  if (judge_name_without_mark) {
+    answer->setPlainText(
+        QString::fromStdString(s.sCationSelected.Name + " " + s.csCompleteAnionName));
+    screen.Button(1029)->click();
+  }
   answer->moveCursor(QTextCursor::End);
   answer->setFocus();
   return Save(screen, dir, name);
@@ -137,6 +143,8 @@ int main(int argc, char** argv) {
                          QStringLiteral("133_naming_structure_to_name"));
   ok &= SaveNamingScreen(dir, valtoria::NAME_TO_STRUCT, QStringLiteral("Fe2(SO4)3"),
                          QStringLiteral("133_naming_name_to_structure"));
+  ok &= SaveNamingScreen(dir, valtoria::STRUCT_TO_NAME, QString(),
+                         QStringLiteral("133_naming_wrong_name_judged"), true);
 
   // The help window: the program information, the book listing at its first table (tabs in
   // columns), the explanations, and a crash report after a balancing failure.

@@ -1,0 +1,89 @@
+#include "engine/compound_sweep.h"
+
+#include <utility>
+
+#include "data/categories.h"
+#include "engine/compound_name.h"
+#include "engine/formula.h"
+#include "engine/smart_search.h"
+
+namespace valtoria {
+
+namespace {
+
+// The engine builds in the one program state; the sweep borrows it and gives it back whole.
+class BorrowedState {
+ public:
+  explicit BorrowedState(const ProgramState& book) : saved_(State()) {
+    if (&book != &State()) State() = book;
+  }
+  ~BorrowedState() { State() = std::move(saved_); }
+  BorrowedState(const BorrowedState&) = delete;
+  BorrowedState& operator=(const BorrowedState&) = delete;
+
+ private:
+  ProgramState saved_;
+};
+
+int CationTypeOfCode(int code) {
+  switch (code) {
+    case TYPE_CATION_SINGLE:
+    case TYPE_CATION_HARDER:
+      return CATION_TYPE_I;
+    case TYPE_CATION_MULTI:
+      return CATION_TYPE_II;
+    case TYPE_CATION_NONMETAL:
+      return CATION_NONMETAL;
+    default:
+      return CATION_ACID;
+  }
+}
+
+// Places the pick as the random pick would and builds the compound.
+void BuildAt(int cation_loc, int anion_loc) {
+  ProgramState& s = State();
+  const SmartSearchEntry entry = s.sCations[cation_loc];
+  ResetProblemState();
+  s.iSScat = cation_loc;
+  s.icat = entry.iIndex;
+  s.tCationType = CationTypeOfCode(entry.iType);
+  if (s.tCationType == CATION_ACID) {
+    Build_Chemical_Name_Acid();
+  } else {
+    s.iSSan = anion_loc;
+    s.ian = s.tCationType == CATION_NONMETAL ? anion_loc : s.sAnions[anion_loc].iIndex;
+    Build_Chemical_Name_Cation();
+    Build_Chemical_Name_Anion();
+    Build_Compound_Name();
+  }
+  Calculate_Chemical_Formula();
+}
+
+}  // namespace
+
+std::vector<Compound> EveryCompound(const ProgramState& book) {
+  const BorrowedState borrowed(book);
+  ProgramState& s = State();
+  CategoryFlags all;
+  all.fill(1);
+  SetCategoryFlags(s, all);
+  SetupSmartSearchArray();
+
+  std::vector<Compound> compounds;
+  for (int loc = 0; loc <= s.iSSSMaxCation_Loc; ++loc) {
+    const int type = CationTypeOfCode(s.sCations[loc].iType);
+    if (type == CATION_ACID) {
+      BuildAt(loc, -1);
+      compounds.push_back(CurrentCompound(s));
+      continue;
+    }
+    const int last_anion = type == CATION_NONMETAL ? s.iMaxAnionNonMetal : s.iiSSSMaxAnion_Loc;
+    for (int an = 0; an <= last_anion; ++an) {
+      BuildAt(loc, an);
+      compounds.push_back(CurrentCompound(s));
+    }
+  }
+  return compounds;
+}
+
+}  // namespace valtoria

@@ -1,0 +1,104 @@
+#include "naming/name_remarks.h"
+
+#include <cstdlib>
+
+namespace valtoria::name_remarks {
+
+namespace {
+
+Remark Black(std::string text) {
+  return Remark{std::move(text), COLOR_BLACK};
+}
+
+Remark Red(std::string text) {
+  return Remark{std::move(text), COLOR_FAULT_RED};
+}
+
+std::string Join(std::string_view a, std::string_view b) {
+  std::string joined(a);
+  joined += b;
+  return joined;
+}
+
+// The charge as printf's "%+d" writes it.
+std::string SignedNumber(int n) {
+  return (n < 0 ? "-" : "+") + std::to_string(std::abs(n));
+}
+
+}  // namespace
+
+Remark Accepted(WholeNameMatch match, std::string_view form) {
+  switch (match) {
+    case WholeNameMatch::kExact:
+      return Black("CORRECT ANSWER");
+    case WholeNameMatch::kWrongCase:
+      return Red(Join("RIGHT ANSWER: BUT incorrect case, should be: ", form));
+    case WholeNameMatch::kExtraBlanks:
+      return Black(Join("CORRECT ANSWER, watch extra blanks spaces, should be: ", form));
+    case WholeNameMatch::kWrongCaseExtraBlanks:
+      return Red(Join("WRONG ANSWER: incorrect case, extra blanks, should be: ", form));
+    case WholeNameMatch::kDifferent:
+      break;
+  }
+  return Red(kWrongAnswer);
+}
+
+Remark Extra(std::string_view rest) {
+  return Red(Join(Join(", Extra  is: '", rest), "'"));
+}
+
+Remark AcidExtra(std::string_view rest) {
+  return Red(Join(Join(",Name & Acid are there, Extra  is: '", rest), "'"));
+}
+
+Remark WrongOrder(std::string_view name) {
+  return Red(Join(", Wrong Order, should be: ", name));
+}
+
+Remark Cation(CationFound found, std::string_view part) {
+  switch (found) {
+    case CationFound::kAtStart:
+      return Black(" Cation is correct");
+    case CationFound::kAtStartWrongCase:
+      return Red(Join(" Cation is correct, Wrong Case, Should be: ", part));
+    case CationFound::kElsewhere:
+      return Red(" Cation is correct, Wrong Case Wrong Place");
+    case CationFound::kMissing:
+      break;
+  }
+  return Red(Join(" Cation is NOT correct, Should be: ", part));
+}
+
+Remark AcidNameIncorrect(std::string_view stem, std::string_view acid) {
+  return Red(Join(Join(Join(" Name is Incorrect, should be: ", stem), " "), acid));
+}
+
+Remark Charge(bool mark_typed, std::string_view roman, std::string_view symbol, int charge) {
+  std::string text =
+      mark_typed ? ": Incorrect Roman Numeral should be '" : ": TYPE II needs Roman Numeral '";
+  text += roman;
+  text += "' for '";
+  text += symbol;
+  text += "' '";
+  text += SignedNumber(charge);
+  text += "'";
+  return Red(std::move(text));
+}
+
+Remark Anion(AnionFound found, std::string_view part) {
+  switch (found) {
+    case AnionFound::kExact:
+      return Black("Anion is correct");
+    case AnionFound::kWrongCase:
+      return Red(Join("Anion is correct, Wrong Case, Should be: ", part));
+    case AnionFound::kMissing:
+      break;
+  }
+  return Red(Join("Anion is NOT correct, Should be: ", part));
+}
+
+Remark ForgotAcid() {
+  return Red(": Name is correct, forgot \"ACID\"");
+}
+
+}  // namespace valtoria::name_remarks

@@ -1,0 +1,55 @@
+// What the name checker tells the student: every remark's words and colour, kept apart from the
+// decisions in name_check.cpp, which only say which remark applies.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/codes.h"
+
+namespace valtoria {
+
+// How a typed name compares with one accepted form of the whole name.
+enum class WholeNameMatch { kExact, kWrongCase, kExtraBlanks, kWrongCaseExtraBlanks, kDifferent };
+
+// Where the cation part (an acid's name stem) stands in the answer, blanks ignored.
+enum class CationFound { kAtStart, kAtStartWrongCase, kElsewhere, kMissing };
+
+// Whether the anion part (an acid's word "acid") is in the answer.
+enum class AnionFound { kExact, kWrongCase, kMissing };
+
+struct Remark {
+  std::string text;
+  ColorRef color = COLOR_BLACK;
+};
+
+namespace name_remarks {
+
+// Line 1.
+inline constexpr char kWrongAnswer[] = "***** WRONG ANSWER *****";
+inline constexpr char kTypeINoRoman[] = ": TYPE I No Roman Numerals";
+inline constexpr char kTypeIIINoRoman[] = ": TYPE III no Roman Numerals";
+
+// The accepted verdict, naming the form the student matched.
+Remark Accepted(WholeNameMatch match, std::string_view form);
+
+// Text typed besides the parts, on line 1.
+Remark Extra(std::string_view rest);
+Remark AcidExtra(std::string_view rest);
+// Every part is right but not in the right order.
+Remark WrongOrder(std::string_view name);
+
+// Line 2.
+Remark Cation(CationFound found, std::string_view part);
+Remark AcidNameIncorrect(std::string_view stem, std::string_view acid);
+// A charge mark typed wrong (`mark_typed`) or not typed; `roman` the compound's own mark,
+// `charge` the cation's charge.
+Remark Charge(bool mark_typed, std::string_view roman, std::string_view symbol, int charge);
+
+// Line 3.
+Remark Anion(AnionFound found, std::string_view part);
+Remark ForgotAcid();
+
+}  // namespace name_remarks
+
+}  // namespace valtoria
