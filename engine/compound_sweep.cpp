@@ -39,8 +39,25 @@ int CationTypeOfCode(int code) {
   }
 }
 
-// Places the pick as the random pick would and builds the compound.
-void BuildAt(int cation_loc, int anion_loc) {
+}  // namespace
+
+std::vector<Pairing> EveryPairing(const ProgramState& s) {
+  std::vector<Pairing> pairings;
+  for (int loc = 0; loc <= s.iSSSMaxCation_Loc; ++loc) {
+    const int type = CationTypeOfCode(s.sCations[loc].iType);
+    if (type == CATION_ACID) {
+      pairings.push_back({loc, -1});
+      continue;
+    }
+    const int last_anion = type == CATION_NONMETAL ? s.iMaxAnionNonMetal : s.iiSSSMaxAnion_Loc;
+    for (int an = 0; an <= last_anion; ++an) pairings.push_back({loc, an});
+  }
+  return pairings;
+}
+
+void BuildPairing(const Pairing& p) {
+  const int cation_loc = p.cation_loc;
+  const int anion_loc = p.anion_loc;
   ProgramState& s = State();
   const SmartSearchEntry entry = s.sCations[cation_loc];
   ResetProblemState();
@@ -59,8 +76,6 @@ void BuildAt(int cation_loc, int anion_loc) {
   Calculate_Chemical_Formula();
 }
 
-}  // namespace
-
 std::vector<Compound> EveryCompound(const ProgramState& book) {
   const BorrowedState borrowed(book);
   ProgramState& s = State();
@@ -70,18 +85,9 @@ std::vector<Compound> EveryCompound(const ProgramState& book) {
   SetupSmartSearchArray();
 
   std::vector<Compound> compounds;
-  for (int loc = 0; loc <= s.iSSSMaxCation_Loc; ++loc) {
-    const int type = CationTypeOfCode(s.sCations[loc].iType);
-    if (type == CATION_ACID) {
-      BuildAt(loc, -1);
-      compounds.push_back(CurrentCompound(s));
-      continue;
-    }
-    const int last_anion = type == CATION_NONMETAL ? s.iMaxAnionNonMetal : s.iiSSSMaxAnion_Loc;
-    for (int an = 0; an <= last_anion; ++an) {
-      BuildAt(loc, an);
-      compounds.push_back(CurrentCompound(s));
-    }
+  for (const Pairing& p : EveryPairing(s)) {
+    BuildPairing(p);
+    compounds.push_back(CurrentCompound(s));
   }
   return compounds;
 }

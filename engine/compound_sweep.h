@@ -13,4 +13,17 @@ namespace valtoria {
 // program state is the same afterwards as before.
 std::vector<Compound> EveryCompound(const ProgramState& book);
 
+// One compound of the sweep: a cation location of the search array and an anion location
+// (unused for an acid).
+struct Pairing {
+  int cation_loc = 0;
+  int anion_loc = -1;
+};
+
+// Every pairing of the search array as it stands in `s`, in the sweep's order.
+std::vector<Pairing> EveryPairing(const ProgramState& s);
+
+// Builds the pairing into the program state as the random pick would have.
+void BuildPairing(const Pairing& p);
+
 }  // namespace valtoria

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "data/program_state.h"
-#include "engine/compound_name.h"
-#include "engine/formula.h"
+#include "engine/compound_sweep.h"
 #include "tests/engine_test_support.h"
 
 namespace valtoria::testing {
@@ -16,36 +15,12 @@ namespace valtoria::testing {
 // a label of the pairing. Stops early when `visit` returns false.
 inline void ForEveryCompound(int book, const std::function<bool(const std::string&)>& visit) {
   StartRun(book, kAllTicked);
-  ProgramState& s = State();
-  for (int loc = 0; loc <= s.iSSSMaxCation_Loc; ++loc) {
-    const SmartSearchEntry entry = s.sCations[loc];
-    const std::string at =
-        "book " + std::to_string(book) + " cation location " + std::to_string(loc);
-    if (entry.iType == TYPE_ACID_COMMON || entry.iType == TYPE_ACID_HARDER) {
-      ResetProblemState();
-      s.iSScat = loc;
-      s.icat = entry.iIndex;
-      s.tCationType = CATION_ACID;
-      Build_Chemical_Name_Acid();
-      Calculate_Chemical_Formula();
-      if (!visit(at)) return;
-      continue;
-    }
-    const bool nonmetal = entry.iType == TYPE_CATION_NONMETAL;
-    const int last_anion = nonmetal ? s.iMaxAnionNonMetal : s.iiSSSMaxAnion_Loc;
-    for (int an = 0; an <= last_anion; ++an) {
-      ResetProblemState();
-      s.iSScat = loc;
-      s.icat = entry.iIndex;
-      s.tCationType = CationTypeFor(entry.iType);
-      s.iSSan = an;
-      s.ian = nonmetal ? an : s.sAnions[an].iIndex;
-      Build_Chemical_Name_Cation();
-      Build_Chemical_Name_Anion();
-      Build_Compound_Name();
-      Calculate_Chemical_Formula();
-      if (!visit(at + " anion " + std::to_string(an))) return;
-    }
+  for (const Pairing& p : EveryPairing(State())) {
+    BuildPairing(p);
+    std::string at =
+        "book " + std::to_string(book) + " cation location " + std::to_string(p.cation_loc);
+    if (p.anion_loc >= 0) at += " anion " + std::to_string(p.anion_loc);
+    if (!visit(at)) return;
   }
 }
 
