@@ -300,6 +300,7 @@ void CScreen_4_1::JudgeAnswer() {
     s.iTextColor = COLOR_BLACK;
     return;
   }
+  Clear_Prompt_Line();
   process_answer_->hide();
   const char* caption = OpeningCaption(s.eScn3_NameFormulaeSelection);
   if (caption == nullptr) ReportFatalError(kCaptionSelectionError);
