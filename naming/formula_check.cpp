@@ -235,7 +235,7 @@ HydrogenFinding FindHydrogen(std::string_view answer, std::string_view x, std::s
   const int h_any_case = PositionIgnoringCase(answer, h);
   if (h_any_case == 0) return {HydrogenFault::kWrongSubscript, kNotFound};
   if (h_any_case == kNotFound) return {HydrogenFault::kMissing, kNotFound};
-  const bool case_right = answer.substr(h_any_case, h.size()) == h;
+  const bool case_right = answer.substr(static_cast<std::size_t>(h_any_case), h.size()) == h;
   return {
       case_right ? HydrogenFault::kWrongSubscriptAndLocation : HydrogenFault::kWrongCaseAndLocation,
       h_any_case};
