@@ -10,7 +10,7 @@
 #include "data/program_state.h"
 #include "engine/compound.h"
 #include "naming/formula_check.h"
-#include "tests/engine_test_support.h"
+#include "tests/compound_sweep.h"
 #include "tests/recording_platform.h"
 
 namespace valtoria {
@@ -26,13 +26,13 @@ const char kWrong[] = "***** WRONG ANSWER *****";
 // Every compound of a book with its key: its formula, or "acid " + its formula for an acid,
 // since HCl is also the formula of a pair of non-metals.
 std::vector<std::pair<std::string, Compound>> CompoundsOf(int book) {
-  testing::StartRun(book, testing::kAllTicked);
   std::vector<std::pair<std::string, Compound>> compounds;
-  testing::ForEachCompound([&](const std::string&) {
+  testing::ForEveryCompound(book, [&](const std::string&) {
     const Compound c = CurrentCompound(State());
     const std::string key = c.eNameType == NAME_ACID ? "acid " + c.csProgramChemicalFormula
                                                      : c.csProgramChemicalFormula;
     compounds.emplace_back(key, c);
+    return true;
   });
   return compounds;
 }

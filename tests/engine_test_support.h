@@ -6,14 +6,11 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "data/books.h"
 #include "data/categories.h"
 #include "data/program_state.h"
-#include "engine/compound_name.h"
-#include "engine/formula.h"
 #include "engine/random.h"
 #include "engine/smart_search.h"
 #include "tests/fresh_run.h"
@@ -112,42 +109,6 @@ inline bool PlacePick(int cation_code, int cation_row, int anion_code, int anion
     s.ian = anion_row;
   }
   return true;
-}
-
-// Builds, through the engine's own steps, every compound the loaded book can form from the
-// lists of the ticked categories, and calls `visit` with each one in the program state and a
-// text saying where it came from.
-inline void ForEachCompound(const std::function<void(const std::string& where)>& visit) {
-  ProgramState& s = State();
-  for (int loc = 0; loc <= s.iSSSMaxCation_Loc; ++loc) {
-    const SmartSearchEntry cation = s.sCations[loc];
-    const std::string at = "cation location " + std::to_string(loc);
-    if (cation.iType == TYPE_ACID_COMMON || cation.iType == TYPE_ACID_HARDER) {
-      ResetProblemState();
-      s.iSScat = loc;
-      s.icat = cation.iIndex;
-      s.tCationType = CATION_ACID;
-      Build_Chemical_Name_Acid();
-      Calculate_Chemical_Formula();
-      visit(at);
-      continue;
-    }
-    const bool nonmetal = cation.iType == TYPE_CATION_NONMETAL;
-    const int last_anion = nonmetal ? s.iMaxAnionNonMetal : s.iiSSSMaxAnion_Loc;
-    for (int an = 0; an <= last_anion; ++an) {
-      ResetProblemState();
-      s.iSScat = loc;
-      s.icat = cation.iIndex;
-      s.tCationType = CationTypeFor(cation.iType);
-      s.iSSan = an;
-      s.ian = nonmetal ? an : s.sAnions[an].iIndex;
-      Build_Chemical_Name_Cation();
-      Build_Chemical_Name_Anion();
-      Build_Compound_Name();
-      Calculate_Chemical_Formula();
-      visit(at + " anion " + std::to_string(an));
-    }
-  }
 }
 
 }  // namespace valtoria::testing
