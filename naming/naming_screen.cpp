@@ -281,6 +281,7 @@ void CScreen_4_1::JudgeAnswer() {
   Verdict verdict;
   switch (s.eScn4_NameFormulaeCurrent) {
     case NAME_TO_STRUCT:
+      Clear_Prompt_Line();
       verdict = CheckTypedFormula(compound, s.scsStudentResponse);
       break;
     case STRUCT_TO_NAME:
@@ -300,7 +301,6 @@ void CScreen_4_1::JudgeAnswer() {
     s.iTextColor = COLOR_BLACK;
     return;
   }
-  Clear_Prompt_Line();
   process_answer_->hide();
   const char* caption = OpeningCaption(s.eScn3_NameFormulaeSelection);
   if (caption == nullptr) ReportFatalError(kCaptionSelectionError);
