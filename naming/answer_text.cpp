@@ -18,6 +18,17 @@ std::string WithoutBlanks(std::string_view text) {
   return kept;
 }
 
+std::string LineBreaksAsBlanks(std::string_view text) {
+  std::string judged;
+  judged.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    judged += c == '\r' || c == '\n' ? ' ' : c;
+  }
+  return judged;
+}
+
 void PrepareAnswerTexts() {
   ProgramState& s = State();
   s.scsStudentResponseNLB = WithoutLeadingBlanks(s.scsStudentResponse);

@@ -12,6 +12,10 @@ std::string WithoutLeadingBlanks(std::string_view text);
 // The text with every blank removed, wherever it stands.
 std::string WithoutBlanks(std::string_view text);
 
+// The text with each line break (CR LF, LF or CR) turned into one blank, for judging: a Return
+// typed after an answer must not make a right answer wrong.
+std::string LineBreaksAsBlanks(std::string_view text);
+
 // scsStudentResponseNLB and scsStudentResponseNoBlanks from scsStudentResponse.
 void PrepareAnswerTexts();
 

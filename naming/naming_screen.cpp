@@ -281,6 +281,7 @@ void CScreen_4_1::JudgeAnswer() {
   Verdict verdict;
   switch (s.eScn4_NameFormulaeCurrent) {
     case NAME_TO_STRUCT:
+      Clear_Prompt_Line();
       verdict = CheckTypedFormula(compound, s.scsStudentResponse);
       break;
     case STRUCT_TO_NAME:

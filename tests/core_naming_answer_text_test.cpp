@@ -32,5 +32,13 @@ TEST(AnswerTextTest, OnlyBlanksCountAsBlanks) {
   }
 }
 
+TEST(AnswerTextTest, ForJudgingEachLineBreakIsOneBlank) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"NaCl\n", "NaCl "}, {"\nNa\rCl\r\n", " Na Cl "}, {"Na\n\nCl", "Na  Cl"},
+      {"\r\n\r\n", "  "},  {"Na\tCl", "Na\tCl"},        {"", ""},
+  };
+  for (const auto& [typed, judged] : cases) EXPECT_EQ(LineBreaksAsBlanks(typed), judged);
+}
+
 }  // namespace
 }  // namespace valtoria

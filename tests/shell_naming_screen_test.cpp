@@ -547,6 +547,78 @@ TEST_F(NamingScreenTest, MessageLinesPaintInTheirColourAndResetItToBlack) {
   EXPECT_TRUE(Cell(*screen, Screen::kLine3).isEmpty());
 }
 
+// Generates until the question asks for this formula of an ionic or molecular compound (the
+// pick is random but the same in every run).
+bool GenerateUntilFormulaAsked(Screen& screen, const std::string& formula) {
+  const ProgramState& s = State();
+  for (int tries = 0; tries < 1000; ++tries) {
+    screen.Button(1030)->click();
+    if (s.csProgramChemicalFormula == formula && s.eNameType != NAME_ACID &&
+        s.eScn4_NameFormulaeCurrent == NAME_TO_STRUCT) {
+      return true;
+    }
+  }
+  return false;
+}
+
+struct Painted {
+  int rect_id;
+  const char* text;
+  ColorRef color;
+};
+
+void ExpectPainted(const Screen& screen, const std::vector<Painted>& expected) {
+  for (const Painted& p : expected) {
+    EXPECT_EQ(screen.Display()->TextAt(p.rect_id).toStdString(), p.text) << p.rect_id;
+    EXPECT_EQ(screen.Display()->ColorAt(p.rect_id), p.color) << p.rect_id << ": " << p.text;
+  }
+}
+
+TEST_F(NamingScreenTest, AWrongFormulaIsDiagnosedAndAskedAgainARightOneClosesTheQuestion) {
+  auto screen = Open(51, Categories{0, 0, 1, 0, 1, 0, 0, 0});
+  ASSERT_TRUE(GenerateUntilFormulaAsked(*screen, "Fe2(SO4)3"));
+  Type(Answer(*screen), QStringLiteral("Fe2SO4"));
+  screen->Button(1029)->click();
+  ExpectPainted(
+      *screen,
+      {{Screen::kLine1, "***** WRONG ANSWER *****", COLOR_FAULT_RED},
+       {Screen::kLine2, " Complete CATION Correct ", COLOR_BLACK},
+       {Screen::kLine3, "ANION Correct, Subscript Wrong, Should be: (SO4)3", COLOR_FAULT_RED},
+       {Screen::kPromptLine,
+        "Click in the Box below, then enter the COMPOUND FORMULAE - ***** TRY AGAIN *****",
+        COLOR_FAULT_RED},
+       {Screen::kFormulaCell, "Fe2(SO4)3", COLOR_BLACK}});
+  EXPECT_EQ(State().iTextColor, COLOR_BLACK);
+  EXPECT_TRUE(Visible(*screen, 1029)) << "another try";
+  EXPECT_TRUE(Visible(*screen, 1032));
+  EXPECT_EQ(screen->Button(1030)->text(), "Generate Another Name");
+
+  Answer(*screen)->clear();
+  Type(Answer(*screen), QStringLiteral("Fe2(SO4)3"));
+  screen->Button(1029)->click();
+  ExpectPainted(*screen, {{Screen::kLine1, "CORRECT ANSWER", COLOR_BLACK},
+                          {Screen::kLine2, "", COLOR_BLACK},
+                          {Screen::kLine3, "", COLOR_BLACK},
+                          {Screen::kPromptLine, "", COLOR_BLACK}});
+  EXPECT_FALSE(Visible(*screen, 1029));
+  EXPECT_TRUE(Visible(*screen, 1032));
+  EXPECT_EQ(screen->Button(1030)->text(), "Generate Name");
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+TEST_F(NamingScreenTest, AFormulaEndedWithReturnIsAcceptedWithTheBlanksRemark) {
+  auto screen = Open(53, kTypeI);
+  ASSERT_TRUE(GenerateUntilFormulaAsked(*screen, "NaCl"));
+  Answer(*screen)->setFocus();
+  Type(Answer(*screen), QStringLiteral("NaCl"));
+  PressKey(Answer(*screen), Qt::Key_Return);
+  screen->Button(1029)->click();
+  ExpectPainted(*screen, {{Screen::kLine1, "ALMOST Correct ANSWER, Extra Blanks", COLOR_FAULT_RED},
+                          {Screen::kPromptLine, "", COLOR_BLACK}});
+  EXPECT_FALSE(Visible(*screen, 1029));
+  EXPECT_EQ(screen->Button(1030)->text(), "Generate Another");
+}
+
 TEST_F(NamingScreenTest, CategoryBoxesSetTheirFlagsAndRebuildTheLists) {
   auto screen = Open(51);
   const int before = State().iSSSMaxCation_Loc;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -102,6 +103,28 @@ bool SaveNamingScreen(const QDir& dir, int mode, const QString& typed, const QSt
   return Save(screen, dir, name);
 }
 
+// The naming screen after "Process Answer" judged a wrong formula that `typed` makes from the
+// question, a Type II compound with a polyatomic anion.
+bool SaveJudgedFormula(const QDir& dir,
+                       const std::function<std::string(const valtoria::ProgramState&)>& typed,
+                       const QString& name) {
+  valtoria::ProgramState& s = valtoria::State();
+  valtoria::CategoryFlags flags{};
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    const int code = valtoria::kCategories[i].code;
+    flags[i] = code == valtoria::TYPE_CATION_MULTI || code == valtoria::TYPE_ANION_HARDER;
+  }
+  valtoria::SetCategoryFlags(s, flags);
+  s.eScn3_NameFormulaeSelection = valtoria::NAME_TO_STRUCT;
+  valtoria::CScreen_4_1 screen;
+  for (int tries = 0; tries < 200 && (tries == 0 || s.inum_an < 2); ++tries) {
+    screen.Button(1030)->click();
+  }
+  screen.MultiLineEdit(1028)->setPlainText(QString::fromStdString(typed(s)));
+  screen.Button(1029)->click();
+  return Save(screen, dir, name);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,6 +162,19 @@ int main(int argc, char** argv) {
   picker.CheckBox(1061)->click();
   ok &= Save(picker, dir, QStringLiteral("134_debug_picker"));
   ok &= SaveDisplayDemo(dir);
+  // Wrong formulas judged: the anion's count left out (a right and a wrong half), and the
+  // halves turned round in lower case (the longest remarks).
+  ok &= SaveJudgedFormula(
+      dir, [](const auto& q) { return q.csCompleteCationFormula + q.sAnionSelected.Symbol; },
+      QStringLiteral("133_naming_wrong_formula_judged"));
+  ok &= SaveJudgedFormula(
+      dir,
+      [](const auto& q) {
+        std::string turned = q.sAnionSelected.Symbol + q.csCompleteCationFormula;
+        for (char& c : turned) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return turned;
+      },
+      QStringLiteral("133_naming_wrong_formula_longest_remarks"));
   ok &= SaveNamingScreen(dir, valtoria::STRUCT_TO_NAME, QString(),
                          QStringLiteral("133_naming_structure_to_name"));
   ok &= SaveNamingScreen(dir, valtoria::NAME_TO_STRUCT, QStringLiteral("Fe2(SO4)3"),

@@ -1,0 +1,448 @@
+// Judging a typed formula: the verdict, the cation and anion remarks and their colours.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/program_state.h"
+#include "engine/compound.h"
+#include "naming/formula_check.h"
+#include "tests/compound_sweep.h"
+#include "tests/recording_platform.h"
+
+namespace valtoria {
+namespace {
+
+constexpr ColorRef kBlack = COLOR_BLACK;
+constexpr ColorRef kRed = COLOR_FAULT_RED;
+
+const char kCorrect[] = "CORRECT ANSWER";
+const char kAlmost[] = "ALMOST Correct ANSWER, Extra Blanks";
+const char kWrong[] = "***** WRONG ANSWER *****";
+
+// Every compound of a book with its key: its formula, or "acid " + its formula for an acid,
+// since HCl is also the formula of a pair of non-metals.
+std::vector<std::pair<std::string, Compound>> CompoundsOf(int book) {
+  std::vector<std::pair<std::string, Compound>> compounds;
+  testing::ForEveryCompound(book, [&](const std::string&) {
+    const Compound c = CurrentCompound(State());
+    const std::string key = c.eNameType == NAME_ACID ? "acid " + c.csProgramChemicalFormula
+                                                     : c.csProgramChemicalFormula;
+    compounds.emplace_back(key, c);
+    return true;
+  });
+  return compounds;
+}
+
+const Compound& CollegeCompound(const std::string& key) {
+  static const auto all = CompoundsOf(BOOK_COLLEGE);
+  static const std::map<std::string, Compound> compounds(all.begin(), all.end());
+  const auto found = compounds.find(key);
+  if (found == compounds.end()) {
+    ADD_FAILURE() << "no compound " << key;
+    static const Compound none;
+    return none;
+  }
+  return found->second;
+}
+
+struct Line {
+  const char* text = nullptr;  // nullptr: the line is not written
+  ColorRef color = kBlack;
+};
+Line Black(const char* text) {
+  return {text, kBlack};
+}
+Line Red(const char* text) {
+  return {text, kRed};
+}
+
+struct Row {
+  const char* label;
+  const char* compound;  // the program's formula, "acid H2SO4" for an acid
+  const char* typed;
+  bool accepted;
+  Line line1;
+  Line line2 = {};
+  Line line3 = {};
+};
+
+void PrintTo(const Row& row, std::ostream* os) {
+  *os << row.label;
+}
+
+void ExpectLine(const Verdict& v, int line, const Line& expected) {
+  const MessageLine* got = v.Line(line);
+  if (expected.text == nullptr) {
+    EXPECT_EQ(got, nullptr) << "line " << line << " holds '" << got->text << "'";
+    return;
+  }
+  ASSERT_NE(got, nullptr) << "line " << line;
+  EXPECT_EQ(got->text, expected.text) << "line " << line;
+  EXPECT_EQ(got->color, expected.color) << "line " << line << ": " << got->text;
+}
+
+class FormulaCheckTest : public ::testing::TestWithParam<Row> {
+ protected:
+  testing::RecordingPlatform platform;
+};
+
+TEST_P(FormulaCheckTest, VerdictAndRemarks) {
+  const Row& row = GetParam();
+  const Verdict v = CheckTypedFormula(CollegeCompound(row.compound), row.typed);
+  EXPECT_EQ(v.accepted, row.accepted);
+  ExpectLine(v, 1, row.line1);
+  ExpectLine(v, 2, row.line2);
+  ExpectLine(v, 3, row.line3);
+  // Painted in the order of the lines.
+  for (std::size_t i = 0; i < v.lines.size(); ++i) EXPECT_EQ(v.lines[i].line, int(i) + 1);
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+const Row kWorkedExample[] = {
+    {"Exact", "Fe2(SO4)3", "Fe2(SO4)3", true, Black(kCorrect)},
+    {"ExtraBlanks", "Fe2(SO4)3", "Fe2 (SO4)3", true, Red(kAlmost)},
+    {"AnionCountMissing", "Fe2(SO4)3", "Fe2SO4", false, Red(kWrong),
+     Black(" Complete CATION Correct "), Red("ANION Correct, Subscript Wrong, Should be: (SO4)3")},
+    {"CationCaseAndExtraAtTheEnd", "Fe2(SO4)3", "fe2(SO4)3x", false, Red(kWrong),
+     Red(" Complete CATION Correct, Wrong Case, should be: Fe2"),
+     Black(" Complete Anion Correct ")},
+    {"CationCountMissing", "Fe2(SO4)3", "Fe(SO4)3", false, Red(kWrong),
+     Red(" CATION Correct, No '2' Subscript, should be: Fe2"), Black(" Complete Anion Correct ")},
+};
+
+INSTANTIATE_TEST_SUITE_P(IronSulfate, FormulaCheckTest, ::testing::ValuesIn(kWorkedExample),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+const Row kEdgeCases[] = {
+    {"LeadingBlanks", "Fe2(SO4)3", "   Fe2(SO4)3", true, Black(kCorrect)},
+    {"TrailingBlanks", "Fe2(SO4)3", "Fe2(SO4)3  ", true, Red(kAlmost)},
+    {"ReturnAfterTheFormula", "NaCl", "NaCl\n", true, Red(kAlmost)},
+    {"ReturnBeforeTheFormula", "NaCl", "\nNaCl", true, Black(kCorrect)},
+    {"WindowsLineBreakInside", "NaCl", "Na\r\nCl", true, Red(kAlmost)},
+    {"TabIsNoBlank", "NaCl", "Na\tCl", false, Red(kWrong), Black(" CATION Correct"),
+     Red(" ANION Correct , Extra is: '\t'")},
+    {"AnionCase", "NaCl", "NaCL", false, Red(kWrong), Black(" CATION Correct"),
+     Red(" ANION Correct, Wrong Case, should be: Cl")},
+    {"AnionFirst", "NaCl", "ClNa", false, Red(kWrong), Red(" CATION Correct, Wrong Location "),
+     Red(" ANION Correct, Wrong Location ")},
+    {"CountAddedToRightHalves", "NaCl", "NaCl2", false, Red(kWrong), Black(" CATION Correct"),
+     Red(" ANION Correct , Extra is: '2'")},
+    {"CationTypedTwice", "Fe2(SO4)3", "Fe2Fe2(SO4)3", false, Red(kWrong),
+     Black(" Complete CATION Correct "), Red(" Complete Anion Correct , Extra is: 'Fe2'")},
+    {"Empty", "NaCl", "", false, Red(kWrong), Red(" CATION is Not Correct, It Should Be:  Na"),
+     Red(" ANION is Not Correct, should be: Cl")},
+    {"EmptyForSeveralIons", "Fe2(SO4)3", "", false, Red(kWrong),
+     Red(" CATION is Incorrect, Should be: Fe2"), Red(" ANION is Incorrect, Should Be: (SO4)3")},
+    {"BlanksOnly", "NaCl", "   ", false, Red(kWrong),
+     Red(" CATION is Not Correct, It Should Be:  Na"), Red(" ANION is Not Correct, should be: Cl")},
+    {"LowerCase", "NaCl", "nacl", false, Red(kWrong),
+     Red(" CATION Correct, Wrong Case, should be: Na"),
+     Red(" ANION Correct, Wrong Case, should be: Cl")},
+    {"LowerCaseSeveralIons", "Fe2(SO4)3", "fe2(so4)3", false, Red(kWrong),
+     Red(" Complete CATION Correct, Wrong Case, should be: Fe2"),
+     Red(" Complete Anion Correct, Wrong Case, should be: (SO4)3")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edges, FormulaCheckTest, ::testing::ValuesIn(kEdgeCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Each remark of the two halves of an ionic formula, where the examples above leave it out.
+const Row kIonicRemarks[] = {
+    {"OneCationWrongCaseAndLocation", "NaCl", "ClnA", false, Red(kWrong),
+     Red(" CATION Correct, Wrong Case & Location, should be: Na"),
+     Red(" ANION Correct, Wrong Location ")},
+    {"OneAnionWrongLocationAndCase", "NaCl", "clNa", false, Red(kWrong),
+     Red(" CATION Correct, Wrong Location "),
+     Red(" ANION Correct, Wrong Location and Case, should be: Cl")},
+    {"CompleteHalvesSwapped", "Fe2(SO4)3", "(SO4)3Fe2", false, Red(kWrong),
+     Red(" Complete CATION Correct, Wrong Location "),
+     Red(" Complete Anion Correct, Wrong Location ")},
+    {"CompleteCationWrongCaseAndLocation", "Fe2(SO4)3", "(SO4)3fe2", false, Red(kWrong),
+     Red(" Complete CATION Correct, Wrong Case & Location, should be: Fe2"),
+     Red(" Complete Anion Correct, Wrong Location ")},
+    {"CompleteAnionWrongLocationAndCase", "Fe2(SO4)3", "(so4)3Fe2", false, Red(kWrong),
+     Red(" Complete CATION Correct, Wrong Location "),
+     Red(" Complete Anion Correct, Wrong Location and Case, should be: (SO4)3")},
+    {"CationCountMissingWrongLocation", "Fe2(SO4)3", "(SO4)3Fe", false, Red(kWrong),
+     Red(" CATION Correct, Wrong Location, No 2 Subscript should be: Fe2"),
+     Red(" Complete Anion Correct, Wrong Location ")},
+    {"CationCountMissingWrongCase", "Fe2(SO4)3", "fe(SO4)3", false, Red(kWrong),
+     Red(" CATION Correct, Wrong Case, No '2' Subscript: Fe2"), Black(" Complete Anion Correct ")},
+    {"CationCountMissingWrongCaseAndLocation", "Fe2(SO4)3", "(SO4)3fe", false, Red(kWrong),
+     Red(" CATION Correct, Wrong Case & Location, No '2' Subscript: Fe2"),
+     Red(" Complete Anion Correct, Wrong Location ")},
+    {"AnionCountMissingAtTheFront", "Fe2(SO4)3", "SO4Fe2", false, Red(kWrong),
+     Red(" Complete CATION Correct, Wrong Location "),
+     Red(" ANION Correct, Wrong Location, No '3' Subscript: (SO4)3")},
+    {"AnionCountMissingWrongCaseAtTheFront", "Fe2(SO4)3", "so4Fe2", false, Red(kWrong),
+     Red(" Complete CATION Correct, Wrong Location "),
+     Red(" ANION Correct, Wrong Case & Location, No '3' subscript, should be (SO4)3")},
+    {"AnionCountMissingWrongCase", "Fe2(SO4)3", "Fe2so4", false, Red(kWrong),
+     Black(" Complete CATION Correct "),
+     Red(" ANION Correct, Wrong Case, No '3' Subscript: (SO4)3")},
+    {"WrongCountOfBoth", "Fe2(SO4)3", "Fe3(SO4)2", false, Red(kWrong),
+     Red(" CATION Correct, No '2' Subscript, should be: Fe2"),
+     Red("ANION Correct, Subscript Wrong, Should be: (SO4)3")},
+    {"OtherElements", "NaCl", "KBr", false, Red(kWrong),
+     Red(" CATION is Not Correct, It Should Be:  Na"), Red(" ANION is Not Correct, should be: Cl")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ionic, FormulaCheckTest, ::testing::ValuesIn(kIonicRemarks),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+const Row kAcids[] = {
+    {"Exact", "acid H2SO4", "H2SO4", true, Black(kCorrect)},
+    {"NitrousForNitric", "acid HNO3", "HNO2", false, Red(kWrong), Black(" Acid Cation 'H' Correct"),
+     Red(" Acid Anion 'NO3' is Not Correct, should be: NO3")},
+    {"SulfurousForSulfuric", "acid H2SO4", "H2SO3", false, Red(kWrong),
+     Black(" Acid Cation 'H2' Correct"), Red(" Acid Anion 'SO4' is Not Correct, should be: SO4")},
+    {"AnionFirst", "acid H2SO4", "SO4H2", false, Red(kWrong),
+     Red(" Acid Cation is 'H2', Wrong Location , Extra is: 'SO4'"),
+     Red(" Acid Anion 'SO4' Correct, Wrong Location ")},
+    {"AnionFirstHydrogenLowerCase", "acid H2SO4", "SO4h2", false, Red(kWrong),
+     Red(" Acid Cation is 'H2', Wrong Location "),
+     Red(" Acid Anion 'SO4' Correct, Wrong Location ")},
+    {"LowerCase", "acid H2SO4", "h2so4", false, Red(kWrong), Red(" 'H2' is Correct, Wrong Case "),
+     Red(" Acid Anion 'SO4' Correct, Wrong Case")},
+    {"HydrogenLowerCase", "acid HNO3", "hNO3", false, Red(kWrong),
+     Red(" 'H' is Correct, Wrong Case "), Black("Acid Anion 'NO3' Correct")},
+    {"AnionLowerCase", "acid HNO3", "Hno3", false, Red(kWrong), Black(" Acid Cation 'H' Correct"),
+     Red(" Acid Anion 'NO3' Correct, Wrong Case")},
+    {"HydrogenCountMissing", "acid H2SO4", "HSO4", false, Red(kWrong),
+     Red(" Acid Cation is 'H2', Wrong Subscript"), Black("Acid Anion 'SO4' Correct")},
+    {"HydrogenCountMissingAtTheEnd", "acid H2SO4", "SO4H", false, Red(kWrong),
+     Red(" Acid Cation is 'H2', Wrong Subscript, Wrong Location, Extra is: 'SO4'"),
+     Red(" Acid Anion 'SO4' Correct, Wrong Location ")},
+    {"HydrogenCountMissingLowerCaseAtTheEnd", "acid H2SO4", "SO4h", false, Red(kWrong),
+     Red(" Acid Cation is 'H2', Wrong Case, Wrong Location, Extra is: 'SO4'"),
+     Red(" Acid Anion 'SO4' Correct, Wrong Location ")},
+    {"NoHydrogen", "acid H2SO4", "Na2SO4", false, Red(kWrong),
+     Red(" Acid Cation is Not Correct, should be: H"), Black("Acid Anion 'SO4' Correct")},
+    {"TypedAfterTheAnion", "acid H2SO4", "H2SO4x", false, Red(kWrong),
+     Black(" Acid Cation 'H2' Correct"), Red("Acid Anion 'SO4' Correct, But Extra = x")},
+    {"BlanksAfterTheAnionAreNoExtra", "acid H2SO4", "h2SO4 ", false, Red(kWrong),
+     Red(" 'H2' is Correct, Wrong Case "), Black("Acid Anion 'SO4' Correct")},
+    {"AnionOnlyLowerCase", "acid H2SO4", "so4", false, Red(kWrong),
+     Red(" Acid Cation is Not Correct, should be: H"),
+     Red("Acid Anion 'SO4' Correct, Wrong Location and Case")},
+    {"AnionLowerCaseFirst", "acid H2SO4", "so4H2", false, Red(kWrong),
+     Red(" Acid Cation is 'H2', Wrong Location , Extra is: 'so4'"),
+     Red("Acid Anion 'SO4' Correct, Wrong Location and Case, Extra is: H2")},
+    {"HydrogenTypedTwice", "acid HNO3", "HHNO3", false, Red(kWrong),
+     Black(" Acid Cation 'H' Correct"), Red("Acid Anion 'NO3' Correct, Extra is: 'H'")},
+    {"Empty", "acid H2SO4", "", false, Red(kWrong),
+     Red(" Acid Cation is Not Correct, should be: H"),
+     Red(" Acid Anion 'SO4' is Not Correct, should be: SO4")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Acids, FormulaCheckTest, ::testing::ValuesIn(kAcids),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The program's own inconsistencies end it; the student's text never does.
+TEST(FormulaCheckFatalTest, CountsAndOneIonHalvesAreChecked) {
+  struct Case {
+    const char* label;
+    const char* compound;
+    void (*spoil)(Compound&);
+    const char* error;
+  };
+  const Case cases[] = {
+      {"NoCation", "NaCl", [](Compound& c) { c.inum_cat = 0; },
+       "ERROR CScreen_4_1::Process_Wrong_Formulae_NonAcid-1"},
+      {"NegativeCations", "NaCl", [](Compound& c) { c.inum_cat = -1; },
+       "ERROR CScreen_4_1::Process_Wrong_Formulae_NonAcid-2"},
+      {"NoAnion", "NaCl", [](Compound& c) { c.inum_an = 0; },
+       "ERROR CScreen_4_1::Process_Wrong_Formulae_NonAcid-1"},
+      {"NegativeAnions", "Fe2(SO4)3", [](Compound& c) { c.inum_an = -3; },
+       "ERROR CScreen_4_1::Process_Wrong_Formulae_NonAcid-2"},
+      {"OneCationWithACount", "NaCl", [](Compound& c) { c.csCompleteCationFormula = "Na2"; },
+       "ERROR CScreen_4_1::PS41_35_Process_Wrong_Formulae_NonAcid_InumCationEq1-1"},
+      {"OneAnionWithACount", "NaCl", [](Compound& c) { c.csCompleteAnionFormula = "Cl2"; },
+       "ERROR CScreen_4_1::S41_32_Process_Wrong_Formulae_NonAcid_InumAnionEq1-1"},
+  };
+  for (const Case& c : cases) {
+    testing::RecordingPlatform platform;
+    Compound spoilt = CollegeCompound(c.compound);
+    c.spoil(spoilt);
+    EXPECT_THROW(CheckTypedFormula(spoilt, "x"), testing::ExitCalled) << c.label;
+    EXPECT_EQ(State().csErrorFromLoc, c.error) << c.label;
+    EXPECT_EQ(platform.exits, std::vector<int>{1}) << c.label;
+  }
+}
+
+// Sweeps over every compound of a book ------------------------------------------------------
+
+std::string WithBlankBetweenEach(const std::string& formula) {
+  std::string spread = " ";
+  for (const char c : formula) (spread += c) += ' ';
+  return spread;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string CaseSwapped(std::string text) {
+  for (char& c : text) {
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      c = std::isupper(static_cast<unsigned char>(c)) ? char(std::tolower(c))
+                                                      : char(std::toupper(c));
+    }
+  }
+  return text;
+}
+
+// What a remark names as typed in addition, for the remarks that do.
+std::vector<std::string> ExtrasNamed(const std::string& remark) {
+  std::vector<std::string> extras;
+  for (const std::string marker : {", Extra is: '", "But Extra = ", "and Case, Extra is: "}) {
+    const std::size_t at = remark.find(marker);
+    if (at == std::string::npos) continue;
+    std::string extra = remark.substr(at + marker.size());
+    if (marker.back() == '\'') extra = extra.substr(0, extra.rfind('\''));
+    extras.push_back(extra);
+  }
+  return extras;
+}
+
+// What every verdict keeps to, whatever was typed.
+void ExpectWellFormed(const Verdict& v, const std::string& where) {
+  const MessageLine* line1 = v.Line(1);
+  ASSERT_NE(line1, nullptr) << where;
+  if (v.accepted) {
+    EXPECT_EQ(v.lines.size(), 1u) << where;
+    return;
+  }
+  EXPECT_EQ(line1->text, kWrong) << where;
+  const MessageLine* line2 = v.Line(2);
+  const MessageLine* line3 = v.Line(3);
+  ASSERT_TRUE(line2 != nullptr && line3 != nullptr) << where;
+  EXPECT_TRUE(line2->color == kRed || line3->color == kRed)
+      << where << ": a wrong answer with only right remarks: " << line2->text << " /"
+      << line3->text;
+  for (const MessageLine* m : {line2, line3}) {
+    for (const std::string& extra : ExtrasNamed(m->text)) {
+      EXPECT_NE(extra.find_first_not_of(' '), std::string::npos)
+          << where << ": blank extra in " << m->text;
+    }
+  }
+}
+
+class FormulaSweepTest : public ::testing::TestWithParam<int> {
+ protected:
+  testing::RecordingPlatform platform;
+};
+
+TEST_P(FormulaSweepTest, OwnFormulaBlanksAndCase) {
+  int compounds = 0;
+  for (const auto& [key, c] : CompoundsOf(GetParam())) {
+    const std::string& formula = c.csProgramChemicalFormula;
+    SCOPED_TRACE(key);
+    Verdict v = CheckTypedFormula(c, formula);
+    EXPECT_TRUE(v.accepted);
+    ASSERT_EQ(v.lines.size(), 1u);
+    EXPECT_EQ(v.lines[0], (MessageLine{1, kCorrect, kBlack}));
+
+    EXPECT_EQ(CheckTypedFormula(c, "  " + formula).lines[0].text, kCorrect);
+    for (const std::string& spread : {WithBlankBetweenEach(formula), formula + "\n"}) {
+      v = CheckTypedFormula(c, spread);
+      EXPECT_TRUE(v.accepted) << spread;
+      ASSERT_EQ(v.lines.size(), 1u);
+      EXPECT_EQ(v.lines[0], (MessageLine{1, kAlmost, kRed})) << spread;
+    }
+
+    // Case is never forgiven: both halves are red and say so.
+    for (const std::string& recased : {CaseSwapped(formula), Upper(formula), Lower(formula)}) {
+      if (recased == formula) continue;
+      v = CheckTypedFormula(c, recased);
+      EXPECT_FALSE(v.accepted) << recased;
+      ExpectWellFormed(v, recased);
+    }
+    // The cation half stands at the front in the wrong case. The anion half is found anywhere,
+    // so a swapped answer may still hold it exactly (O in cOo for CoO).
+    const std::string swapped = CaseSwapped(formula);
+    v = CheckTypedFormula(c, swapped);
+    ASSERT_TRUE(v.Line(2) != nullptr && v.Line(3) != nullptr);
+    EXPECT_EQ(v.Line(2)->color, kRed) << v.Line(2)->text;
+    EXPECT_NE(v.Line(2)->text.find("Case"), std::string::npos) << v.Line(2)->text;
+    const std::string& anion =
+        c.eNameType == NAME_ACID ? c.sAcidSelected.AnionSymbol : c.csCompleteAnionFormula;
+    if (swapped.find(anion) == std::string::npos) {
+      EXPECT_EQ(v.Line(3)->color, kRed) << v.Line(3)->text;
+      EXPECT_NE(v.Line(3)->text.find("Case"), std::string::npos) << v.Line(3)->text;
+    }
+    ++compounds;
+  }
+  EXPECT_EQ(compounds, GetParam() == BOOK_COLLEGE ? 25 * 28 + 13 * 6 + 17 : 25 * 27 + 13 * 6 + 13);
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+// Random texts: printable, control characters, long, non-ASCII, and the formula mangled.
+std::vector<std::string> RandomAnswers(const std::string& formula, std::mt19937& random) {
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+  auto text = [&](int length, int low, int high) {
+    std::string t;
+    for (int i = 0; i < length; ++i) t += static_cast<char>(pick(low, high));
+    return t;
+  };
+  std::vector<std::string> answers = {
+      text(pick(1, 12), 32, 126),     text(pick(1, 12), 0, 31), text(pick(200, 2000), 1, 255),
+      text(pick(1, 8), 128, 255),     "\xE2\x82\x82" + formula, formula + "\xC3\xA9",
+      std::string(1, '\0') + formula,
+  };
+  for (int i = 0; i < 6; ++i) {
+    std::string mangled = formula;
+    const int pos = pick(0, static_cast<int>(mangled.size()));
+    switch (pick(0, 3)) {
+      case 0:  // a character added
+        mangled.insert(static_cast<std::size_t>(pos), 1, formula[pick(0, int(formula.size()) - 1)]);
+        break;
+      case 1:  // a character left out
+        if (!mangled.empty()) mangled.erase(static_cast<std::size_t>(pos % mangled.size()), 1);
+        break;
+      case 2:  // the halves turned round at a random point
+        mangled = mangled.substr(pos) + mangled.substr(0, pos);
+        break;
+      default:  // a digit changed
+        mangled.insert(static_cast<std::size_t>(pos), 1, static_cast<char>('0' + pick(0, 9)));
+        break;
+    }
+    answers.push_back(mangled);
+  }
+  return answers;
+}
+
+TEST_P(FormulaSweepTest, RandomTextsAreDiagnosedNeverFatal) {
+  std::mt19937 random(20261215u + GetParam());
+  int judged = 0;
+  for (const auto& [key, c] : CompoundsOf(GetParam())) {
+    for (int round = 0; round < 20; ++round) {
+      for (const std::string& typed : RandomAnswers(c.csProgramChemicalFormula, random)) {
+        Verdict v;
+        ASSERT_NO_THROW(v = CheckTypedFormula(c, typed)) << key << " " << State().csErrorFromLoc;
+        ExpectWellFormed(v, key + " typed '" + typed + "'");
+        ++judged;
+      }
+    }
+  }
+  EXPECT_GT(judged, 100000);
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, FormulaSweepTest, ::testing::Values(BOOK_COLLEGE, BOOK_HIGH_SCHOOL),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == BOOK_COLLEGE ? "College" : "HighSchool";
+                         });
+
+}  // namespace
+}  // namespace valtoria
