@@ -236,9 +236,7 @@ std::string ElidedOxideName(std::string_view name) {
 }
 
 TypedName PrepareTypedName(std::string_view typed) {
-  std::string text(typed);
-  std::replace_if(
-      text.begin(), text.end(), [](char ch) { return ch == '\n' || ch == '\r'; }, ' ');
+  const std::string text = LineBreaksAsBlanks(typed);
   return TypedName{WithoutLeadingBlanks(text), WithoutBlanks(text)};
 }
 

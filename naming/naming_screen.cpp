@@ -279,13 +279,12 @@ void CScreen_4_1::JudgeAnswer() {
   ProgramState& s = State();
   const Compound compound = CurrentCompound(s);
   Verdict verdict;
+  Clear_Prompt_Line();
   switch (s.eScn4_NameFormulaeCurrent) {
     case NAME_TO_STRUCT:
-      Clear_Prompt_Line();
       verdict = CheckTypedFormula(compound, s.scsStudentResponse);
       break;
     case STRUCT_TO_NAME:
-      Clear_Prompt_Line();
       verdict =
           CheckTypedName(compound, s.scsStudentResponse, s.csRoman, SameFormulaNames(s, compound));
       break;

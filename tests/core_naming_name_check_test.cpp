@@ -121,9 +121,9 @@ const Row kRows[] = {
     {"ReturnAtTheEnd", kCollege, "sodium chloride", "sodium chloride\n", true,
      Line{"CORRECT ANSWER, watch extra blanks spaces, should be: sodium chloride", kBlack}, kNone,
      kNone},
+    // A line break, whatever its form, is one blank.
     {"ReturnBetweenTheWords", kCollege, "sodium chloride", "sodium\r\nchloride", true,
-     Line{"CORRECT ANSWER, watch extra blanks spaces, should be: sodium chloride", kBlack}, kNone,
-     kNone},
+     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
     {"TabIsNotABlank", kCollege, "sodium chloride", "sodium\tchloride", false,
      Line{"***** WRONG ANSWER *****, Extra  is: '\t'", kRed}, Line{" Cation is correct", kBlack},
      Line{"Anion is correct", kBlack}},
