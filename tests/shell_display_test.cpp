@@ -99,22 +99,43 @@ TEST_F(DisplayAreaTest, FillingARectangleWipesTheTextsOfRectanglesInsideIt) {
 }
 
 TEST_F(DisplayAreaTest, PaintsTrueSubscriptsInsideTheCell) {
-  PaintFormula("Fe");
-  const QRect plain = DarkBounds(display->Image(), kFormulaRect);
-  PaintFormula("Fe_2");
-  const QRect marked = DarkBounds(display->Image(), kFormulaRect);
-  ASSERT_FALSE(plain.isEmpty());
-  // The subscript hangs below the letters and is smaller than them, all within the cell.
-  EXPECT_GT(marked.bottom(), plain.bottom());
-  EXPECT_LT(marked.bottom(), kFormulaRect.bottom);
-  const QRect digit = DarkBounds(display->Image(), {plain.right() + 2, kFormulaRect.top,
-                                                    kFormulaRect.right, kFormulaRect.bottom});
-  ASSERT_FALSE(digit.isEmpty());
-  EXPECT_LT(digit.height(), plain.height() / 2);
-  EXPECT_GE(digit.height(), plain.height() / 4) << "the digit is whole, not cut by the cell";
-  EXPECT_GT(digit.top(), plain.top() + plain.height() / 2);
-  // The line is centred: as much white on the left as on the right of the ink.
-  EXPECT_NEAR(marked.left() - kFormulaRect.left, kFormulaRect.right - 1 - marked.right(), 12);
+  // The naming screen's cell size and its label size, each in a rectangle of its own height.
+  struct Case {
+    const char* name;
+    int tenths;
+    int rect_id;
+    DeviceRect rect;
+  };
+  const Case cases[] = {
+      {"30 points", 300, kFormulaCell, kFormulaRect},
+      {"17.5 points", 175, kLine1, {2, 184, 1200, 224}},
+  };
+  for (const Case& c : cases) {
+    const DeviceRect& r = c.rect;
+    auto paint = [&](const std::string& text) {
+      State().iFontSize = c.tenths;
+      display->SSTextOut(c.rect_id, kBlankLine, SS_LEFT, COLOR_WHITE, SS_OPAQUE);
+      display->SSTextOut(c.rect_id, text, SS_CENTRE, COLOR_WHITE, SS_CLIPPED);
+    };
+    paint("Fe");
+    const QRect plain = DarkBounds(display->Image(), r);
+    paint("Fe_2");
+    const QRect marked = DarkBounds(display->Image(), r);
+    ASSERT_FALSE(plain.isEmpty()) << c.name;
+    // The subscript hangs below the letters, all within the cell with room to spare.
+    EXPECT_GT(marked.bottom(), plain.bottom()) << c.name;
+    EXPECT_LT(marked.bottom(), r.bottom - 2) << c.name;
+    const QRect digit = DarkBounds(display->Image(), {plain.right() + 2, r.top, r.right, r.bottom});
+    ASSERT_FALSE(digit.isEmpty()) << c.name;
+    // About two thirds as tall as the capital, so it reads at a glance, and whole.
+    EXPECT_GT(digit.height(), plain.height() * 55 / 100) << c.name;
+    EXPECT_LT(digit.height(), plain.height() * 80 / 100) << c.name;
+    EXPECT_GT(digit.top(), plain.top() + plain.height() / 3) << c.name;
+    // Apart from the letter before it.
+    EXPECT_GE(digit.left() - plain.right(), 2) << c.name;
+    // The line is centred: as much white on the left as on the right of the ink.
+    EXPECT_NEAR(marked.left() - r.left, r.right - 1 - marked.right(), 12) << c.name;
+  }
 }
 
 TEST_F(DisplayAreaTest, PaintingStaysWhenCoveredAndOverpaintingWipesIt) {
