@@ -64,6 +64,10 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   initStyleOption(&opt, index);
   const QString item = opt.text;
   opt.text.clear();
+  // The list takes a current row when it gets the focus; a row the student has not picked is
+  // not marked, so the first one does not look chosen when the window opens. The list's own
+  // focus mark shows where the keyboard is.
+  if (!(opt.state & QStyle::State_Selected)) opt.state &= ~QStyle::State_HasFocus;
   const QWidget* widget = opt.widget;
   QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
   style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);

@@ -65,8 +65,7 @@ CScreen_4_1::CScreen_4_1(QWidget* parent)
       answer_(MultiLineEdit(kAnswerBox)),
       process_answer_(Button(kProcessAnswer)),
       generate_(Button(kGenerate)),
-      show_why_(Button(kShowWhy)),
-      generate_width_(generate_->width()) {
+      show_why_(Button(kShowWhy)) {
   connect(generate_, &QPushButton::clicked, this, [this] { S41_2_OnBnClicked41GenerateName(); });
   connect(process_answer_, &QPushButton::clicked, this,
           [this] { S41_1_OnBnClicked41ProcessData(); });
@@ -110,12 +109,7 @@ void CScreen_4_1::OnInitDialog() {
 }
 
 void CScreen_4_1::SetGenerateCaption(const QString& caption) {
-  generate_->setText(caption);
-  // A caption that the substituted font draws wider than the template's button grows it
-  // rightwards rather than being cut, as the template's own texts do.
-  QRect r = generate_->geometry();
-  r.setWidth(std::max(generate_width_, generate_->sizeHint().width()));
-  generate_->setGeometry(r);
+  SetCaption(kGenerate, caption);
 }
 
 // Painting ---------------------------------------------------------------------------------

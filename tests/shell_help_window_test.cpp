@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +85,32 @@ TEST_F(HelpWindowTest, ShowsTheTopicsLinesInOrder) {
   EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans"));
   EXPECT_EQ(font.pointSize(), 10);
   EXPECT_EQ(help.windowTitle(), QStringLiteral("HELP"));
+}
+
+// The list box is not one of the screen's coloured controls, and nothing in it is picked out
+// before the student picks it.
+TEST_F(HelpWindowTest, OpensWithNoRowSelectedInTheToolkitsColours) {
+  State().eHelp_Data = HELP_PROGRAM_INFO;
+  CAbout help;
+  help.show();
+  help.activateWindow();
+  QApplication::processEvents();
+  QListWidget* list = help.ListBox(1007);
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+
+  const QPalette toolkit = QApplication::palette();
+  for (QWidget* part : {static_cast<QWidget*>(list), list->viewport(),
+                        static_cast<QWidget*>(list->verticalScrollBar())}) {
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
+      EXPECT_EQ(part->palette().color(role), toolkit.color(role))
+          << part->metaObject()->className() << " role " << role;
+    }
+  }
+  // The first row looks like every other row: same background at its empty right end.
+  const QImage shown = list->viewport()->grab().toImage();
+  const int x = shown.width() - 5;
+  const int row_height = list->visualItemRect(list->item(0)).height();
+  EXPECT_EQ(shown.pixel(x, row_height / 2), shown.pixel(x, row_height * 5 + row_height / 2));
 }
 
 TEST_F(HelpWindowTest, UnknownTopicShowsItsHeadingAndTheMessage) {
