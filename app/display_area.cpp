@@ -295,6 +295,35 @@ DeviceRect DisplayArea::Rect(int rect_id) const {
   return cell != nullptr ? cell->rect : DeviceRect{};
 }
 
+void DisplayArea::KeepClear(QWidget* control) const {
+  constexpr int kSpace = 4;
+  const QRect dialog = parentWidget() != nullptr ? parentWidget()->rect() : rect();
+  const QRect at = control->geometry();
+  int right_of = -1;
+  int below = -1;
+  for (const Cell& cell : cells_) {
+    const QRect r = ToQRect(cell.rect);
+    if (!r.intersects(at)) continue;
+    right_of = std::max(right_of, r.right() + 1 + kSpace);
+    below = std::max(below, r.bottom() + 1 + kSpace);
+  }
+  if (right_of < 0) return;
+  const QRect moved_right = at.translated(right_of - at.left(), 0);
+  const QRect moved_down = at.translated(0, below - at.top());
+  auto clear = [&](const QRect& place) {
+    if (!dialog.contains(place)) return false;
+    for (const Cell& cell : cells_) {
+      if (ToQRect(cell.rect).intersects(place)) return false;
+    }
+    return true;
+  };
+  if (clear(moved_right)) {
+    control->setGeometry(moved_right);
+  } else if (clear(moved_down)) {
+    control->setGeometry(moved_down);
+  }
+}
+
 QString DisplayArea::TextAt(int rect_id) const {
   const Cell* cell = FindCell(rect_id);
   return cell != nullptr ? cell->text : QString();

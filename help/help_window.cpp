@@ -135,6 +135,11 @@ CAbout::~CAbout() {
 }
 
 void CAbout::OnInitDialog() {
+  // Where PRINT writes, for the student to find the file; no message after every PRINT.
+  Button(1120)->setToolTip(
+      QStringLiteral("Adds this text to the report file %1 (the first PRINT of a run starts it "
+                     "afresh)")
+          .arg(QString::fromStdString(HelpFilePath())));
   State().iHelpOutput = HELP_OUTPUT_LIST;
   ShowHelpTopic(*this);
 }

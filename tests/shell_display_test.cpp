@@ -14,7 +14,15 @@
 namespace valtoria {
 namespace {
 
-enum : int { kNameLabel = 1, kFormulaCell = 4, kInputCell = 6, kLine1 = 7, kWholeArea = 20 };
+enum : int {
+  kNameLabel = 1,
+  kNameCell = 2,
+  kFormulaCell = 4,
+  kInputCell = 6,
+  kLine1 = 7,
+  kWholeArea = 20
+};
+constexpr DeviceRect kNameRect{250, 10, 1100, 60};
 constexpr DeviceRect kFormulaRect{250, 70, 1100, 122};
 const std::string kBlankLine(77, ' ');
 
@@ -135,6 +143,32 @@ TEST_F(DisplayAreaTest, PaintsTrueSubscriptsInsideTheCell) {
     EXPECT_GE(digit.left() - plain.right(), 2) << c.name;
     // The line is centred: as much white on the left as on the right of the ink.
     EXPECT_NEAR(marked.left() - r.left, r.right - 1 - marked.right(), 12) << c.name;
+  }
+}
+
+TEST_F(DisplayAreaTest, AControlOverAPaintedRectangleMovesClearOfIt) {
+  display->SetRect(kNameCell, kNameRect, QStringLiteral("Compound Name"));
+  struct Case {
+    const char* name;
+    QRect at;
+    QRect expected;
+  };
+  const int width = dialog.width();
+  const Case cases[] = {
+      // The spare box of the naming screen, over the name cell's right end: to its right.
+      {"room to the right", dialog.Control(1021)->geometry(),
+       dialog.Control(1021)->geometry().translated(1104 - dialog.Control(1021)->x(), 0)},
+      // No room to the right of the message line: below it.
+      {"room below", QRect(600, 200, 100, 20), QRect(600, 228, 100, 20)},
+      {"clear already", QRect(1110, 10, 100, 20), QRect(1110, 10, 100, 20)},
+      // Too wide for either place: stays.
+      {"no room", QRect(0, 0, width, 400), QRect(0, 0, width, 400)},
+  };
+  for (const Case& c : cases) {
+    QWidget control(&dialog);
+    control.setGeometry(c.at);
+    display->KeepClear(&control);
+    EXPECT_EQ(control.geometry(), c.expected) << c.name;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -159,7 +160,15 @@ TEST_F(HelpWindowTest, PrintWritesTheTopicToTheReportFile) {
   EXPECT_EQ(file.str(), expected);
   EXPECT_EQ(ListItems(help), shown);
   EXPECT_EQ(State().iHelpOutput, HELP_OUTPUT_LIST);
-  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(platform.messages.empty()) << "no message box on success";
+
+  // The button says where the file goes, to the eye and to a screen reader.
+  const QString path = QString::fromStdString((fs::canonical(pattern) / kHelpFileName).string());
+  EXPECT_TRUE(help.Button(1120)->toolTip().contains(path))
+      << help.Button(1120)->toolTip().toStdString();
+  QAccessibleInterface* print = QAccessible::queryAccessibleInterface(help.Button(1120));
+  ASSERT_NE(print, nullptr);
+  EXPECT_TRUE(print->text(QAccessible::Description).contains(path));
 
   fs::current_path(old_dir);
   fs::remove_all(pattern);
