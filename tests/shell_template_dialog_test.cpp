@@ -155,13 +155,15 @@ TEST_F(TemplateDialogTest, EveryReachableControlHasANameAndAVisibleFocusInTempla
     ASSERT_NE(ring, nullptr);
     std::vector<QWidget*> reachable;
     for (const auto& [c, widget] : Controls(dialog, t)) {
-      if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible()) continue;
-      reachable.push_back(widget);
+      if (!(widget->focusPolicy() & Qt::TabFocus)) continue;
       const std::string where = "dialog " + std::to_string(t.id) + ", control " +
                                 std::to_string(c->id) + " " + std::string(c->text);
+      // Named also when the template hides it: the screen shows it later (the answer box).
       QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
       ASSERT_NE(a, nullptr) << where;
       EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << where;
+      if (!widget->isVisible()) continue;
+      reachable.push_back(widget);
 
       widget->setFocus(Qt::TabFocusReason);
       QApplication::processEvents();
