@@ -62,6 +62,7 @@ bool SaveDisplayDemo(const QDir& dir) {
     display->SSTextOut(row.cell_id, row.text, 1, valtoria::COLOR_WHITE, 4);
   }
   display->SetRect(7, {2, 184, 1200, 224}, QStringLiteral("Line 1"));
+  display->KeepClear(dialog.Control(1021));
   s.iFontSize = 175;
   s.iTextColor = valtoria::COLOR_FAULT_RED;
   display->SSTextOut(7, "The subscripts are not correct", 1, valtoria::COLOR_SCREEN_GREEN, 2);
