@@ -146,6 +146,38 @@ TEST_F(DisplayAreaTest, PaintsTrueSubscriptsInsideTheCell) {
   }
 }
 
+// A text wider than its rectangle in our font is drawn a little smaller, whole and clear of
+// the rectangle's sides, so a row label does not run into the cell beside it and a long name
+// is not cut.
+TEST_F(DisplayAreaTest, ATextTooWideForItsRectangleStaysWholeInside) {
+  struct Case {
+    const char* name;
+    int rect_id;
+    DeviceRect rect;
+    int tenths;
+    int justification;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"row label", kNameLabel, {10, 65, 250, 115}, 175, SS_LEFT, "Compound Formulae"},
+      {"long name", kNameCell, kNameRect, 300, SS_CENTRE,
+       "tetraphosphorus decaoxide dihydrogen phosphate"},
+  };
+  for (const Case& c : cases) {
+    display->SetRect(c.rect_id, c.rect, QStringLiteral("cell"));
+    State().iFontSize = c.tenths;
+    display->SSTextOut(c.rect_id, kBlankLine, SS_LEFT, COLOR_WHITE, SS_OPAQUE);
+    display->SSTextOut(c.rect_id, c.text, c.justification, COLOR_WHITE, SS_CLIPPED);
+    // Look past the rectangle too: nothing may reach beyond it.
+    const QRect ink = DarkBounds(display->Image(),
+                                 {c.rect.left - 20, c.rect.top, c.rect.right + 20, c.rect.bottom});
+    ASSERT_FALSE(ink.isEmpty()) << c.name;
+    EXPECT_GE(ink.left(), c.rect.left) << c.name;
+    EXPECT_LE(ink.right(), c.rect.right - 4) << c.name;
+    EXPECT_EQ(display->TextAt(c.rect_id), QString::fromLatin1(c.text)) << c.name;
+  }
+}
+
 TEST_F(DisplayAreaTest, AControlOverAPaintedRectangleMovesClearOfIt) {
   display->SetRect(kNameCell, kNameRect, QStringLiteral("Compound Name"));
   struct Case {
