@@ -153,6 +153,22 @@ bool HasInk(std::string_view text) {
   return !SSVisibleText(text, SS_CLIPPED).empty();
 }
 
+// A line that does not fit the width with a margin on each side is measured again in smaller
+// main fonts, down to half the size; what still does not fit is clipped or overhangs.
+void FitLine(TextSurface& surface, std::string_view text, int width, int tenths, LineFonts& fonts,
+             LineBox& box) {
+  if (fonts.Main() == nullptr || !HasInk(text)) return;
+  const int room = width - 2 * (fonts.main_height / kMarginParts);
+  const int smallest = tenths / 2;
+  while (box.width > room && room > 0 && tenths > smallest) {
+    tenths = std::max(smallest, std::min(tenths - 1, tenths * room / box.width));
+    LineFonts smaller = MakeLineFonts(surface, tenths, false);
+    if (smaller.Main() == nullptr || smaller.main_height == 0) return;
+    fonts = std::move(smaller);
+    box = MeasureLine(surface, text, fonts);
+  }
+}
+
 }  // namespace
 
 void SSTextOut(TextSurface& surface, std::string text, const DeviceRect& rect, int justification,
@@ -161,22 +177,7 @@ void SSTextOut(TextSurface& surface, std::string text, const DeviceRect& rect, i
 
   LineFonts fonts = MakeLineFonts(surface, s.iFontSize, true);
   LineBox box = MeasureLine(surface, text, fonts);
-
-  // A line that does not fit its rectangle with a margin on each side is measured again in
-  // smaller main fonts, down to half the size; what still does not fit is clipped or overhangs.
-  if (fonts.Main() != nullptr && HasInk(text)) {
-    const int margin = fonts.main_height / kMarginParts;
-    const int room = rect.Width() - 2 * margin;
-    const int smallest = s.iFontSize / 2;
-    int tenths = s.iFontSize;
-    while (box.width > room && room > 0 && tenths > smallest) {
-      tenths = std::max(smallest, std::min(tenths - 1, tenths * room / box.width));
-      LineFonts smaller = MakeLineFonts(surface, tenths, false);
-      if (smaller.Main() == nullptr || smaller.main_height == 0) break;
-      fonts = std::move(smaller);
-      box = MeasureLine(surface, text, fonts);
-    }
-  }
+  FitLine(surface, text, rect.Width(), s.iFontSize, fonts, box);
 
   // Place the grown box centred, each half truncated. y is the bottom of the main runs'
   // cells, the drop above the box's grown bottom.
