@@ -31,9 +31,11 @@ QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A font size in points as pixels at the screen's logical resolution.
-int PointsToPixels(double points, double dpi) {
-  return std::max(1, static_cast<int>(std::lround(points * dpi / 72.0)));
+// A font size in points as pixels at 96 dots per inch, as the dialog fonts are sized: the
+// rectangles are given in pixels laid out for that, and a screen of another resolution or
+// scale keeps texts, scripts and rectangles in proportion.
+int PointsToPixels(double points) {
+  return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));
 }
 
 class QtFont : public SurfaceFont {
@@ -46,15 +48,14 @@ class QtFont : public SurfaceFont {
 // it touched so that only that is shown again.
 class QtTextSurface : public TextSurface {
  public:
-  QtTextSurface(QImage& image, const QFont& entry, double dpi)
-      : painter_(&image), entry_(entry), dpi_(dpi) {
+  QtTextSurface(QImage& image, const QFont& entry) : painter_(&image), entry_(entry) {
     painter_.setFont(entry_);
   }
 
   QRect Touched() const { return touched_; }
 
-  std::optional<FontSize> EntryFont() override {
-    const QFontMetrics fm(entry_);
+  std::optional<FontSize> SizeOf(const SurfaceFont* font) override {
+    const QFontMetrics fm(font != nullptr ? static_cast<const QtFont*>(font)->font : entry_);
     return FontSize{fm.height(), fm.averageCharWidth()};
   }
 
@@ -62,15 +63,15 @@ class QtTextSurface : public TextSurface {
     // No machine has the face the screens ask for; it resolves to the dialogs' face.
     QFont font(face == "New Font" ? QString::fromLatin1(kDialogFace) : ToQString(face));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(PointsToPixels(tenths / 10.0, dpi_));
+    font.setPixelSize(PointsToPixels(tenths / 10.0));
     return std::make_unique<QtFont>(font);
   }
 
-  std::unique_ptr<SurfaceFont> CreateFont(const FontSize& size) override {
-    // As a font made from the entry font's description with another cell height and average
-    // width: the pixel size that gives that cell height, stretched to that width.
-    QFont font = entry_;
-    QFont probe = entry_;
+  std::unique_ptr<SurfaceFont> CreateFont(const SurfaceFont* base, const FontSize& size) override {
+    // The base font's face at the pixel size that gives that cell height, stretched to the
+    // average width if one is asked for.
+    QFont font = base != nullptr ? static_cast<const QtFont*>(base)->font : entry_;
+    QFont probe = font;
     probe.setPixelSize(kProbePixels);
     const double cell_per_pixel = QFontMetricsF(probe).height() / kProbePixels;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(size.height / cell_per_pixel))));
@@ -122,7 +123,6 @@ class QtTextSurface : public TextSurface {
   static constexpr int kProbePixels = 100;
   QPainter painter_;
   QFont entry_;
-  double dpi_;
   QRect touched_;
 };
 
@@ -295,6 +295,35 @@ DeviceRect DisplayArea::Rect(int rect_id) const {
   return cell != nullptr ? cell->rect : DeviceRect{};
 }
 
+void DisplayArea::KeepClear(QWidget* control) const {
+  constexpr int kSpace = 4;
+  const QRect dialog = parentWidget() != nullptr ? parentWidget()->rect() : rect();
+  const QRect at = control->geometry();
+  int right_of = -1;
+  int below = -1;
+  for (const Cell& cell : cells_) {
+    const QRect r = ToQRect(cell.rect);
+    if (!r.intersects(at)) continue;
+    right_of = std::max(right_of, r.right() + 1 + kSpace);
+    below = std::max(below, r.bottom() + 1 + kSpace);
+  }
+  if (right_of < 0) return;
+  const QRect moved_right = at.translated(right_of - at.left(), 0);
+  const QRect moved_down = at.translated(0, below - at.top());
+  auto clear = [&](const QRect& place) {
+    if (!dialog.contains(place)) return false;
+    for (const Cell& cell : cells_) {
+      if (ToQRect(cell.rect).intersects(place)) return false;
+    }
+    return true;
+  };
+  if (clear(moved_right)) {
+    control->setGeometry(moved_right);
+  } else if (clear(moved_down)) {
+    control->setGeometry(moved_down);
+  }
+}
+
 QString DisplayArea::TextAt(int rect_id) const {
   const Cell* cell = FindCell(rect_id);
   return cell != nullptr ? cell->text : QString();
@@ -317,14 +346,13 @@ void DisplayArea::SSTextOut(int rect_id, const std::string& text, int justificat
   if (cell == nullptr) ReportFatalErrorF("ERROR DisplayArea::SSTextOut rectangle %d", rect_id);
   const DeviceRect rect = cell->rect;
 
-  // The entry font: the dialog's font, at pixels of the screen's resolution.
-  const double dpi = logicalDpiY();
+  // The entry font: the dialog's font.
   QFont entry = font();
-  if (entry.pointSizeF() > 0) entry.setPixelSize(PointsToPixels(entry.pointSizeF(), dpi));
+  if (entry.pointSizeF() > 0) entry.setPixelSize(PointsToPixels(entry.pointSizeF()));
 
   QRect touched;
   {
-    QtTextSurface surface(image_, entry, dpi);
+    QtTextSurface surface(image_, entry);
     valtoria::SSTextOut(surface, text, rect, justification, background, mode);
     touched = surface.Touched();
   }

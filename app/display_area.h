@@ -26,6 +26,11 @@ class DisplayArea : public QWidget {
   void SetRect(int rect_id, const DeviceRect& rect, const QString& label);
   DeviceRect Rect(int rect_id) const;
 
+  // Moves a control of the dialog that covers part of a named rectangle just clear of it, to
+  // its right or else below it, where the dialog has room, so that nothing painted there runs
+  // under the control. A control with no room to go stays.
+  void KeepClear(QWidget* control) const;
+
   // Paints the marked text into the named rectangle (see valtoria::SSTextOut), in
   // State().iTextColor at State().iFontSize. An id never named is an internal fault.
   void SSTextOut(int rect_id, const std::string& text, int justification, ColorRef background,

@@ -1,11 +1,13 @@
 #include "app/template_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -31,6 +33,71 @@ QPalette ScreenPalette(const QPalette& base, ColorRef background) {
     p.setColor(group, QPalette::ButtonText, Qt::black);
     p.setColor(group, QPalette::Base, Qt::white);
     p.setColor(group, QPalette::Text, Qt::black);
+  }
+  return p;
+}
+
+// A group box drawn as a dialog's frame: one line around the box at the middle of the title's
+// height, the title on the line, so the controls inside start below both.
+class FrameBox : public QGroupBox {
+ public:
+  FrameBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const int middle = fm.height() / 2;
+    const QColor window = palette().color(QPalette::Window);
+    const QRect frame = rect().adjusted(0, middle, -1, -1);
+    // Etched: a dark line with a light one inside it.
+    p.setPen(window.darker(170));
+    p.drawRect(frame.adjusted(0, 0, -1, -1));
+    p.setPen(window.lighter(130));
+    p.drawRect(frame.adjusted(1, 1, 0, 0));
+    if (title().isEmpty()) return;
+    const int indent = fm.averageCharWidth();
+    const QRect text(indent, 0, fm.horizontalAdvance(title()) + indent, fm.height());
+    p.fillRect(text, window);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(text, Qt::AlignCenter, title());
+  }
+};
+
+// The mark around the control that has the keyboard focus: a solid line a little outside it,
+// above every other control, so it shows on any colour and any kind of control.
+class FocusRing : public QWidget {
+ public:
+  static constexpr int kMargin = 3;
+  static constexpr int kWidth = 2;
+
+  explicit FocusRing(QWidget* dialog) : QWidget(dialog) {
+    setObjectName(QStringLiteral("focus_ring"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QPen pen(Qt::black, kWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.drawRect(QRectF(rect()).adjusted(kWidth / 2.0, kWidth / 2.0, -kWidth / 2.0, -kWidth / 2.0));
+  }
+};
+
+// The toolkit's own colours, every one set, so that a list box and its scroll bars keep them
+// inside a screen of another colour.
+QPalette ToolkitPalette() {
+  QPalette p = QApplication::palette();
+  for (int group = 0; group < QPalette::NColorGroups; ++group) {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = static_cast<QPalette::ColorGroup>(group);
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      p.setBrush(g, r, p.brush(g, r));
+    }
   }
   return p;
 }
@@ -82,82 +149,137 @@ void TemplateDialog::Build(std::optional<ColorRef> background) {
   for (const ControlTemplate& c : template_->controls) {
     const QString text = QString::fromUtf8(c.text.data(), static_cast<int>(c.text.size()));
     const QRect rect = MapDialogRect(c.x, c.y, c.width, c.height);
-    QWidget* widget = nullptr;
-    switch (c.kind) {
-      case ControlKind::Label:
-      case ControlKind::CentredLabel: {
-        auto* label = new QLabel(text, this);
-        label->setAlignment(
-            (c.kind == ControlKind::CentredLabel ? Qt::AlignHCenter : Qt::AlignLeft) |
-            Qt::AlignTop);
-        widget = label;
-        break;
-      }
-      case ControlKind::GroupBox:
-        widget = new QGroupBox(text, this);
-        break;
-      case ControlKind::PushButton:
-      case ControlKind::DefPushButton: {
-        auto* button = new QPushButton(text, this);
-        button->setAutoDefault(false);
-        if (c.kind == ControlKind::DefPushButton) {
-          button->setDefault(true);
-          default_button_ = button;
-        }
-        if (c.id == IDOK) connect(button, &QPushButton::clicked, this, [this] { OnIdOk(); });
-        if (c.id == IDCANCEL) {
-          connect(button, &QPushButton::clicked, this, [this] { OnIdCancel(); });
-        }
-        widget = button;
-        break;
-      }
-      case ControlKind::CheckBox:
-        widget = new QCheckBox(text, this);
-        break;
-      case ControlKind::Edit:
-        if (c.style & kMultiLine) {
-          auto* edit = new QPlainTextEdit(this);
-          edit->setReadOnly(c.style & kReadOnly);
-          edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-          edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-          edit->setTabChangesFocus(true);
-          widget = edit;
-        } else {
-          auto* edit = new QLineEdit(this);
-          edit->setReadOnly(c.style & kReadOnly);
-          widget = edit;
-        }
-        break;
-      case ControlKind::ListBox: {
-        auto* list = new QListWidget(this);
-        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setSortingEnabled(false);
-        list->setUniformItemSizes(true);
-        widget = list;
-        break;
-      }
-      case ControlKind::Icon: {
-        auto* label = new QLabel(this);
-        label->setPixmap(ApplicationIcon().pixmap(rect.size()));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        widget = label;
-        break;
-      }
-    }
-    // Text that the substituted font draws wider than the template allows grows rightwards
-    // rather than being cut.
-    QRect placed = rect;
-    if (c.kind == ControlKind::Label || c.kind == ControlKind::CheckBox) {
-      placed.setWidth(std::max(rect.width(), widget->sizeHint().width()));
-    }
-    widget->setGeometry(placed);
+    QWidget* widget = MakeControl(c, text, rect);
+    PlaceFitted(widget, c.kind, rect);
     if (c.style & kHidden) widget->hide();
+    if (!c.name.empty()) {
+      widget->setAccessibleName(
+          QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size())));
+    }
     if (c.id != IDC_STATIC) {
       widget->setObjectName(QString::number(c.id));
       controls_.insert(c.id, widget);
+      template_rects_.insert(c.id, rect);
     }
   }
+
+  focus_ring_ = new FocusRing(this);
+  connect(qApp, &QApplication::focusChanged, this, [this] { MoveFocusRing(); });
+}
+
+QWidget* TemplateDialog::MakeControl(const ControlTemplate& c, const QString& text,
+                                     const QRect& rect) {
+  switch (c.kind) {
+    case ControlKind::Label:
+    case ControlKind::CentredLabel: {
+      auto* label = new QLabel(text, this);
+      label->setAlignment((c.kind == ControlKind::CentredLabel ? Qt::AlignHCenter : Qt::AlignLeft) |
+                          Qt::AlignTop);
+      return label;
+    }
+    case ControlKind::GroupBox:
+      return new FrameBox(text, this);
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+      auto* button = new QPushButton(text, this);
+      button->setAutoDefault(false);
+      if (c.kind == ControlKind::DefPushButton) {
+        button->setDefault(true);
+        default_button_ = button;
+      }
+      if (c.id == IDOK) connect(button, &QPushButton::clicked, this, [this] { OnIdOk(); });
+      if (c.id == IDCANCEL) connect(button, &QPushButton::clicked, this, [this] { OnIdCancel(); });
+      return button;
+    }
+    case ControlKind::CheckBox:
+      return new QCheckBox(text, this);
+    case ControlKind::Edit:
+      if (c.style & kMultiLine) {
+        auto* edit = new QPlainTextEdit(this);
+        edit->setReadOnly(c.style & kReadOnly);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setTabChangesFocus(true);
+        return edit;
+      } else {
+        auto* edit = new QLineEdit(this);
+        edit->setReadOnly(c.style & kReadOnly);
+        return edit;
+      }
+    case ControlKind::ListBox: {
+      auto* list = new QListWidget(this);
+      list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      list->setSortingEnabled(false);
+      list->setUniformItemSizes(true);
+      list->setPalette(ToolkitPalette());
+      return list;
+    }
+    case ControlKind::Icon: {
+      auto* label = new QLabel(this);
+      label->setPixmap(ApplicationIcon().pixmap(rect.size()));
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return label;
+    }
+  }
+  ReportFatalError("ERROR TemplateDialog-2 unknown control kind");
+}
+
+void TemplateDialog::PlaceFitted(QWidget* widget, ControlKind kind, const QRect& rect) {
+  const bool captioned = kind == ControlKind::Label || kind == ControlKind::CentredLabel ||
+                         kind == ControlKind::PushButton || kind == ControlKind::DefPushButton ||
+                         kind == ControlKind::CheckBox;
+  QRect placed = rect;
+  if (captioned) {
+    const QSize needed = widget->sizeHint();
+    if (needed.width() > rect.width()) {
+      // A centred label grows on both sides; everything else to the right.
+      if (kind == ControlKind::CentredLabel)
+        placed.moveLeft(rect.left() - (needed.width() - rect.width()) / 2);
+      placed.setWidth(needed.width());
+    }
+    // A label's text hangs from its top; a taller one grows downwards.
+    if ((kind == ControlKind::Label || kind == ControlKind::CentredLabel) &&
+        needed.height() > rect.height()) {
+      placed.setHeight(needed.height());
+    }
+    // Kept inside the dialog: pushed left from its right edge, never past its left.
+    if (placed.right() > width() - 1) placed.moveRight(width() - 1);
+    if (placed.left() < 0) placed.moveLeft(0);
+  }
+  widget->setGeometry(placed);
+}
+
+void TemplateDialog::SetCaption(int id, const QString& text) {
+  QWidget* widget = Control(id);
+  if (widget == nullptr) return;
+  ControlKind kind = ControlKind::Label;
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    button->setText(text);
+    kind = qobject_cast<QCheckBox*>(widget) != nullptr ? ControlKind::CheckBox
+                                                       : ControlKind::PushButton;
+  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(text);
+    kind = label->alignment() & Qt::AlignHCenter ? ControlKind::CentredLabel : ControlKind::Label;
+  } else {
+    return;
+  }
+  PlaceFitted(widget, kind, template_rects_.value(id));
+  MoveFocusRing();
+}
+
+void TemplateDialog::MoveFocusRing() {
+  // The control of this dialog that holds the focus, or contains what does.
+  QWidget* focused = QApplication::focusWidget();
+  while (focused != nullptr && focused->parentWidget() != this) focused = focused->parentWidget();
+  if (focused == nullptr || focused == focus_ring_ || !focused->isVisible()) {
+    focus_ring_->hide();
+    return;
+  }
+  focus_ring_->setGeometry(focused->geometry().marginsAdded(
+      QMargins(FocusRing::kMargin, FocusRing::kMargin, FocusRing::kMargin, FocusRing::kMargin)));
+  focus_ring_->show();
+  focus_ring_->raise();
 }
 
 QRect TemplateDialog::MapDialogRect(int x, int y, int width, int height) const {

@@ -49,6 +49,10 @@ class TemplateDialog : public QDialog {
   int GetCheck(int id) const;
   void SetCheck(int id, int checked);
 
+  // A new caption for a button, check box or label, which grows to fit it as the template's
+  // captions do (SetWindowText).
+  void SetCaption(int id, const QString& text);
+
  protected:
   // The IDOK command: Enter without a default button, or a button numbered 1.
   virtual void OnIdOk() { OnOK(); }
@@ -62,9 +66,16 @@ class TemplateDialog : public QDialog {
 
  private:
   void Build(std::optional<ColorRef> background);
+  QWidget* MakeControl(const ControlTemplate& c, const QString& text, const QRect& rect);
+  // Places a control at its template rectangle, widened (and for a label deepened) to what its
+  // caption needs in the dialog font, kept inside the dialog.
+  void PlaceFitted(QWidget* widget, ControlKind kind, const QRect& rect);
+  void MoveFocusRing();
 
   const DialogTemplate* template_;
   QHash<int, QWidget*> controls_;
+  QHash<int, QRect> template_rects_;  // in pixels
+  QWidget* focus_ring_ = nullptr;
   QPushButton* default_button_ = nullptr;
   int base_x_ = 1;
   int base_y_ = 1;

@@ -1,5 +1,7 @@
 #include "base/sstextout.h"
 
+#include <algorithm>
+
 #include "base/platform.h"
 #include "data/program_state.h"
 
@@ -56,78 +58,136 @@ void ShowFontFailure(const char* text) {
   CurrentPlatform().MessageBox(s.csWork);
 }
 
-}  // namespace
+// Scripted characters are two thirds the height of the main font; the space before one, the
+// subscript's drop and the superscript's rise are parts of that height.
+constexpr int kScriptNumerator = 2;
+constexpr int kScriptDenominator = 3;
+constexpr int kGapParts = 8;   // gap = script height / 8
+constexpr int kDropParts = 6;  // drop = script height / 6
+constexpr int kRiseParts = 2;  // rise = script height / 2
+// A line keeps this part of its main font's height clear of the rectangle's sides.
+constexpr int kMarginParts = 8;
 
-void SSTextOut(TextSurface& surface, std::string text, const DeviceRect& rect, int justification,
-               ColorRef background, int mode) {
-  const ProgramState& s = State();
-
-  // Main font. Should it fail, the runs stay in the entry font (nullptr selects that).
-  const std::unique_ptr<SurfaceFont> main_font = surface.CreatePointFont(s.iFontSize, "New Font");
-  const SurfaceFont* const main = main_font.get();
-  surface.SelectFont(main);
-
-  // Scripted fonts and offsets come from the entry font, not from iFontSize. Without the entry
-  // font there is nothing to derive them from: scripted characters then stay in the main font
-  // on the base line, which still reads right.
+// The fonts and offsets of one line at one main size.
+struct LineFonts {
+  std::unique_ptr<SurfaceFont> main_font;
   std::unique_ptr<SurfaceFont> sub_font;
   std::unique_ptr<SurfaceFont> sup_font;
+  int main_height = 0;
   int gap = 0;
   int drop = 0;
   int rise = 0;
-  if (const std::optional<FontSize> entry = surface.EntryFont()) {
-    const FontSize scripted{(entry->height / 3) * 2, entry->width / 2};
-    sub_font = surface.CreateFont(scripted);
-    if (sub_font == nullptr)
-      ShowFontFailure("SSTextOut ERROR-2 (0 == SubFont.CreateFontIndirect(&lf))) ");
-    sup_font = surface.CreateFont(scripted);
-    if (sup_font == nullptr)
-      ShowFontFailure("SSTextOut ERROR-3 (0 == SupFont.CreateFontIndirect(&lf) ");
-    gap = entry->width / 2;
-    drop = entry->height / 6;
-    rise = entry->height / 3;
-  } else {
-    ShowFontFailure("SSTextOut ERROR-1 (0 == pFont->GetLogFont(&lf)) ");
-  }
-  // A scripted font that could not be made leaves the main font selected.
-  auto script_font = [&](char mark) -> const SurfaceFont* {
-    const SurfaceFont* font = mark == '^' ? sup_font.get() : sub_font.get();
-    return font != nullptr ? font : main;
-  };
+  // How far a superscript's cell reaches above the main runs' cells.
+  int overhang = 0;
 
-  // Measure the whole line: the runs' widths and tallest run, each scripted character's width
-  // plus the gap, then the box grown by twice the drop below and twice the gap above.
+  const SurfaceFont* Main() const { return main_font.get(); }
+  // A scripted font that could not be made leaves the main font.
+  const SurfaceFont* Script(char mark) const {
+    const SurfaceFont* font = mark == '^' ? sup_font.get() : sub_font.get();
+    return font != nullptr ? font : Main();
+  }
+};
+
+// Makes the main font at tenths and the scripted fonts from its size. Failures are shown when
+// report is set, and the line is then drawn with whatever fonts there are.
+LineFonts MakeLineFonts(TextSurface& surface, int tenths, bool report) {
+  LineFonts f;
+  // Should the main font fail, the runs stay in the entry font (nullptr selects that).
+  f.main_font = surface.CreatePointFont(tenths, "New Font");
+  const std::optional<FontSize> main = surface.SizeOf(f.Main());
+  if (!main) {
+    // Nothing to size the scripts from: they stay in the main font on the base line.
+    if (report) ShowFontFailure("SSTextOut ERROR-1 (0 == pFont->GetLogFont(&lf)) ");
+    return f;
+  }
+  f.main_height = main->height;
+  const int script = main->height * kScriptNumerator / kScriptDenominator;
+  const FontSize scripted{script, 0};
+  f.sub_font = surface.CreateFont(f.Main(), scripted);
+  if (f.sub_font == nullptr && report) {
+    ShowFontFailure("SSTextOut ERROR-2 (0 == SubFont.CreateFontIndirect(&lf))) ");
+  }
+  f.sup_font = surface.CreateFont(f.Main(), scripted);
+  if (f.sup_font == nullptr && report) {
+    ShowFontFailure("SSTextOut ERROR-3 (0 == SupFont.CreateFontIndirect(&lf) ");
+  }
+  f.gap = script / kGapParts;
+  f.drop = script / kDropParts;
+  f.rise = script / kRiseParts;
+  f.overhang = std::max(0, f.rise + script - main->height);
+  return f;
+}
+
+struct LineBox {
+  int width = 0;
+  int height = 0;
+};
+
+// Measures the whole line: the runs' widths and tallest run, each scripted character's width
+// plus the gap, then the box grown by the drop below and the superscripts' overhang above, so
+// that it holds every scripted character whole. It grows whether or not the line has scripts,
+// so that a line keeps its base line as digits are typed into it.
+LineBox MeasureLine(TextSurface& surface, std::string_view text, const LineFonts& fonts) {
   int box_top = 0;
   int box_right = 0;
   int box_bottom = 0;
   std::string run;
   std::string_view rest = text;
+  surface.SelectFont(fonts.Main());
   for (;;) {
     const char mark = TakeRun(rest, run);
     const TextExtent extent = surface.MeasureText(run);
     box_right += extent.width;
     if (box_bottom - box_top < extent.height) box_top = box_bottom - extent.height;
     if (mark == kNoMark) break;
-    surface.SelectFont(script_font(mark));
-    box_right += surface.MeasureText(TakeScripted(rest)).width + gap;
-    surface.SelectFont(main);
+    surface.SelectFont(fonts.Script(mark));
+    box_right += surface.MeasureText(TakeScripted(rest)).width + fonts.gap;
+    surface.SelectFont(fonts.Main());
   }
-  box_bottom += 2 * drop;
-  box_top -= 2 * gap;
-  const int box_width = box_right;
-  const int box_height = box_bottom - box_top;
+  box_bottom += fonts.drop;
+  box_top -= fonts.overhang;
+  return {box_right, box_bottom - box_top};
+}
+
+bool HasInk(std::string_view text) {
+  return !SSVisibleText(text, SS_CLIPPED).empty();
+}
+
+// A line that does not fit the width with a margin on each side is measured again in smaller
+// main fonts, down to half the size; what still does not fit is clipped or overhangs.
+void FitLine(TextSurface& surface, std::string_view text, int width, int tenths, LineFonts& fonts,
+             LineBox& box) {
+  if (fonts.Main() == nullptr || !HasInk(text)) return;
+  const int room = width - 2 * (fonts.main_height / kMarginParts);
+  const int smallest = tenths / 2;
+  while (box.width > room && room > 0 && tenths > smallest) {
+    tenths = std::max(smallest, std::min(tenths - 1, tenths * room / box.width));
+    LineFonts smaller = MakeLineFonts(surface, tenths, false);
+    if (smaller.Main() == nullptr || smaller.main_height == 0) return;
+    fonts = std::move(smaller);
+    box = MeasureLine(surface, text, fonts);
+  }
+}
+
+}  // namespace
+
+void SSTextOut(TextSurface& surface, std::string text, const DeviceRect& rect, int justification,
+               ColorRef background, int mode) {
+  const ProgramState& s = State();
+
+  LineFonts fonts = MakeLineFonts(surface, s.iFontSize, true);
+  LineBox box = MeasureLine(surface, text, fonts);
+  FitLine(surface, text, rect.Width(), s.iFontSize, fonts, box);
 
   // Place the grown box centred, each half truncated. y is the bottom of the main runs'
-  // cells, which is where the box ended before it grew by twice the drop: putting y at the
-  // box's grown bottom instead would sink every line by that much and push the subscripts
-  // of a 30-point formula out of a cell 52 high.
-  const int box_bottom_at = rect.top + rect.Height() / 2 + box_height / 2;
-  const int y = box_bottom_at - 2 * drop;
+  // cells, the drop above the box's grown bottom.
+  const int box_bottom_at = rect.top + rect.Height() / 2 + box.height / 2;
+  const int y = box_bottom_at - fonts.drop;
   int x = rect.left;
   if (justification == SS_CENTRE) {
-    x = rect.left + rect.Width() / 2 - box_width / 2;
+    x = rect.left + rect.Width() / 2 - box.width / 2;
   } else if (justification == SS_RIGHT) {
-    x = rect.right - box_width;
+    x = rect.right - box.width;
   }
 
   // The mode gives the options of every run: fill the rectangle first, clip to it. Only glyphs
@@ -139,18 +199,21 @@ void SSTextOut(TextSurface& surface, std::string text, const DeviceRect& rect, i
   if (mode & SS_CLIPPED) style.clip = rect;
 
   int pen = x;
-  rest = text;
+  std::string run;
+  std::string_view rest = text;
+  surface.SelectFont(fonts.Main());
   for (;;) {
     const char mark = TakeRun(rest, run);
     if (mode & SS_OPAQUE) surface.FillRect(rect, background);
     if (!run.empty()) surface.DrawText(pen, y, run, style);
     pen += surface.MeasureText(run).width;
     if (mark == kNoMark) break;
-    surface.SelectFont(script_font(mark));
+    surface.SelectFont(fonts.Script(mark));
     const std::string_view scripted = TakeScripted(rest);
-    surface.DrawText(pen + gap, mark == '^' ? y - rise : y + drop, scripted, style);
-    pen += surface.MeasureText(scripted).width + gap;
-    surface.SelectFont(main);
+    surface.DrawText(pen + fonts.gap, mark == '^' ? y - fonts.rise : y + fonts.drop, scripted,
+                     style);
+    pen += surface.MeasureText(scripted).width + fonts.gap;
+    surface.SelectFont(fonts.Main());
   }
 
   // Deselect before the fonts go.

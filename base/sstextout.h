@@ -23,8 +23,7 @@ struct DeviceRect {
   friend bool operator==(const DeviceRect&, const DeviceRect&) = default;
 };
 
-// A font's size as the scripted fonts are derived from it: cell height and average character
-// width, in device units.
+// A font's size: cell height and average character width, in device units.
 struct FontSize {
   int height = 0;
   int width = 0;
@@ -53,13 +52,14 @@ struct TextStyle {
 class TextSurface {
  public:
   virtual ~TextSurface() = default;
-  // Size of the entry font; nothing when it cannot be read.
-  virtual std::optional<FontSize> EntryFont() = 0;
+  // Size of a font the surface made (nullptr: the entry font); nothing when it cannot be read.
+  virtual std::optional<FontSize> SizeOf(const SurfaceFont* font) = 0;
   // The face at a size in tenths of a point; nullptr when it cannot be made.
   virtual std::unique_ptr<SurfaceFont> CreatePointFont(int tenths, std::string_view face) = 0;
-  // The entry font at another cell height and average width (0: the face's natural width for
-  // the height); nullptr when it cannot be made.
-  virtual std::unique_ptr<SurfaceFont> CreateFont(const FontSize& size) = 0;
+  // The face of base (nullptr: the entry font) at another cell height and average width (0: the
+  // face's natural width for the height); nullptr when it cannot be made.
+  virtual std::unique_ptr<SurfaceFont> CreateFont(const SurfaceFont* base,
+                                                  const FontSize& size) = 0;
   // nullptr selects the entry font again.
   virtual void SelectFont(const SurfaceFont* font) = 0;
   // Advance and cell height of the text in the selected font.
@@ -79,7 +79,10 @@ constexpr int SS_RIGHT = 2;
 
 // Paints the marked text into rect in the main font of State().iFontSize and the colour
 // State().iTextColor, placed by justification (0 left, 1 centred, 2 right, others left)
-// and centred vertically.
+// and centred vertically. Scripted characters are drawn in a font two thirds the height of the
+// main font, lowered or raised by amounts scaled from it, and kept inside the line's box. A
+// line too wide for rect is drawn in a smaller main font (down to half the size) so that it
+// stays whole, clear of the rectangle's edges.
 void SSTextOut(TextSurface& surface, std::string text, const DeviceRect& rect, int justification,
                ColorRef background, int mode);
 

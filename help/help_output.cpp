@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "base/platform.h"
 #include "data/codes.h"
@@ -64,8 +65,8 @@ constexpr Topic kTopics[] = {
 };
 
 void ReportUnwritable(int error) {
-  CurrentPlatform().MessageBox(std::string("The report could not be written to ") + kHelpFileName +
-                               ": " + std::strerror(error));
+  CurrentPlatform().MessageBox("The report could not be written to " + HelpFilePath() + ": " +
+                               std::strerror(error));
 }
 
 // Closes the report file and points the lines back at the list box, however PRINT ends.
@@ -90,6 +91,12 @@ class PrintFileScope {
 };
 
 }  // namespace
+
+std::string HelpFilePath() {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::absolute(kHelpFileName, error);
+  return error ? std::string(kHelpFileName) : path.string();
+}
 
 std::string HelpAsteriskLine() {
   std::string line = " *****";

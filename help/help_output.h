@@ -11,6 +11,10 @@ namespace valtoria {
 // The report file PRINT writes, in the current directory.
 inline constexpr const char* kHelpFileName = "ValtoriaHelp.txt";
 
+// Where the report file is: its full path in the current directory, so that the student can
+// find it; the bare name when the current directory cannot be read.
+std::string HelpFilePath();
+
 // The open help window as ShowHelpTopic drives it; CAbout in the program, a recording
 // stand-in in tests.
 class HelpWindow {

@@ -64,6 +64,10 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   initStyleOption(&opt, index);
   const QString item = opt.text;
   opt.text.clear();
+  // The list takes a current row when it gets the focus; a row the student has not picked is
+  // not marked, so the first one does not look chosen when the window opens. The list's own
+  // focus mark shows where the keyboard is.
+  if (!(opt.state & QStyle::State_Selected)) opt.state &= ~QStyle::State_HasFocus;
   const QWidget* widget = opt.widget;
   QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
   style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
@@ -131,6 +135,11 @@ CAbout::~CAbout() {
 }
 
 void CAbout::OnInitDialog() {
+  // Where PRINT writes, for the student to find the file; no message after every PRINT.
+  Button(1120)->setToolTip(
+      QStringLiteral("Adds this text to the report file %1 (the first PRINT of a run starts it "
+                     "afresh)")
+          .arg(QString::fromStdString(HelpFilePath())));
   State().iHelpOutput = HELP_OUTPUT_LIST;
   ShowHelpTopic(*this);
 }

@@ -26,6 +26,7 @@ namespace valtoria {
 
 namespace {
 
+constexpr int kSpareBox = 1021;
 constexpr int kAnswerBox = 1028;
 constexpr int kProcessAnswer = 1029;
 constexpr int kGenerate = 1030;
@@ -65,8 +66,7 @@ CScreen_4_1::CScreen_4_1(QWidget* parent)
       answer_(MultiLineEdit(kAnswerBox)),
       process_answer_(Button(kProcessAnswer)),
       generate_(Button(kGenerate)),
-      show_why_(Button(kShowWhy)),
-      generate_width_(generate_->width()) {
+      show_why_(Button(kShowWhy)) {
   connect(generate_, &QPushButton::clicked, this, [this] { S41_2_OnBnClicked41GenerateName(); });
   connect(process_answer_, &QPushButton::clicked, this,
           [this] { S41_1_OnBnClicked41ProcessData(); });
@@ -87,6 +87,8 @@ CScreen_4_1::CScreen_4_1(QWidget* parent)
 void CScreen_4_1::OnInitDialog() {
   ProgramState& s = State();
   for (const RectEntry& r : kRects) display_->SetRect(r.id, r.rect, QString::fromLatin1(r.label));
+  // The spare box 1021 would cover the end of a long name.
+  display_->KeepClear(Control(kSpareBox));
   csBlankLine.assign(77, ' ');
   bLabelsDrawn = false;
 
@@ -110,12 +112,7 @@ void CScreen_4_1::OnInitDialog() {
 }
 
 void CScreen_4_1::SetGenerateCaption(const QString& caption) {
-  generate_->setText(caption);
-  // A caption that the substituted font draws wider than the template's button grows it
-  // rightwards rather than being cut, as the template's own texts do.
-  QRect r = generate_->geometry();
-  r.setWidth(std::max(generate_width_, generate_->sizeHint().width()));
-  generate_->setGeometry(r);
+  SetCaption(kGenerate, caption);
 }
 
 // Painting ---------------------------------------------------------------------------------
@@ -215,9 +212,12 @@ void CScreen_4_1::S41_2_OnBnClicked41GenerateName() {
   }
 
   if (Generate_Chemical_Name()) {
-    // The student was told why nothing was generated. There is no compound to answer, so the
-    // answer box goes until a "Generate" succeeds; "Process Answer" is already hidden.
+    // The student was told why nothing was generated. There is no compound to answer, so
+    // nothing may ask for one: the answer box goes until a "Generate" succeeds ("Process
+    // Answer" is already hidden), and the prompt and the last question's name go too.
     answer_->hide();
+    Clear_Prompt_Line();
+    ClearCell(kNameCell);
     return;
   }
   if (s.csProgramChemicalName == INIT_CSTRING) {

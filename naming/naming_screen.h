@@ -97,7 +97,6 @@ class CScreen_4_1 : public TemplateDialog {
   QPushButton* process_answer_ = nullptr;
   QPushButton* generate_ = nullptr;
   QPushButton* show_why_ = nullptr;
-  int generate_width_ = 0;
   bool has_compound_ = false;
 };
 

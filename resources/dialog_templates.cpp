@@ -22,9 +22,9 @@ constexpr ControlTemplate kMain[] = {
     {IDC_STATIC, K::CentredLabel, "Name -> Formulae -> Name", 52, 27, 125, 8},
     {IDC_STATIC, K::CentredLabel, "Balancing Equations, Weights", 54, 40, 121, 8},
     {IDC_STATIC, K::GroupBox, "", 41, 99, 139, 51},
-    {1005, K::Edit, "", 50, 105, 128, 14, kReadOnly},
-    {1001, K::Edit, "", 50, 119, 126, 14, kReadOnly},
-    {1006, K::Edit, "", 49, 133, 127, 14, kReadOnly},
+    {1005, K::Edit, "", 50, 105, 128, 14, kReadOnly, "Courses"},
+    {1001, K::Edit, "", 50, 119, 126, 14, kReadOnly, "Course 1"},
+    {1006, K::Edit, "", 49, 133, 127, 14, kReadOnly, "Course 2"},
     {1002, K::PushButton, "Continue", 171, 153, 50, 14},
     {1003, K::PushButton, "About", 15, 160, 50, 14},
     {1004, K::PushButton, "Test Stuff", 93, 168, 50, 14},
@@ -33,7 +33,7 @@ constexpr ControlTemplate kMain[] = {
 
 // 121, the help window.
 constexpr ControlTemplate kHelp[] = {
-    {1007, K::ListBox, "", 7, 7, 275, 154, kTabStops | kVScroll},
+    {1007, K::ListBox, "", 7, 7, 275, 154, kTabStops | kVScroll, "Help text"},
     {1120, K::PushButton, "PRINT", 34, 165, 39, 13, kSunken},
     {IDOK, K::DefPushButton, "Return", 180, 164, 50, 14},
     {IDCANCEL, K::PushButton, "Exit Pgm", 232, 164, 50, 14},
@@ -80,8 +80,8 @@ constexpr ControlTemplate kScreen31[] = {
 // 133, the naming screen.
 constexpr ControlTemplate kScreen41[] = {
     {IDCANCEL, K::PushButton, "Back", 297, 176, 50, 12},
-    {1021, K::Edit, "", 355, 3, 39, 12, kReadOnly | kAutoHScroll},
-    {1028, K::Edit, "", 15, 120, 268, 13, kMultiLine | kWantReturn | kHidden},
+    {1021, K::Edit, "", 355, 3, 39, 12, kReadOnly | kAutoHScroll, "Spare box, always empty"},
+    {1028, K::Edit, "", 15, 120, 268, 13, kMultiLine | kWantReturn | kHidden, "Your answer"},
     {1029, K::PushButton, "Process Answer", 297, 138, 93, 21},
     {1030, K::PushButton, "Generate Name", 296, 120, 87, 12},
     {1032, K::PushButton, "Show WHY", 297, 161, 92, 12},
@@ -130,6 +130,10 @@ constexpr std::array kTemplates = {
 };
 
 }  // namespace
+
+std::span<const DialogTemplate> DialogTemplates() {
+  return kTemplates;
+}
 
 const DialogTemplate* FindDialogTemplate(int id) {
   for (const DialogTemplate& t : kTemplates) {

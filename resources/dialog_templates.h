@@ -43,6 +43,8 @@ struct ControlTemplate {
   std::string_view text;
   int x, y, width, height;
   unsigned style = kNone;
+  // What a screen reader calls a control that shows no caption of its own (an edit, a list).
+  std::string_view name = {};
 };
 
 struct DialogTemplate {
@@ -56,5 +58,8 @@ struct DialogTemplate {
 
 // The template with the number, or nullptr.
 const DialogTemplate* FindDialogTemplate(int id);
+
+// Every template.
+std::span<const DialogTemplate> DialogTemplates();
 
 }  // namespace valtoria

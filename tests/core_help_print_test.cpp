@@ -77,6 +77,11 @@ class PrintFileTest : public ::testing::Test {
     ShowHelpTopic(window);
   }
   std::string File() const { return ReadFile(dir_ / "ValtoriaHelp.txt"); }
+  // The failure message names the file by its full path, so the student knows where to look.
+  std::string Unwritable(const std::string& reason) const {
+    return "The report could not be written to " +
+           (fs::canonical(dir_) / "ValtoriaHelp.txt").string() + ": " + reason;
+  }
 
   testing::RecordingPlatform platform;
   testing::RecordingHelpWindow window;
@@ -121,9 +126,7 @@ TEST_F(PrintFileTest, UnwritableFileIsReportedAndTheNextPrintStartsTheFile) {
   Open(HELP_PROGRAM_INFO);
   const std::size_t shown = window.items.size();
   PrintHelpTopic(window);
-  EXPECT_EQ(platform.messages,
-            std::vector<std::string>{"The report could not be written to ValtoriaHelp.txt: "
-                                     "Is a directory"});
+  EXPECT_EQ(platform.messages, std::vector<std::string>{Unwritable("Is a directory")});
   EXPECT_EQ(State().bHelpFileStarted, 0);
   EXPECT_EQ(State().iHelpOutput, HELP_OUTPUT_LIST);
   EXPECT_EQ(window.items.size(), shown);
@@ -138,9 +141,12 @@ TEST_F(PrintFileTest, UnwritableFileIsReportedAndTheNextPrintStartsTheFile) {
   fs::create_directory(dir_ / "ValtoriaHelp.txt");
   PrintHelpTopic(window);
   ASSERT_EQ(platform.messages.size(), 2u);
-  EXPECT_EQ(platform.messages[1],
-            "The report could not be written to ValtoriaHelp.txt: Is a directory");
+  EXPECT_EQ(platform.messages[1], Unwritable("Is a directory"));
   EXPECT_EQ(State().bHelpFileStarted, 1);
+}
+
+TEST_F(PrintFileTest, TheReportFileIsNamedByItsFullPath) {
+  EXPECT_EQ(HelpFilePath(), (fs::canonical(dir_) / "ValtoriaHelp.txt").string());
 }
 
 TEST_F(PrintFileTest, WriteFailureIsNotTakenForSuccess) {
@@ -148,9 +154,7 @@ TEST_F(PrintFileTest, WriteFailureIsNotTakenForSuccess) {
   fs::create_symlink("/dev/full", dir_ / "ValtoriaHelp.txt");
   Open(HELP_BOOK_LISTING);
   PrintHelpTopic(window);
-  EXPECT_EQ(platform.messages,
-            std::vector<std::string>{"The report could not be written to ValtoriaHelp.txt: "
-                                     "No space left on device"});
+  EXPECT_EQ(platform.messages, std::vector<std::string>{Unwritable("No space left on device")});
   EXPECT_EQ(State().bHelpFileStarted, 0);
   EXPECT_EQ(State().iHelpOutput, HELP_OUTPUT_LIST);
 }

@@ -12,8 +12,9 @@
 namespace valtoria {
 namespace {
 
-// Every character of a font is equally wide: the main font 10 wide and 40 high, a made font
-// as wide and high as asked, the entry font as its size says.
+// Every character of a font is equally wide. The main font is 2/15 of its tenths of a point
+// high (300: 40) and a quarter of that wide; a made font is as high as asked and, unless a width
+// is asked for, a quarter of its height wide; the entry font is as its size says.
 class FakeSurface : public TextSurface {
  public:
   struct Font : SurfaceFont {
@@ -28,47 +29,52 @@ class FakeSurface : public TextSurface {
     DeviceRect rect{};  // fill: the rectangle; draw: the clip, if any
     bool clipped = false;
     ColorRef color = 0;  // fill: its colour; draw: the text colour
-    friend bool operator==(const Op&, const Op&) = default;
-    friend std::ostream& operator<<(std::ostream& os, const Op& op) {
-      return os << op.what << " (" << op.x << "," << op.y << ") '" << op.text << "'"
-                << (op.clipped ? " clipped" : "");
-    }
+    FontSize font{};     // draw: the size of the font drawn with
   };
 
-  std::optional<FontSize> EntryFont() override { return entry; }
+  std::optional<FontSize> SizeOf(const SurfaceFont* font) override {
+    if (unreadable) return std::nullopt;
+    return font != nullptr ? static_cast<const Font*>(font)->size : entry;
+  }
   std::unique_ptr<SurfaceFont> CreatePointFont(int tenths, std::string_view face) override {
     point_fonts.push_back({tenths, std::string(face)});
     if (fail_main) return nullptr;
-    return std::make_unique<Font>("main", FontSize{main_height, 10});
+    const int height = tenths * 2 / 15;
+    return std::make_unique<Font>("main", FontSize{height, height / 4});
   }
-  std::unique_ptr<SurfaceFont> CreateFont(const FontSize& size) override {
+  std::unique_ptr<SurfaceFont> CreateFont(const SurfaceFont* base, const FontSize& size) override {
     made_sizes.push_back(size);
-    const std::size_t n = made_sizes.size();
-    if ((n == 1 && fail_sub) || (n == 2 && fail_sup)) return nullptr;
-    return std::make_unique<Font>(n == 1 ? "sub" : "sup", size);
+    made_from.push_back(base != nullptr ? static_cast<const Font*>(base)->size : entry);
+    // Made in pairs: the subscript font, then the superscript font.
+    const bool sub = made_sizes.size() % 2 == 1;
+    if ((sub && fail_sub) || (!sub && fail_sup)) return nullptr;
+    const FontSize made{size.height, size.width > 0 ? size.width : size.height / 4};
+    return std::make_unique<Font>(sub ? "sub" : "sup", made);
   }
   void SelectFont(const SurfaceFont* font) override {
     selected = font != nullptr ? static_cast<const Font*>(font) : nullptr;
   }
+  FontSize Selected() const { return selected != nullptr ? selected->size : entry; }
   TextExtent MeasureText(std::string_view text) override {
     int chars = 0;
     for (const char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    const FontSize size = selected != nullptr ? selected->size : entry.value_or(FontSize{16, 7});
-    return {chars * size.width, size.height};
+    return {chars * Selected().width, Selected().height};
   }
   void FillRect(const DeviceRect& rect, ColorRef color) override {
-    ops.push_back({"fill", rect.left, rect.top, "", rect, false, color});
+    ops.push_back({"fill", rect.left, rect.top, "", rect, false, color, {}});
   }
   void DrawText(int x, int y_bottom, std::string_view text, const TextStyle& style) override {
     ops.push_back({selected != nullptr ? selected->name : "entry", x, y_bottom, std::string(text),
-                   style.clip.value_or(DeviceRect{}), style.clip.has_value(), style.color});
+                   style.clip.value_or(DeviceRect{}), style.clip.has_value(), style.color,
+                   Selected()});
   }
 
-  std::optional<FontSize> entry = FontSize{16, 7};
-  int main_height = 40;
+  FontSize entry{16, 7};
+  bool unreadable = false;
   bool fail_main = false, fail_sub = false, fail_sup = false;
   std::vector<std::pair<int, std::string>> point_fonts;
   std::vector<FontSize> made_sizes;
+  std::vector<FontSize> made_from;
   std::vector<Op> ops;
   const Font* selected = nullptr;
 };
@@ -76,20 +82,30 @@ class FakeSurface : public TextSurface {
 constexpr DeviceRect kRect{0, 0, 200, 100};
 constexpr ColorRef kWhite = COLOR_WHITE;
 
+// What was drawn, where, in which font.
+struct Draw {
+  std::string font;
+  int x, y;
+  std::string text;
+  friend bool operator==(const Draw&, const Draw&) = default;
+  friend std::ostream& operator<<(std::ostream& os, const Draw& d) {
+    return os << d.font << " (" << d.x << "," << d.y << ") '" << d.text << "'";
+  }
+};
+
+// A painting operation without its rectangle and font.
+struct Seen {
+  std::string what;
+  int x, y;
+  std::string text;
+  ColorRef color;
+  friend bool operator==(const Seen&, const Seen&) = default;
+};
+
 class SSTextOutTest : public ::testing::Test {
  protected:
   void SetUp() override { RestoreProcessStartState(); }
 
-  // The drawing operations only (what was written, where, in which font).
-  struct Draw {
-    std::string font;
-    int x, y;
-    std::string text;
-    friend bool operator==(const Draw&, const Draw&) = default;
-    friend std::ostream& operator<<(std::ostream& os, const Draw& d) {
-      return os << d.font << " (" << d.x << "," << d.y << ") '" << d.text << "'";
-    }
-  };
   std::vector<Draw> Draws() const {
     std::vector<Draw> draws;
     for (const FakeSurface::Op& op : surface.ops) {
@@ -99,6 +115,10 @@ class SSTextOutTest : public ::testing::Test {
   }
   void Paint(const std::string& text, DeviceRect rect = kRect, int justification = SS_LEFT,
              int mode = SS_CLIPPED) {
+    surface.ops.clear();
+    surface.point_fonts.clear();
+    surface.made_sizes.clear();
+    surface.made_from.clear();
     SSTextOut(surface, text, rect, justification, kWhite, mode);
   }
 
@@ -106,79 +126,153 @@ class SSTextOutTest : public ::testing::Test {
   FakeSurface surface;
 };
 
-// Entry font 16 by 7: scripted fonts 10 high and 3 wide, gap 3, drop 2, rise 5. Main runs are
-// 40 high, so the grown box is 40 + 2*3 + 2*2 = 50 high; centred in 100 it ends at 50 + 25,
-// and the runs' cells end twice the drop above that: y = 71.
+// At 30 points the main font is 40 high and 10 wide; the scripted fonts 26 high and 6 wide, gap
+// 3, drop 4, rise 13. The box is 40 + 4 high; centred in 100 it ends at 50 + 22, and the runs'
+// cells end the drop above that: y = 68, subscripts at 72, superscripts at 55.
 TEST_F(SSTextOutTest, SplitsMeasuresAndDrawsRunByRun) {
   struct Case {
     const char* text;
     std::vector<Draw> draws;
   };
   const Case cases[] = {
-      // Na, subscript 2 shifted by the gap, SO, subscript 4: 20 + (3+3) + 20 + (3+3) = 52 wide.
+      // Na, subscript 2 shifted by the gap, SO, subscript 4: 20 + (3+6) + 20 + (3+6) = 58 wide.
       {"Na_2SO_4",
-       {{"main", 0, 71, "Na"}, {"sub", 23, 73, "2"}, {"main", 26, 71, "SO"}, {"sub", 49, 73, "4"}}},
-      {"x^^2", {{"main", 0, 71, "x^2"}}},
-      {"a__b", {{"main", 0, 71, "a_b"}}},
-      {"ab_", {{"main", 0, 71, "ab"}}},
-      {"ab^", {{"main", 0, 71, "ab"}}},
-      {"a___", {{"main", 0, 71, "a_"}}},
-      {"^^^", {{"main", 0, 71, "^"}}},
+       {{"main", 0, 68, "Na"}, {"sub", 23, 72, "2"}, {"main", 29, 68, "SO"}, {"sub", 52, 72, "4"}}},
+      {"x^^2", {{"main", 0, 68, "x^2"}}},
+      {"a__b", {{"main", 0, 68, "a_b"}}},
+      {"ab_", {{"main", 0, 68, "ab"}}},
+      {"ab^", {{"main", 0, 68, "ab"}}},
+      {"a___", {{"main", 0, 68, "a_"}}},
+      {"^^^", {{"main", 0, 68, "^"}}},
       {"_", {}},
       // A caret then an underscore raises the underscore; the other way round lowers the caret.
-      {"a^_b", {{"main", 0, 71, "a"}, {"sup", 13, 66, "_"}, {"main", 16, 71, "b"}}},
-      {"a_^b", {{"main", 0, 71, "a"}, {"sub", 13, 73, "^"}, {"main", 16, 71, "b"}}},
+      {"a^_b", {{"main", 0, 68, "a"}, {"sup", 13, 55, "_"}, {"main", 19, 68, "b"}}},
+      {"a_^b", {{"main", 0, 68, "a"}, {"sub", 13, 72, "^"}, {"main", 19, 68, "b"}}},
       // One mark, one character: a two-digit subscript needs two marks.
-      {"C_1_2", {{"main", 0, 71, "C"}, {"sub", 13, 73, "1"}, {"sub", 19, 73, "2"}}},
-      {"C_12", {{"main", 0, 71, "C"}, {"sub", 13, 73, "1"}, {"main", 16, 71, "2"}}},
-      {"x^2_3", {{"main", 0, 71, "x"}, {"sup", 13, 66, "2"}, {"sub", 19, 73, "3"}}},
+      {"C_1_2", {{"main", 0, 68, "C"}, {"sub", 13, 72, "1"}, {"sub", 22, 72, "2"}}},
+      {"C_12", {{"main", 0, 68, "C"}, {"sub", 13, 72, "1"}, {"main", 19, 68, "2"}}},
+      {"x^2_3", {{"main", 0, 68, "x"}, {"sup", 13, 55, "2"}, {"sub", 22, 72, "3"}}},
       // A marked character outside ASCII is scripted whole.
-      {"x_\xC3\xA9y", {{"main", 0, 71, "x"}, {"sub", 13, 73, "\xC3\xA9"}, {"main", 16, 71, "y"}}},
+      {"x_\xC3\xA9y", {{"main", 0, 68, "x"}, {"sub", 13, 72, "\xC3\xA9"}, {"main", 19, 68, "y"}}},
   };
   for (const Case& c : cases) {
-    surface.ops.clear();
-    surface.made_sizes.clear();
     Paint(c.text);
     EXPECT_EQ(Draws(), c.draws) << c.text;
   }
 }
 
-TEST_F(SSTextOutTest, ScriptedFontsAndOffsetsComeFromTheEntryFontNotTheFontSize) {
-  State().iFontSize = 175;
-  surface.entry = FontSize{22, 10};  // scripted 14 high, 5 wide; gap 5, drop 3, rise 7
-  Paint("x^2_3");
-  EXPECT_EQ(surface.point_fonts, (std::vector<std::pair<int, std::string>>{{175, "New Font"}}));
-  EXPECT_EQ(surface.made_sizes, (std::vector<FontSize>{{14, 5}, {14, 5}}));
-  // Box: 10 + (5+5) + (5+5) = 30 wide; 40 + 10 + 6 = 56 high, so y = 50 + 28 - 6.
-  EXPECT_EQ(Draws(),
-            (std::vector<Draw>{{"main", 0, 72, "x"}, {"sup", 15, 65, "2"}, {"sub", 25, 75, "3"}}));
-  EXPECT_EQ(surface.selected, nullptr) << "the entry font is selected again at the end";
+// The scripted fonts are two thirds of the main font's height at its natural width, and the
+// offsets follow them, whatever the entry font is.
+TEST_F(SSTextOutTest, ScriptedFontsAndOffsetsFollowTheMainFont) {
+  struct Case {
+    const char* name;
+    int tenths;
+    FontSize entry;
+    FontSize main;            // 2/15 of the tenths high, a quarter of that wide
+    FontSize scripted_asked;  // two thirds of the main height, natural width
+    std::vector<Draw> draws;  // of "x^2_3" in kRect
+  };
+  const Case cases[] = {
+      // Scripts 26 high: gap 3, drop 4, rise 13; box 44 high, y = 50 + 22 - 4.
+      {"naming cells, 30 points",
+       300,
+       {16, 7},
+       {40, 10},
+       {26, 0},
+       {{"main", 0, 68, "x"}, {"sup", 13, 55, "2"}, {"sub", 22, 72, "3"}}},
+      {"another entry font changes nothing",
+       300,
+       {40, 30},
+       {40, 10},
+       {26, 0},
+       {{"main", 0, 68, "x"}, {"sup", 13, 55, "2"}, {"sub", 22, 72, "3"}}},
+      // Label size: main 23 by 5, scripts 15 high and 3 wide: gap 1, drop 2, rise 7; box 25
+      // high, y = 50 + 12 - 2.
+      {"labels, 17.5 points",
+       175,
+       {16, 7},
+       {23, 5},
+       {15, 0},
+       {{"main", 0, 60, "x"}, {"sup", 6, 53, "2"}, {"sub", 10, 62, "3"}}},
+      // Main 80 by 20, scripts 53 by 13: gap 6, drop 8, rise 26; box 88 high, y = 50 + 44 - 8.
+      {"60 points",
+       600,
+       {16, 7},
+       {80, 20},
+       {53, 0},
+       {{"main", 0, 86, "x"}, {"sup", 26, 60, "2"}, {"sub", 45, 94, "3"}}},
+  };
+  for (const Case& c : cases) {
+    State().iFontSize = c.tenths;
+    surface.entry = c.entry;
+    Paint("x^2_3");
+    EXPECT_EQ(surface.point_fonts,
+              (std::vector<std::pair<int, std::string>>{{c.tenths, "New Font"}}))
+        << c.name;
+    EXPECT_EQ(surface.made_sizes, (std::vector<FontSize>{c.scripted_asked, c.scripted_asked}))
+        << c.name;
+    EXPECT_EQ(surface.made_from, (std::vector<FontSize>{c.main, c.main})) << c.name;
+    EXPECT_EQ(Draws(), c.draws) << c.name;
+    EXPECT_EQ(surface.selected, nullptr) << "the entry font is selected again at the end";
+  }
+}
+
+// Every scripted character's whole cell lies inside the rectangle, for the texts the screens
+// paint, in their rectangles and sizes, at every justification.
+TEST_F(SSTextOutTest, ScriptedCharactersStayInsideTheRectangle) {
+  struct Area {
+    const char* name;
+    DeviceRect rect;
+    int tenths;
+  };
+  const Area areas[] = {
+      {"name cell", {250, 10, 1100, 60}, 300},     {"formula cell", {250, 70, 1100, 122}, 300},
+      {"row label", {10, 65, 250, 115}, 175},      {"message line", {2, 184, 1200, 224}, 175},
+      {"narrow field", {100, 137, 260, 179}, 190},
+  };
+  const char* const texts[] = {
+      "Ca_(C_2H_3O_2)_2", "Fe_2(SO_4)_3", "C_1_2H_2_2O_1_1", "x^2_3", "cm^3", "(NH_4)_2Cr_2O_7"};
+  for (const Area& area : areas) {
+    for (const int justification : {SS_LEFT, SS_CENTRE, SS_RIGHT}) {
+      for (const char* text : texts) {
+        State().iFontSize = area.tenths;
+        Paint(text, area.rect, justification);
+        for (const FakeSurface::Op& op : surface.ops) {
+          if (op.what != "sub" && op.what != "sup") continue;
+          const DeviceRect& r = area.rect;
+          EXPECT_TRUE(op.x >= r.left && op.x + op.font.width <= r.right &&
+                      op.y - op.font.height >= r.top && op.y <= r.bottom)
+              << area.name << ", justification " << justification << ", " << text << ": " << op.what
+              << " '" << op.text << "' cell " << op.x << "," << op.y - op.font.height << " to "
+              << op.x + op.font.width << "," << op.y;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(SSTextOutTest, PlacesTheGrownBoxByJustificationAndCentresItVertically) {
   struct Case {
     DeviceRect rect;
     int justification;
-    int main_height;
+    int tenths;
     int x, y;
   };
-  // "Na_2SO_4" measures 52 wide; the box is main height + 10 high, the runs end 4 (twice the
-  // drop) above its bottom.
+  // At 30 points "Na_2SO_4" measures 58 wide; the box is 44 high, the runs end 4 (the drop)
+  // above its bottom.
   const Case cases[] = {
-      {{250, 70, 1100, 122}, SS_LEFT, 40, 250, 70 + 26 + 25 - 4},
-      {{250, 70, 1100, 122}, SS_CENTRE, 40, 250 + 425 - 26, 117},
-      {{250, 70, 1100, 122}, SS_RIGHT, 40, 1100 - 52, 117},
-      {{250, 70, 1100, 122}, 7, 40, 250, 117},  // not a justification: left
-      {{250, 70, 1100, 122}, -1, 40, 250, 117},
-      // Odd sizes: each half is truncated on its own (50 - 26; 25 + 25, not 51).
-      {{0, 0, 101, 51}, SS_CENTRE, 41, 50 - 26, 25 + 25 - 4},
+      {{250, 70, 1100, 122}, SS_LEFT, 300, 250, 70 + 26 + 22 - 4},
+      {{250, 70, 1100, 122}, SS_CENTRE, 300, 250 + 425 - 29, 114},
+      {{250, 70, 1100, 122}, SS_RIGHT, 300, 1100 - 58, 114},
+      {{250, 70, 1100, 122}, 7, 300, 250, 114},  // not a justification: left
+      {{250, 70, 1100, 122}, -1, 300, 250, 114},
+      // Odd sizes: main 41 high, box 45; each half is truncated on its own (50 - 29; 25 + 22).
+      {{0, 0, 101, 51}, SS_CENTRE, 308, 50 - 29, 25 + 22 - 4},
       // A rectangle lower than the box: the line still centres and overhangs both edges.
-      {{0, 10, 60, 30}, SS_CENTRE, 40, 30 - 26, 10 + 10 + 25 - 4},
+      {{0, 10, 100, 30}, SS_CENTRE, 300, 50 - 29, 10 + 10 + 22 - 4},
   };
   for (const Case& c : cases) {
-    surface.ops.clear();
-    surface.made_sizes.clear();
-    surface.main_height = c.main_height;
+    State().iFontSize = c.tenths;
     Paint("Na_2SO_4", c.rect, c.justification);
     ASSERT_FALSE(Draws().empty());
     EXPECT_EQ(Draws().front(), (Draw{"main", c.x, c.y, "Na"}))
@@ -186,27 +280,72 @@ TEST_F(SSTextOutTest, PlacesTheGrownBoxByJustificationAndCentresItVertically) {
   }
 }
 
-TEST_F(SSTextOutTest, TheMeasuredBoxCountsRunHeightsButNotScriptedOnes) {
-  // The entry font (main font failed) is 16 high; the scripted fonts are 10: box 16 + 6 + 4.
+// A line wider than its rectangle less a margin of an eighth of the font's height on each
+// side is drawn in the largest smaller main font that fits, down to half the asked size.
+TEST_F(SSTextOutTest, LinesTooWideForTheRectangleAreDrawnSmaller) {
+  struct Case {
+    const char* name;
+    const char* text;
+    DeviceRect rect;
+    int tenths;
+    int drawn_tenths;  // the main font the line is drawn in
+    bool inside;       // the line then lies inside the rectangle less the margin
+  };
+  const Case cases[] = {
+      {"fits", "Fe_2(SO_4)_3", {0, 0, 200, 100}, 300, 300, true},
+      // 17 characters at 17.5 points are 85 wide; the room is 88 - 2 * 2. Fonts shrink until
+      // the characters are 4 wide (main height 19 or less): 149 tenths.
+      {"label", "Compound Formulae", {10, 65, 98, 115}, 175, 149, true},
+      // 10 * 10 + (3+6) = 109 in a room of 110 - 2 * 5: at 27.5 points (36 by 9) 99 fits.
+      {"formula", "CaCO_3 abcde", {0, 0, 110, 52}, 300, 275, true},
+      // Not even half the size fits: drawn at half the size, clipped.
+      {"too long", "abcdefghijklmnopqrstuvwxyz", {0, 0, 60, 52}, 300, 150, false},
+      // Blanks that clear a rectangle draw nothing and are not refitted.
+      {"blanks", "                                   ", {0, 0, 60, 52}, 300, 300, false},
+  };
+  for (const Case& c : cases) {
+    State().iFontSize = c.tenths;
+    Paint(c.text, c.rect, SS_CENTRE);
+    ASSERT_FALSE(surface.point_fonts.empty());
+    EXPECT_EQ(surface.point_fonts.front().first, c.tenths) << c.name;
+    EXPECT_EQ(surface.point_fonts.back().first, c.drawn_tenths) << c.name;
+    if (!c.inside) continue;
+    const int margin = (c.drawn_tenths * 2 / 15) / 8;
+    for (const FakeSurface::Op& op : surface.ops) {
+      EXPECT_GE(op.x, c.rect.left + margin) << c.name << " " << op.text;
+      EXPECT_LE(op.x + static_cast<int>(op.text.size()) * op.font.width, c.rect.right - margin)
+          << c.name << " " << op.text;
+    }
+  }
+}
+
+TEST_F(SSTextOutTest, WithoutTheMainFontTheEntryFontDrawsAndSizesTheScripts) {
+  // Entry font 16 by 7: scripts 10 high and 2 wide, gap 1, drop 1; box 17 high.
   surface.fail_main = true;
   Paint("H_2O", {0, 0, 100, 100});
-  ASSERT_FALSE(Draws().empty());
-  EXPECT_EQ(Draws().front(), (Draw{"entry", 0, 50 + 13 - 4, "H"}));
+  EXPECT_EQ(Draws(), (std::vector<Draw>{
+                         {"entry", 0, 57, "H"}, {"sub", 8, 58, "2"}, {"entry", 10, 57, "O"}}));
+  EXPECT_EQ(surface.made_from, (std::vector<FontSize>{{16, 7}, {16, 7}}));
   EXPECT_TRUE(platform.messages.empty()) << "a failed main font is not reported";
 }
 
 TEST_F(SSTextOutTest, OpaqueModeFillsBeforeEveryRunSoOnlyTheLastRunStays) {
   State().iTextColor = COLOR_FAULT_RED;
   SSTextOut(surface, "H_2O", kRect, SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
-  using Op = FakeSurface::Op;
-  const std::vector<Op> expected = {
-      {"fill", 0, 0, "", kRect, false, COLOR_SCREEN_GREEN},
-      {"main", 0, 71, "H", {}, false, COLOR_FAULT_RED},
-      {"sub", 13, 73, "2", {}, false, COLOR_FAULT_RED},
-      {"fill", 0, 0, "", kRect, false, COLOR_SCREEN_GREEN},
-      {"main", 16, 71, "O", {}, false, COLOR_FAULT_RED},
+  std::vector<Seen> seen;
+  for (const FakeSurface::Op& op : surface.ops) {
+    seen.push_back({op.what, op.x, op.y, op.text, op.color});
+    if (op.what == "fill") {
+      EXPECT_EQ(op.rect, kRect);
+    }
+    EXPECT_FALSE(op.clipped);
+  }
+  const std::vector<Seen> expected = {
+      {"fill", 0, 0, "", COLOR_SCREEN_GREEN}, {"main", 0, 68, "H", COLOR_FAULT_RED},
+      {"sub", 13, 72, "2", COLOR_FAULT_RED},  {"fill", 0, 0, "", COLOR_SCREEN_GREEN},
+      {"main", 19, 68, "O", COLOR_FAULT_RED},
   };
-  EXPECT_EQ(surface.ops, expected);
+  EXPECT_TRUE(seen == expected) << seen.size() << " operations";
   EXPECT_EQ(SSVisibleText("H_2O", SS_OPAQUE), "O");
 
   // Ending in a scripted character, the last run is empty: its fill leaves the area clear.
@@ -220,7 +359,9 @@ TEST_F(SSTextOutTest, OpaqueModeFillsBeforeEveryRunSoOnlyTheLastRunStays) {
 TEST_F(SSTextOutTest, EmptyTextInOpaqueModeOnlyFills) {
   Paint("", kRect, SS_CENTRE, SS_OPAQUE);
   ASSERT_EQ(surface.ops.size(), 1u);
-  EXPECT_EQ(surface.ops[0], (FakeSurface::Op{"fill", 0, 0, "", kRect, false, kWhite}));
+  EXPECT_EQ(surface.ops[0].what, "fill");
+  EXPECT_EQ(surface.ops[0].rect, kRect);
+  EXPECT_EQ(surface.ops[0].color, kWhite);
 }
 
 TEST_F(SSTextOutTest, ClippedModeClipsEverythingAndFillsNothing) {
@@ -229,7 +370,7 @@ TEST_F(SSTextOutTest, ClippedModeClipsEverythingAndFillsNothing) {
   ASSERT_EQ(surface.ops.size(), 6u);
   for (const FakeSurface::Op& op : surface.ops) {
     EXPECT_NE(op.what, "fill");
-    EXPECT_TRUE(op.clipped) << op;
+    EXPECT_TRUE(op.clipped) << op.text;
     EXPECT_EQ(op.rect, kRect);
     EXPECT_EQ(op.color, COLOR_ANSWER_BLUE);
   }
@@ -238,7 +379,7 @@ TEST_F(SSTextOutTest, ClippedModeClipsEverythingAndFillsNothing) {
 TEST_F(SSTextOutTest, FontFailuresAreShownAndThePaintingGoesOn) {
   struct Case {
     const char* name;
-    bool no_entry, fail_sub, fail_sup;
+    bool unreadable, fail_sub, fail_sup;
     std::vector<std::string> messages;
     std::vector<Draw> draws;  // of "x^2_3"
   };
@@ -246,8 +387,9 @@ TEST_F(SSTextOutTest, FontFailuresAreShownAndThePaintingGoesOn) {
   const std::string e2 = "SSTextOut ERROR-2 (0 == SubFont.CreateFontIndirect(&lf))) ";
   const std::string e3 = "SSTextOut ERROR-3 (0 == SupFont.CreateFontIndirect(&lf) ";
   const Case cases[] = {
-      // No entry font: no scripted fonts, no offsets; box 30 wide, 40 high (y = 50 + 20).
-      {"entry",
+      // The main font's size cannot be read: no scripted fonts, no offsets; box 30 wide, 40
+      // high (y = 50 + 20).
+      {"size",
        true,
        false,
        false,
@@ -259,24 +401,24 @@ TEST_F(SSTextOutTest, FontFailuresAreShownAndThePaintingGoesOn) {
        true,
        false,
        {e2},
-       {{"main", 0, 71, "x"}, {"sup", 13, 66, "2"}, {"main", 19, 73, "3"}}},
+       {{"main", 0, 68, "x"}, {"sup", 13, 55, "2"}, {"main", 22, 72, "3"}}},
       {"sup",
        false,
        false,
        true,
        {e3},
-       {{"main", 0, 71, "x"}, {"main", 13, 66, "2"}, {"sub", 26, 73, "3"}}},
+       {{"main", 0, 68, "x"}, {"main", 13, 55, "2"}, {"sub", 26, 72, "3"}}},
       {"both",
        false,
        true,
        true,
        {e2, e3},
-       {{"main", 0, 71, "x"}, {"main", 13, 66, "2"}, {"main", 26, 73, "3"}}},
+       {{"main", 0, 68, "x"}, {"main", 13, 55, "2"}, {"main", 26, 72, "3"}}},
   };
   for (const Case& c : cases) {
     platform.messages.clear();
     surface = FakeSurface{};
-    if (c.no_entry) surface.entry.reset();
+    surface.unreadable = c.unreadable;
     surface.fail_sub = c.fail_sub;
     surface.fail_sup = c.fail_sup;
     Paint("x^2_3");

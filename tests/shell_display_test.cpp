@@ -14,7 +14,15 @@
 namespace valtoria {
 namespace {
 
-enum : int { kNameLabel = 1, kFormulaCell = 4, kInputCell = 6, kLine1 = 7, kWholeArea = 20 };
+enum : int {
+  kNameLabel = 1,
+  kNameCell = 2,
+  kFormulaCell = 4,
+  kInputCell = 6,
+  kLine1 = 7,
+  kWholeArea = 20
+};
+constexpr DeviceRect kNameRect{250, 10, 1100, 60};
 constexpr DeviceRect kFormulaRect{250, 70, 1100, 122};
 const std::string kBlankLine(77, ' ');
 
@@ -99,22 +107,101 @@ TEST_F(DisplayAreaTest, FillingARectangleWipesTheTextsOfRectanglesInsideIt) {
 }
 
 TEST_F(DisplayAreaTest, PaintsTrueSubscriptsInsideTheCell) {
-  PaintFormula("Fe");
-  const QRect plain = DarkBounds(display->Image(), kFormulaRect);
-  PaintFormula("Fe_2");
-  const QRect marked = DarkBounds(display->Image(), kFormulaRect);
-  ASSERT_FALSE(plain.isEmpty());
-  // The subscript hangs below the letters and is smaller than them, all within the cell.
-  EXPECT_GT(marked.bottom(), plain.bottom());
-  EXPECT_LT(marked.bottom(), kFormulaRect.bottom);
-  const QRect digit = DarkBounds(display->Image(), {plain.right() + 2, kFormulaRect.top,
-                                                    kFormulaRect.right, kFormulaRect.bottom});
-  ASSERT_FALSE(digit.isEmpty());
-  EXPECT_LT(digit.height(), plain.height() / 2);
-  EXPECT_GE(digit.height(), plain.height() / 4) << "the digit is whole, not cut by the cell";
-  EXPECT_GT(digit.top(), plain.top() + plain.height() / 2);
-  // The line is centred: as much white on the left as on the right of the ink.
-  EXPECT_NEAR(marked.left() - kFormulaRect.left, kFormulaRect.right - 1 - marked.right(), 12);
+  // The naming screen's cell size and its label size, each in a rectangle of its own height.
+  struct Case {
+    const char* name;
+    int tenths;
+    int rect_id;
+    DeviceRect rect;
+  };
+  const Case cases[] = {
+      {"30 points", 300, kFormulaCell, kFormulaRect},
+      {"17.5 points", 175, kLine1, {2, 184, 1200, 224}},
+  };
+  for (const Case& c : cases) {
+    const DeviceRect& r = c.rect;
+    auto paint = [&](const std::string& text) {
+      State().iFontSize = c.tenths;
+      display->SSTextOut(c.rect_id, kBlankLine, SS_LEFT, COLOR_WHITE, SS_OPAQUE);
+      display->SSTextOut(c.rect_id, text, SS_CENTRE, COLOR_WHITE, SS_CLIPPED);
+    };
+    paint("Fe");
+    const QRect plain = DarkBounds(display->Image(), r);
+    paint("Fe_2");
+    const QRect marked = DarkBounds(display->Image(), r);
+    ASSERT_FALSE(plain.isEmpty()) << c.name;
+    // The subscript hangs below the letters, all within the cell with room to spare.
+    EXPECT_GT(marked.bottom(), plain.bottom()) << c.name;
+    EXPECT_LT(marked.bottom(), r.bottom - 2) << c.name;
+    const QRect digit = DarkBounds(display->Image(), {plain.right() + 2, r.top, r.right, r.bottom});
+    ASSERT_FALSE(digit.isEmpty()) << c.name;
+    // About two thirds as tall as the capital, so it reads at a glance, and whole.
+    EXPECT_GT(digit.height(), plain.height() * 55 / 100) << c.name;
+    EXPECT_LT(digit.height(), plain.height() * 80 / 100) << c.name;
+    EXPECT_GT(digit.top(), plain.top() + plain.height() / 3) << c.name;
+    // Apart from the letter before it.
+    EXPECT_GE(digit.left() - plain.right(), 2) << c.name;
+    // The line is centred: as much white on the left as on the right of the ink.
+    EXPECT_NEAR(marked.left() - r.left, r.right - 1 - marked.right(), 12) << c.name;
+  }
+}
+
+// A text wider than its rectangle in our font is drawn a little smaller, whole and clear of
+// the rectangle's sides, so a row label does not run into the cell beside it and a long name
+// is not cut.
+TEST_F(DisplayAreaTest, ATextTooWideForItsRectangleStaysWholeInside) {
+  struct Case {
+    const char* name;
+    int rect_id;
+    DeviceRect rect;
+    int tenths;
+    int justification;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"row label", kNameLabel, {10, 65, 250, 115}, 175, SS_LEFT, "Compound Formulae"},
+      {"long name", kNameCell, kNameRect, 300, SS_CENTRE,
+       "tetraphosphorus decaoxide dihydrogen phosphate"},
+  };
+  for (const Case& c : cases) {
+    display->SetRect(c.rect_id, c.rect, QStringLiteral("cell"));
+    State().iFontSize = c.tenths;
+    display->SSTextOut(c.rect_id, kBlankLine, SS_LEFT, COLOR_WHITE, SS_OPAQUE);
+    display->SSTextOut(c.rect_id, c.text, c.justification, COLOR_WHITE, SS_CLIPPED);
+    // Look past the rectangle too: nothing may reach beyond it.
+    const QRect ink = DarkBounds(display->Image(),
+                                 {c.rect.left - 20, c.rect.top, c.rect.right + 20, c.rect.bottom});
+    ASSERT_FALSE(ink.isEmpty()) << c.name;
+    EXPECT_GE(ink.left(), c.rect.left) << c.name;
+    EXPECT_LE(ink.right(), c.rect.right - 4) << c.name;
+    EXPECT_EQ(display->TextAt(c.rect_id), QString::fromLatin1(c.text)) << c.name;
+  }
+}
+
+TEST_F(DisplayAreaTest, AControlOverAPaintedRectangleMovesClearOfIt) {
+  display->SetRect(kNameCell, kNameRect, QStringLiteral("Compound Name"));
+  struct Case {
+    const char* name;
+    QRect at;
+    QRect expected;
+  };
+  const int width = dialog.width();
+  const Case cases[] = {
+      // The spare box of the naming screen, over the name cell's right end: to its right.
+      {"room to the right", dialog.Control(1021)->geometry(),
+       dialog.Control(1021)->geometry().translated(1104 - dialog.Control(1021)->x(), 0)},
+      // No room to the right of the message line: below it.
+      {"room below", QRect(600, 200, 100, 20), QRect(600, 228, 100, 20)},
+      {"clear already", QRect(1110, 10, 100, 20), QRect(1110, 10, 100, 20)},
+      // Too wide for either place: stays.
+      {"no room", QRect(0, 0, width, 400), QRect(0, 0, width, 400)},
+  };
+  for (const Case& c : cases) {
+    QWidget control(&dialog);
+    control.setGeometry(c.at);
+    display->KeepClear(&control);
+    EXPECT_EQ(control.geometry(), c.expected) << c.name;
+  }
 }
 
 TEST_F(DisplayAreaTest, PaintingStaysWhenCoveredAndOverpaintingWipesIt) {

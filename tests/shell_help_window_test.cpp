@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +91,32 @@ TEST_F(HelpWindowTest, ShowsTheTopicsLinesInOrder) {
   EXPECT_EQ(help.windowTitle(), QStringLiteral("HELP"));
 }
 
+// The list box is not one of the screen's coloured controls, and nothing in it is picked out
+// before the student picks it.
+TEST_F(HelpWindowTest, OpensWithNoRowSelectedInTheToolkitsColours) {
+  State().eHelp_Data = HELP_PROGRAM_INFO;
+  CAbout help;
+  help.show();
+  help.activateWindow();
+  QApplication::processEvents();
+  QListWidget* list = help.ListBox(1007);
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+
+  const QPalette toolkit = QApplication::palette();
+  for (QWidget* part : {static_cast<QWidget*>(list), list->viewport(),
+                        static_cast<QWidget*>(list->verticalScrollBar())}) {
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
+      EXPECT_EQ(part->palette().color(role), toolkit.color(role))
+          << part->metaObject()->className() << " role " << role;
+    }
+  }
+  // The first row looks like every other row: same background at its empty right end.
+  const QImage shown = list->viewport()->grab().toImage();
+  const int x = shown.width() - 5;
+  const int row_height = list->visualItemRect(list->item(0)).height();
+  EXPECT_EQ(shown.pixel(x, row_height / 2), shown.pixel(x, row_height * 5 + row_height / 2));
+}
+
 TEST_F(HelpWindowTest, UnknownTopicShowsItsHeadingAndTheMessage) {
   CAbout help;
   EXPECT_EQ(ListItems(help).size(), 2u);
@@ -135,7 +163,15 @@ TEST_F(HelpWindowTest, PrintWritesTheTopicToTheReportFile) {
   EXPECT_EQ(file.str(), expected);
   EXPECT_EQ(ListItems(help), shown);
   EXPECT_EQ(State().iHelpOutput, HELP_OUTPUT_LIST);
-  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(platform.messages.empty()) << "no message box on success";
+
+  // The button says where the file goes, to the eye and to a screen reader.
+  const QString path = QString::fromStdString((fs::canonical(pattern) / kHelpFileName).string());
+  EXPECT_TRUE(help.Button(1120)->toolTip().contains(path))
+      << help.Button(1120)->toolTip().toStdString();
+  QAccessibleInterface* print = QAccessible::queryAccessibleInterface(help.Button(1120));
+  ASSERT_NE(print, nullptr);
+  EXPECT_TRUE(print->text(QAccessible::Description).contains(path));
 
   fs::current_path(old_dir);
   fs::remove_all(pattern);

@@ -276,7 +276,7 @@ TEST_F(NamingScreenTest, ReturnInTheAnswerBoxBecomesPartOfTheAnswer) {
   EXPECT_EQ(State().scsStudentResponse, "NaCl\n");
 }
 
-TEST_F(NamingScreenTest, ARefusedSelectionKeepsTheOldNameAndLeavesNothingToJudge) {
+TEST_F(NamingScreenTest, ARefusedSelectionClearsTheQuestionAndLeavesNothingToJudge) {
   struct Case {
     int mode;
     std::vector<int> untick;
@@ -293,18 +293,19 @@ TEST_F(NamingScreenTest, ARefusedSelectionKeepsTheOldNameAndLeavesNothingToJudge
     Type(Answer(*screen), QStringLiteral("answer"));
     screen->Button(1029)->click();
     ASSERT_TRUE(Visible(*screen, 1032));
-    const QString old_name = Cell(*screen, Screen::kNameCell);
+    ASSERT_FALSE(Cell(*screen, Screen::kNameCell).isEmpty());
 
     for (const int id : c.untick) screen->CheckBox(id)->click();
     Generate(*screen);
     SCOPED_TRACE(c.mode);
     EXPECT_EQ(platform.messages, std::vector<std::string>{c.message});
-    EXPECT_EQ(Cell(*screen, Screen::kPromptLine), c.mode == 51 ? kFormulaPrompt : kNamePrompt);
+    // Nothing on screen invites an answer: no prompt, no cell of the last question.
+    EXPECT_TRUE(Cell(*screen, Screen::kPromptLine).isEmpty());
     EXPECT_EQ(screen->Button(1030)->text(),
               c.mode == 51 ? "Generate Another Name" : "Generate Another Formula");
     EXPECT_TRUE(Cell(*screen, Screen::kFormulaCell).isEmpty());
     EXPECT_TRUE(Cell(*screen, Screen::kInputCell).isEmpty());
-    EXPECT_EQ(Cell(*screen, Screen::kNameCell), old_name);
+    EXPECT_TRUE(Cell(*screen, Screen::kNameCell).isEmpty());
     EXPECT_FALSE(screen->HasCompound());
     EXPECT_FALSE(Visible(*screen, 1028)) << "no question, nothing to type";
     EXPECT_FALSE(Visible(*screen, 1029));

@@ -63,6 +63,7 @@ bool SaveDisplayDemo(const QDir& dir) {
     display->SSTextOut(row.cell_id, row.text, 1, valtoria::COLOR_WHITE, 4);
   }
   display->SetRect(7, {2, 184, 1200, 224}, QStringLiteral("Line 1"));
+  display->KeepClear(dialog.Control(1021));
   s.iFontSize = 175;
   s.iTextColor = valtoria::COLOR_FAULT_RED;
   display->SSTextOut(7, "The subscripts are not correct", 1, valtoria::COLOR_SCREEN_GREEN, 2);
@@ -70,37 +71,69 @@ bool SaveDisplayDemo(const QDir& dir) {
   return Save(dialog, dir, QStringLiteral("display_area_demo"));
 }
 
-// The naming screen with a question on it: a Type II formula with three subscripts shown and
-// an answer being typed, in each direction; or, judged, the name typed without its charge mark.
-bool SaveNamingScreen(const QDir& dir, int mode, const QString& typed, const QString& name,
-                      bool judge_name_without_mark = false) {
+// The naming screen with a question on it: the compound with the formula wanted, drawn from
+// the two categories it belongs to, and an answer being typed (the name when typed is empty).
+struct NamingShot {
+  const char* file;
+  int mode;
+  int cation_category, anion_category;
+  const char* formula;
+  bool display_answers;
+  const char* typed;
+  // Judged after typing the name without its charge mark.
+  bool judge_name_without_mark = false;
+};
+
+bool SaveNamingScreen(const QDir& dir, const NamingShot& shot) {
   valtoria::ProgramState& s = valtoria::State();
   valtoria::CategoryFlags flags{};
   for (std::size_t i = 0; i < flags.size(); ++i) {
     const int code = valtoria::kCategories[i].code;
-    flags[i] = code == valtoria::TYPE_CATION_MULTI || code == valtoria::TYPE_ANION_HARDER;
+    flags[i] = code == shot.cation_category || code == shot.anion_category;
   }
   valtoria::SetCategoryFlags(s, flags);
-  s.eScn3_NameFormulaeSelection = mode;
+  s.iDisplayAnswers = shot.display_answers ? 1 : 0;
+  s.eScn3_NameFormulaeSelection = shot.mode;
   valtoria::CScreen_4_1 screen;
-  auto wanted = [&s] {
-    const std::string& f = s.csProgramChemicalFormula;
-    return f.find('(') != std::string::npos &&
-           std::count_if(f.begin(), f.end(), [](char c) { return c >= '0' && c <= '9'; }) == 3;
-  };
-  for (int tries = 0; tries < 200 && (tries == 0 || !wanted()); ++tries) {
+  for (int tries = 0; tries < 5000 && (tries == 0 || s.csProgramChemicalFormula != shot.formula);
+       ++tries) {
     screen.Button(1030)->click();
   }
+  if (s.csProgramChemicalFormula != shot.formula) {
+    std::printf("FAILED to draw %s\n", shot.formula);
+    return false;
+  }
   QPlainTextEdit* answer = screen.MultiLineEdit(1028);
+  const QString typed = QString::fromLatin1(shot.typed);
   answer->setPlainText(typed.isEmpty() ? QString::fromStdString(s.csProgramChemicalName) : typed);
-  if (judge_name_without_mark) {
+  if (shot.judge_name_without_mark) {
     answer->setPlainText(
         QString::fromStdString(s.sCationSelected.Name + " " + s.csCompleteAnionName));
     screen.Button(1029)->click();
   }
   answer->moveCursor(QTextCursor::End);
   answer->setFocus();
-  return Save(screen, dir, name);
+  const bool ok = Save(screen, dir, QString::fromLatin1(shot.file));
+  s.iDisplayAnswers = 0;
+  return ok;
+}
+
+// The naming screen after a "Generate" that no compound can answer: nothing asks for one.
+bool SaveRefusedGenerate(const QDir& dir) {
+  valtoria::ProgramState& s = valtoria::State();
+  s.eScn3_NameFormulaeSelection = valtoria::NAME_TO_STRUCT;
+  valtoria::CScreen_4_1 screen;
+  screen.Button(1030)->click();
+  for (const valtoria::Category& c : valtoria::kCategories) {
+    if (screen.CheckBox(c.naming_box)->isChecked()) screen.CheckBox(c.naming_box)->click();
+  }
+  // The refusal's message box is closed as soon as it shows.
+  QTimer::singleShot(0, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  screen.Button(1030)->click();
+  screen.CheckBox(1036)->setFocus();
+  return Save(screen, dir, QStringLiteral("133_naming_refused_generate"));
 }
 
 // The naming screen after "Process Answer" judged a wrong formula that `typed` makes from the
@@ -175,12 +208,18 @@ int main(int argc, char** argv) {
         return turned;
       },
       QStringLiteral("133_naming_wrong_formula_longest_remarks"));
-  ok &= SaveNamingScreen(dir, valtoria::STRUCT_TO_NAME, QString(),
-                         QStringLiteral("133_naming_structure_to_name"));
-  ok &= SaveNamingScreen(dir, valtoria::NAME_TO_STRUCT, QStringLiteral("Fe2(SO4)3"),
-                         QStringLiteral("133_naming_name_to_structure"));
-  ok &= SaveNamingScreen(dir, valtoria::STRUCT_TO_NAME, QString(),
-                         QStringLiteral("133_naming_wrong_name_judged"), true);
+  const NamingShot shots[] = {
+      {"133_naming_structure_to_name", valtoria::STRUCT_TO_NAME, valtoria::TYPE_CATION_MULTI,
+       valtoria::TYPE_ANION_SIMPLE, "Fe2(SO4)3", false, ""},
+      {"133_naming_name_to_structure", valtoria::NAME_TO_STRUCT, valtoria::TYPE_CATION_MULTI,
+       valtoria::TYPE_ANION_SIMPLE, "Fe2(SO4)3", false, "Fe2(SO4)3"},
+      {"133_naming_acetate_answers_shown", valtoria::NAME_TO_STRUCT, valtoria::TYPE_CATION_SINGLE,
+       valtoria::TYPE_ANION_HARDER, "Ca(C2H3O2)2", true, "Ca(C2H3O2)2"},
+      {"133_naming_wrong_name_judged", valtoria::STRUCT_TO_NAME, valtoria::TYPE_CATION_MULTI,
+       valtoria::TYPE_ANION_HARDER, "Hg2(HCO3)2", false, "", true},
+  };
+  for (const NamingShot& shot : shots) ok &= SaveNamingScreen(dir, shot);
+  ok &= SaveRefusedGenerate(dir);
 
   // The help window: the program information, the book listing at its first table (tabs in
   // columns), the explanations, and a crash report after a balancing failure.

@@ -1,0 +1,187 @@
+// What every dialog built from a template gives a student: captions that fit, a frame line
+// clear of the controls it frames, a visible keyboard focus, a name for every control a screen
+// reader reaches, and the template's tab order.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <vector>
+
+#include "app/template_dialog.h"
+#include "resources/dialog_templates.h"
+#include "tests/recording_platform.h"
+
+namespace valtoria {
+namespace {
+
+QString TextOf(const ControlTemplate& c) {
+  return QString::fromUtf8(c.text.data(), static_cast<qsizetype>(c.text.size()));
+}
+
+// The width the style leaves for the caption inside the control, and the caption's width.
+struct Room {
+  int available = 0;
+  int needed = 0;
+};
+
+Room CaptionRoom(QWidget* widget) {
+  const QFontMetrics fm(widget->font());
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    return {label->contentsRect().width(), fm.horizontalAdvance(label->text())};
+  }
+  auto* button = qobject_cast<QAbstractButton*>(widget);
+  if (button == nullptr) return {};
+  QStyleOptionButton opt;
+  opt.initFrom(button);
+  opt.text = button->text();
+  const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
+  const QRect contents = button->style()->subElementRect(
+      check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &opt, button);
+  return {contents.width(), fm.horizontalAdvance(button->text())};
+}
+
+bool IsCaptioned(ControlKind kind) {
+  return kind == ControlKind::Label || kind == ControlKind::CentredLabel ||
+         kind == ControlKind::PushButton || kind == ControlKind::DefPushButton ||
+         kind == ControlKind::CheckBox;
+}
+
+// The template's controls with the widgets built for them, in template order.
+std::vector<std::pair<const ControlTemplate*, QWidget*>> Controls(const TemplateDialog& dialog,
+                                                                  const DialogTemplate& t) {
+  std::vector<std::pair<const ControlTemplate*, QWidget*>> controls;
+  const QObjectList children = dialog.children();
+  // Controls are made in template order, so the n-th made widget is the n-th control.
+  std::vector<QWidget*> made;
+  for (QObject* child : children) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget != nullptr && widget->objectName() != QStringLiteral("focus_ring")) {
+      made.push_back(widget);
+    }
+  }
+  for (std::size_t i = 0; i < t.controls.size() && i < made.size(); ++i) {
+    controls.emplace_back(&t.controls[i], made[i]);
+  }
+  return controls;
+}
+
+class TemplateDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { RestoreProcessStartState(); }
+  testing::RecordingPlatform platform;
+};
+
+TEST_F(TemplateDialogTest, EveryCaptionFitsItsControlInsideTheDialog) {
+  for (const DialogTemplate& t : DialogTemplates()) {
+    TemplateDialog dialog(t.id);
+    const auto controls = Controls(dialog, t);
+    ASSERT_EQ(controls.size(), t.controls.size()) << t.id;
+    for (const auto& [c, widget] : controls) {
+      const QString where =
+          QStringLiteral("dialog %1, control %2 \"%3\"").arg(t.id).arg(c->id).arg(TextOf(*c));
+      EXPECT_TRUE(dialog.rect().contains(widget->geometry())) << where.toStdString();
+      if (!IsCaptioned(c->kind) || c->text.empty()) continue;
+      const Room room = CaptionRoom(widget);
+      EXPECT_GE(room.available, room.needed) << where.toStdString();
+      EXPECT_GE(widget->height(), QFontMetrics(widget->font()).height()) << where.toStdString();
+    }
+  }
+}
+
+TEST_F(TemplateDialogTest, ANewCaptionRefitsItsControl) {
+  struct Case {
+    const char* name;
+    int dialog, id;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"longer button", 133, 1030, "Generate Another Formula"},
+      {"shorter button keeps its template width", 133, 1030, "Go"},
+      {"check box", 133, 1036, "Display Answers and every explanation"},
+      {"button at the right edge stays inside", 133, 1034, "Exit the Program Now, Please"},
+  };
+  for (const Case& c : cases) {
+    TemplateDialog dialog(c.dialog);
+    const QRect before = dialog.Control(c.id)->geometry();
+    dialog.SetCaption(c.id, QString::fromLatin1(c.caption));
+    QWidget* widget = dialog.Control(c.id);
+    const Room room = CaptionRoom(widget);
+    EXPECT_GE(room.available, room.needed) << c.name;
+    EXPECT_GE(widget->width(), before.width()) << c.name;
+    EXPECT_TRUE(dialog.rect().contains(widget->geometry())) << c.name;
+    EXPECT_EQ(widget->y(), before.y()) << c.name;
+  }
+}
+
+TEST_F(TemplateDialogTest, AFrameLineStaysAboveTheControlsInsideIt) {
+  // The frame's top line, found as the first row of the picture darker than the screen three
+  // quarters across the frame (past its title), lies above every control inside the frame.
+  for (const DialogTemplate& t : DialogTemplates()) {
+    TemplateDialog dialog(t.id);
+    const QImage picture = dialog.grab().toImage();
+    const QColor screen = dialog.palette().color(QPalette::Window);
+    const auto controls = Controls(dialog, t);
+    for (const auto& [c, frame] : controls) {
+      if (c->kind != ControlKind::GroupBox) continue;
+      const QRect box = frame->geometry();
+      const int x = box.left() + box.width() * 3 / 4;
+      int line = -1;
+      for (int y = box.top(); y <= box.bottom() && line < 0; ++y) {
+        if (QColor(picture.pixel(x, y)).lightness() < screen.lightness() - 20) line = y;
+      }
+      ASSERT_GE(line, 0) << "dialog " << t.id << ": no frame line";
+      for (const auto& [inner, widget] : controls) {
+        if (inner == c || !widget->isVisibleTo(&dialog) ||
+            !box.contains(widget->geometry().center())) {
+          continue;
+        }
+        EXPECT_LT(line, widget->y()) << "dialog " << t.id << ", control " << inner->id;
+      }
+    }
+  }
+}
+
+TEST_F(TemplateDialogTest, EveryReachableControlHasANameAndAVisibleFocusInTemplateOrder) {
+  for (const DialogTemplate& t : DialogTemplates()) {
+    TemplateDialog dialog(t.id);
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::processEvents();
+    QWidget* ring = dialog.findChild<QWidget*>(QStringLiteral("focus_ring"));
+    ASSERT_NE(ring, nullptr);
+    std::vector<QWidget*> reachable;
+    for (const auto& [c, widget] : Controls(dialog, t)) {
+      if (!(widget->focusPolicy() & Qt::TabFocus)) continue;
+      const std::string where = "dialog " + std::to_string(t.id) + ", control " +
+                                std::to_string(c->id) + " " + std::string(c->text);
+      // Named also when the template hides it: the screen shows it later (the answer box).
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+      ASSERT_NE(a, nullptr) << where;
+      EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << where;
+      if (!widget->isVisible()) continue;
+      reachable.push_back(widget);
+
+      widget->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      EXPECT_TRUE(ring->isVisible()) << where;
+      EXPECT_TRUE(ring->geometry().contains(widget->geometry(), true)) << where;
+      EXPECT_EQ(ring->geometry().adjusted(3, 3, -3, -3), widget->geometry()) << where;
+    }
+    // Tab goes from each reachable control to the next in template order.
+    for (std::size_t i = 0; i + 1 < reachable.size(); ++i) {
+      QWidget* next = reachable[i]->nextInFocusChain();
+      while (next != nullptr && !(next->focusPolicy() & Qt::TabFocus && next->isVisible())) {
+        next = next->nextInFocusChain();
+      }
+      EXPECT_EQ(next, reachable[i + 1]) << "dialog " << t.id << " after " << i;
+    }
+    dialog.hide();
+  }
+}
+
+}  // namespace
+}  // namespace valtoria
