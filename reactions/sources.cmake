@@ -1,4 +1,6 @@
 # Core files go to valtoria_core, Qt files to valtoria_shell.
 target_sources(valtoria_core PRIVATE
+  reactions/balance.cpp
+  reactions/reaction_problem.cpp
   reactions/weight_text.cpp
 )
