@@ -29,6 +29,8 @@ struct ReactionCompound {
   int iCpdMw = -1;
   // The correct coefficient.
   int iActualNumberOf = 0;
+  // The weight given to the student (weights level); 0 for none.
+  int iGivenWt = 0;
 
   // The student's entries: 0 or empty when nothing was typed.
   int iStuGuessNumberOf = 0;
