@@ -144,7 +144,9 @@ DeviceRect MessageRect(int x) {
 
 std::vector<NamedRect> S41_1_Init_ScreenLocations(const ReactionLevel& level) {
   std::vector<NamedRect> rects;
-  rects.push_back({kWordEquation, {5, 59, 419, 96}, "Word equation"});
+  // The names run far past 419: the rectangle spans the line, so that a repaint clears what a
+  // longer equation left, and starts below the message line, so that it never cuts a message.
+  rects.push_back({kWordEquation, {5, 67, 1650, 96}, "Word equation"});
   rects.push_back({kMessage, MessageRect(650), "Message"});
   rects.push_back({kProductNames, {150, 204, 1650, 246}, "Product names"});
   std::array<DeviceRect, _MAX_LOCATIONS> entry_formula{};
@@ -215,6 +217,24 @@ std::optional<EquationVerdict> S42_4B_CheckAnswer(int level, int step, bool corr
                            false};
   }
   return std::nullopt;
+}
+
+void ReportNoVerdict(int level, int step) {
+  if (level != REACTION_LEVEL_WEIGHTS) ReportFatalErrorF("Should_Never_Get_Here - %d ", 99);
+  switch (step) {
+    case STEP_OPENED:
+      ReportFatalErrorF("Should_Never_Get_Here - %d ", 10);
+    case STEP_GENERATING:
+      ReportFatalErrorF("Should_Never_Get_Here - %d ", 11);
+    case 3812:
+      ReportFatalErrorF("Should_Never_Get_Here - %d ", 12);
+    case STEP_ENTERING_WEIGHT:
+      ReportFatalErrorF("Should_Never_Get_Here - %d ", 13);
+    case STEP_REENTERING_WEIGHT:
+      ReportFatalErrorF("Should_Never_Get_Here - %d ", 14);
+    default:
+      ReportFatalError("CScreen_4_2::S42_4B_CheckAnswer-1");
+  }
 }
 
 std::vector<PaintItem> S42_Put_Up_Reaction(const ReactionProblem& problem, const LayoutInput& in) {

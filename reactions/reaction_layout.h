@@ -92,6 +92,24 @@ struct DisplayOptions {
   int all_weights = 0;
 };
 
+// The display boxes and the option each one sets.
+struct DisplayBox {
+  int id;
+  int ProgramState::*flag;
+};
+inline constexpr std::array<DisplayBox, 5> kDisplayBoxes = {{
+    {BOX_COEFFICIENTS, &ProgramState::iShowCoefficients},
+    {BOX_REACTANT_FORMULA, &ProgramState::iShowReactantFormula},
+    {BOX_PRODUCT_NAME, &ProgramState::iShowProductName},
+    {BOX_PRODUCT_FORMULA, &ProgramState::iShowProductFormula},
+    {BOX_ALL_WEIGHTS, &ProgramState::iShowAllWeights},
+}};
+
+inline DisplayOptions DisplayOptionsOf(const ProgramState& s) {
+  return {s.iShowCoefficients, s.iShowReactantFormula, s.iShowProductName, s.iShowProductFormula,
+          s.iShowAllWeights};
+}
+
 // Which entries of the student are wrong.
 struct EquationMarks {
   std::array<bool, _MAX_LOCATIONS> coef_wrong{};
@@ -117,6 +135,9 @@ struct EquationVerdict {
   bool weights_begun = false;
 };
 std::optional<EquationVerdict> S42_4B_CheckAnswer(int level, int step, bool correct);
+
+// The internal error of a check where none belongs.
+[[noreturn]] void ReportNoVerdict(int level, int step);
 
 // One painting: text into a rectangle, as the subscript painter takes it.
 struct PaintItem {

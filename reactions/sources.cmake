@@ -6,3 +6,6 @@ target_sources(valtoria_core PRIVATE
   reactions/reaction_problem.cpp
   reactions/weight_text.cpp
 )
+target_sources(valtoria_shell PRIVATE
+  reactions/reactions_screen.cpp
+)

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "data/program_state.h"
 #include "help/help_window.h"
 #include "naming/naming_screen.h"
+#include "reactions/reactions_screen.h"
 
 namespace {
 
@@ -96,6 +98,53 @@ bool SaveNamingScreen(const QDir& dir, int mode, const QString& typed, const QSt
   return Save(screen, dir, name);
 }
 
+// Selects a field of the reactions screen with its box and types the text into the entry box.
+void Enter(valtoria::CScreen_4_2& screen, int box, const QString& text) {
+  screen.CheckBox(box)->click();
+  QPlainTextEdit* entry = screen.MultiLineEdit(1478);
+  entry->setPlainText(text);
+  entry->moveCursor(QTextCursor::End);
+}
+
+// The reactions screen at "Reactions": a problem with a polyatomic product, entries typed
+// (one coefficient and one formula wrong, one formula left empty), then after a check.
+bool SaveReactionsScreen(const QDir& dir) {
+  valtoria::ProgramState& s = valtoria::State();
+  valtoria::CategoryFlags flags{};
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    const int code = valtoria::kCategories[i].code;
+    flags[i] = code == valtoria::TYPE_CATION_SINGLE || code == valtoria::TYPE_CATION_HARDER ||
+               code == valtoria::TYPE_ANION_SIMPLE || code == valtoria::TYPE_ANION_HARDER;
+  }
+  valtoria::SetCategoryFlags(s, flags);
+  s.eReactionLevel = valtoria::REACTION_LEVEL_REACTIONS;
+  s.iShowProductName = 1;
+  valtoria::CScreen_4_2 screen;
+  auto wanted = [&screen] {
+    const auto& c = screen.Problem().compounds;
+    return c[2].csReactionFormula.find('(') != std::string::npos && c[0].iActualNumberOf > 1;
+  };
+  for (int tries = 0; tries < 300 && (tries == 0 || !wanted()); ++tries) {
+    screen.Button(1050)->click();
+  }
+  const auto& c = screen.Problem().compounds;
+  const int coef_boxes[] = {1103, 1105, 1107, 1109};
+  const int formula_boxes[] = {1104, 1106, 1108, 1110};
+  for (int k = 0; k < 4; ++k) {
+    const int coef = k == 1 ? c[k].iActualNumberOf + 1 : c[k].iActualNumberOf;
+    Enter(screen, coef_boxes[k], QString::number(coef));
+    if (k == 3) continue;
+    std::string formula = c[k].csReactionFormula;
+    if (k == 2) formula[0] = static_cast<char>(std::tolower(formula[0]));
+    Enter(screen, formula_boxes[k], QString::fromStdString(formula));
+  }
+  bool ok = Save(screen, dir, QStringLiteral("137_reactions_entries"));
+  screen.Button(1075)->click();
+  ok &= Save(screen, dir, QStringLiteral("137_reactions_checked"));
+  s.iShowProductName = 0;
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,6 +186,7 @@ int main(int argc, char** argv) {
                          QStringLiteral("133_naming_structure_to_name"));
   ok &= SaveNamingScreen(dir, valtoria::NAME_TO_STRUCT, QStringLiteral("Fe2(SO4)3"),
                          QStringLiteral("133_naming_name_to_structure"));
+  ok &= SaveReactionsScreen(dir);
 
   // The help window: the program information, the book listing at its first table (tabs in
   // columns), and a crash report after a balancing failure.
