@@ -145,6 +145,14 @@ bool SaveReactionsScreen(const QDir& dir) {
   return ok;
 }
 
+// Another level just after "Generate".
+bool SaveReactionsLevel(const QDir& dir, int level, const QString& name) {
+  valtoria::State().eReactionLevel = level;
+  valtoria::CScreen_4_2 screen;
+  screen.Button(1050)->click();
+  return Save(screen, dir, name);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,6 +195,10 @@ int main(int argc, char** argv) {
   ok &= SaveNamingScreen(dir, valtoria::NAME_TO_STRUCT, QStringLiteral("Fe2(SO4)3"),
                          QStringLiteral("133_naming_name_to_structure"));
   ok &= SaveReactionsScreen(dir);
+  ok &= SaveReactionsLevel(dir, valtoria::REACTION_LEVEL_BALANCE,
+                           QStringLiteral("137_reactions_balance"));
+  ok &= SaveReactionsLevel(dir, valtoria::REACTION_LEVEL_WEIGHTS,
+                           QStringLiteral("137_reactions_weights"));
 
   // The help window: the program information, the book listing at its first table (tabs in
   // columns), and a crash report after a balancing failure.
