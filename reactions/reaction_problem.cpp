@@ -58,20 +58,6 @@ IonCounts CountsOf(const ReactionProblem& p) {
   ReportFatalError(text);
 }
 
-void Balance(ReactionProblem& p) {
-  p.counts = CountsOf(p);
-  const Balancing b = BalanceEquation(p.counts);
-  p.iBalanceTries = b.tries;
-  if (b.failure != nullptr) ReportBalanceFailure(p, b.coef, b.failure);
-  Coefficients coef = b.coef;
-  S42_Reduce_Coefficients(coef);
-  if (!S42_V_B_E(p.counts, coef)) ReportBalanceFailure(p, coef, VerifyFailureText(p.counts, coef));
-  for (int k = 0; k < _MAX_LOCATIONS; ++k) {
-    p.compounds[k].iActualNumberOf = coef[k];
-    p.compounds[k].iCpdMw *= coef[k];
-  }
-}
-
 }  // namespace
 
 void SetupReactionSearch() {
@@ -138,6 +124,20 @@ void S42_Make_Product(int k, int g1, int g2, ReactionProblem& problem) {
   c.csReactionFormula = built.csProgramChemicalFormula;
 }
 
+void BalanceReaction(ReactionProblem& p) {
+  p.counts = CountsOf(p);
+  const Balancing b = BalanceEquation(p.counts);
+  p.iBalanceTries = b.tries;
+  if (b.failure != nullptr) ReportBalanceFailure(p, b.coef, b.failure);
+  Coefficients coef = b.coef;
+  S42_Reduce_Coefficients(coef);
+  if (!S42_V_B_E(p.counts, coef)) ReportBalanceFailure(p, coef, VerifyFailureText(p.counts, coef));
+  for (int k = 0; k < _MAX_LOCATIONS; ++k) {
+    p.compounds[k].iActualNumberOf = coef[k];
+    p.compounds[k].iCpdMw *= coef[k];
+  }
+}
+
 bool BuildReaction(ReactionProblem& problem) {
   problem = ReactionProblem{};
   for (int k = 0; k < _MAX_LOCATIONS; ++k) {
@@ -158,7 +158,7 @@ bool BuildReaction(ReactionProblem& problem) {
     }
     WeighCompound(problem.compounds[k]);
   }
-  Balance(problem);
+  BalanceReaction(problem);
   problem.exists = true;
   PublishReaction(problem, State());
   return true;

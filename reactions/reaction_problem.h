@@ -54,6 +54,11 @@ bool CS42_13_Generate_Chemical_Name(int k, ReactionProblem& problem);
 // of its cation's kind.
 void S42_Make_Product(int k, int g1, int g2, ReactionProblem& problem);
 
+// From the four compounds' ion counts: the coefficients balanced, reduced and verified, and
+// each CpdMw multiplied by its coefficient. A reaction that cannot be balanced is fatal, with
+// the reaction written into the program state for the crash report's balancing block.
+void BalanceReaction(ReactionProblem& problem);
+
 // The whole problem: both reactants, both products, their weights, the balanced and reduced
 // coefficients, verified; the student's entries empty. Writes the reaction into the program
 // state (for the crash report and the help topics). Returns false when the engine refused the

@@ -296,6 +296,30 @@ INSTANTIATE_TEST_SUITE_P(Books, BuildReactionTest,
                            return info.param == BOOK_COLLEGE ? "College" : "HighSchool";
                          });
 
+// Reactants whose counts cannot be balanced (a cation count no neutral compound has) end the
+// program with the reaction in the state for the crash report.
+TEST(BalanceReactionTest, AnUnbalanceableReactionIsFatalWithItsDataInTheState) {
+  testing::RecordingPlatform platform;
+  testing::StartFreshRun();
+  ReactionProblem p;
+  const int cations[] = {1, 1, 1, 2};
+  const char* formulas[] = {"NaCl", "KBr", "NaBr", "K2Cl"};
+  for (int k = 0; k < 4; ++k) {
+    p.compounds[k].iNumCation = cations[k];
+    p.compounds[k].iNumAnion = 1;
+    p.compounds[k].iCpdMw = 1000;
+    p.compounds[k].csReactionFormula = formulas[k];
+  }
+  EXPECT_THROW(BalanceReaction(p), testing::ExitCalled);
+  const ProgramState& s = State();
+  EXPECT_EQ(s.csErrorFromLoc,
+            "ERROR CScreen_4_2::S42_10_Balance_Equation-6 Cannot Balance The Equation");
+  EXPECT_EQ(s.bBalanceError, 1);
+  EXPECT_EQ(s.ic, 2);
+  EXPECT_EQ(s.iBalanceTries, 1);
+  EXPECT_EQ(s.csReactionFormula[3], "K2Cl");
+}
+
 TEST(BuildReactionRefusalTest, OnlyAcidsTickedIsRefusedWithTheSelectionMessage) {
   testing::RecordingPlatform platform;
   testing::StartRun(BOOK_COLLEGE, {0, 0, 0, 0, 0, 0, 1, 1});
