@@ -13,6 +13,7 @@
 #include "data/books.h"
 #include "data/program_state.h"
 #include "naming/naming_screen.h"
+#include "reactions/reactions_screen.h"
 
 namespace valtoria {
 
@@ -123,7 +124,8 @@ void CScreen_2::OnBnClickedNaming() {
 
 void CScreen_2::OnBnClickedReactions(int level) {
   State().eReactionLevel = level;
-  // The reactions screen opens here once it is part of the program.
+  CScreen_4_2 reactions(this);
+  reactions.DoModal();
 }
 
 CScreen_3_1::CScreen_3_1(QWidget* parent) : TemplateDialog(132, parent) {

@@ -225,6 +225,16 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& c, const QString& te
   ReportFatalError("ERROR TemplateDialog-2 unknown control kind");
 }
 
+bool TemplateDialog::CrossesAnotherControl(const QRect& grown, const QRect& own) const {
+  for (const ControlTemplate& c : template_->controls) {
+    if (c.kind == ControlKind::GroupBox) continue;
+    const QRect other = MapDialogRect(c.x, c.y, c.width, c.height);
+    if (other == own || own.intersects(other)) continue;
+    if (grown.intersects(other)) return true;
+  }
+  return false;
+}
+
 void TemplateDialog::PlaceFitted(QWidget* widget, ControlKind kind, const QRect& rect) {
   const bool captioned = kind == ControlKind::Label || kind == ControlKind::CentredLabel ||
                          kind == ControlKind::PushButton || kind == ControlKind::DefPushButton ||
@@ -237,6 +247,14 @@ void TemplateDialog::PlaceFitted(QWidget* widget, ControlKind kind, const QRect&
       if (kind == ControlKind::CentredLabel)
         placed.moveLeft(rect.left() - (needed.width() - rect.width()) / 2);
       placed.setWidth(needed.width());
+    }
+    // Grown into a control that follows it on its row, it grows to the left instead, when
+    // that side is free.
+    if (kind != ControlKind::CentredLabel && placed.width() > rect.width() &&
+        CrossesAnotherControl(placed, rect)) {
+      QRect leftwards = placed;
+      leftwards.moveRight(rect.right());
+      if (leftwards.left() >= 0 && !CrossesAnotherControl(leftwards, rect)) placed = leftwards;
     }
     // A label's text hangs from its top; a taller one grows downwards.
     if ((kind == ControlKind::Label || kind == ControlKind::CentredLabel) &&

@@ -70,6 +70,8 @@ class TemplateDialog : public QDialog {
   // Places a control at its template rectangle, widened (and for a label deepened) to what its
   // caption needs in the dialog font, kept inside the dialog.
   void PlaceFitted(QWidget* widget, ControlKind kind, const QRect& rect);
+  // Whether `grown`, the control at `own` widened, runs into a control it did not touch.
+  bool CrossesAnotherControl(const QRect& grown, const QRect& own) const;
   void MoveFocusRing();
 
   const DialogTemplate* template_;

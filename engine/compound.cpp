@@ -11,6 +11,8 @@ Compound CurrentCompound(const ProgramState& s) {
   c.sAcidSelected = s.sAcidSelected;
   c.inum_cat = s.inum_cat;
   c.inum_an = s.inum_an;
+  c.iNumCatInFormula = s.iNumCatInFormula;
+  c.iNumAnInFormula = s.iNumAnInFormula;
   c.csProgramChemicalName = s.csProgramChemicalName;
   if (s.csProgramChemicalOtherNameFlg) c.csProgramChemicalOtherName = s.csProgramChemicalOtherName;
   c.csProgramChemicalFormula = s.csProgramChemicalFormula;

@@ -16,6 +16,8 @@ struct Compound {
   AcidRecord sAcidSelected;
   int inum_cat = -1;
   int inum_an = -1;
+  int iNumCatInFormula = -1;
+  int iNumAnInFormula = -1;
   std::string csProgramChemicalName;
   // Empty when the compound has no alternative name.
   std::string csProgramChemicalOtherName;

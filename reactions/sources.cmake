@@ -1,4 +1,11 @@
 # Core files go to valtoria_core, Qt files to valtoria_shell.
 target_sources(valtoria_core PRIVATE
+  reactions/balance.cpp
+  reactions/reaction_entry.cpp
+  reactions/reaction_layout.cpp
+  reactions/reaction_problem.cpp
   reactions/weight_text.cpp
+)
+target_sources(valtoria_shell PRIVATE
+  reactions/reactions_screen.cpp
 )

@@ -43,7 +43,8 @@ struct ControlTemplate {
   std::string_view text;
   int x, y, width, height;
   unsigned style = kNone;
-  // What a screen reader calls a control that shows no caption of its own (an edit, a list).
+  // What a screen reader calls a control that shows no caption of its own (an edit, a list, a
+  // field-select box).
   std::string_view name = {};
 };
 

@@ -171,6 +171,7 @@ TEST_F(NavigationTest, BookSelectionKeepsTheEarlierBookWhenReopened) {
 }
 
 TEST_F(NavigationTest, ActivityMenu) {
+  testing::LoadBook(BOOK_COLLEGE);
   CScreen_2 menu;
   menu.show();
   QString seen;
@@ -180,8 +181,15 @@ TEST_F(NavigationTest, ActivityMenu) {
 
   const std::pair<int, int> levels[] = {{1014, 3302}, {1113, 3301}, {1015, 3300}, {1020, 3303}};
   for (const auto& [button, level] : levels) {
+    QString reactions;
+    int level_seen = 0;
+    OnNextModal([&](QWidget* modal) {
+      level_seen = State().eReactionLevel;
+      RecordAndEscape (&reactions)(modal);
+    });
     menu.Button(button)->click();
-    EXPECT_EQ(State().eReactionLevel, level) << button;
+    EXPECT_EQ(reactions, "137") << button;
+    EXPECT_EQ(level_seen, level) << button;
   }
   EXPECT_TRUE(menu.Button(1047)->isDefault());
 }

@@ -22,6 +22,7 @@
 #include "data/program_state.h"
 #include "help/help_window.h"
 #include "naming/naming_screen.h"
+#include "reactions/reactions_screen.h"
 
 namespace {
 
@@ -158,6 +159,61 @@ bool SaveJudgedFormula(const QDir& dir,
   return Save(screen, dir, name);
 }
 
+// Selects a field of the reactions screen with its box and types the text into the entry box.
+void Enter(valtoria::CScreen_4_2& screen, int box, const QString& text) {
+  screen.CheckBox(box)->click();
+  QPlainTextEdit* entry = screen.MultiLineEdit(1478);
+  entry->setPlainText(text);
+  entry->moveCursor(QTextCursor::End);
+}
+
+// The reactions screen at "Reactions": a problem with a polyatomic product, entries typed
+// (one coefficient and one formula wrong, one formula left empty), then after a check.
+bool SaveReactionsScreen(const QDir& dir) {
+  valtoria::ProgramState& s = valtoria::State();
+  valtoria::CategoryFlags flags{};
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    const int code = valtoria::kCategories[i].code;
+    flags[i] = code == valtoria::TYPE_CATION_SINGLE || code == valtoria::TYPE_CATION_HARDER ||
+               code == valtoria::TYPE_ANION_SIMPLE || code == valtoria::TYPE_ANION_HARDER;
+  }
+  valtoria::SetCategoryFlags(s, flags);
+  s.eReactionLevel = valtoria::REACTION_LEVEL_REACTIONS;
+  s.iShowProductName = 1;
+  valtoria::CScreen_4_2 screen;
+  auto wanted = [&screen] {
+    const auto& c = screen.Problem().compounds;
+    return c[2].csReactionFormula.find('(') != std::string::npos && c[0].iActualNumberOf > 1;
+  };
+  for (int tries = 0; tries < 300 && (tries == 0 || !wanted()); ++tries) {
+    screen.Button(1050)->click();
+  }
+  const auto& c = screen.Problem().compounds;
+  const int coef_boxes[] = {1103, 1105, 1107, 1109};
+  const int formula_boxes[] = {1104, 1106, 1108, 1110};
+  for (int k = 0; k < 4; ++k) {
+    const int coef = k == 1 ? c[k].iActualNumberOf + 1 : c[k].iActualNumberOf;
+    Enter(screen, coef_boxes[k], QString::number(coef));
+    if (k == 3) continue;
+    std::string formula = c[k].csReactionFormula;
+    if (k == 2) formula[0] = static_cast<char>(std::tolower(formula[0]));
+    Enter(screen, formula_boxes[k], QString::fromStdString(formula));
+  }
+  bool ok = Save(screen, dir, QStringLiteral("137_reactions_entries"));
+  screen.Button(1075)->click();
+  ok &= Save(screen, dir, QStringLiteral("137_reactions_checked"));
+  s.iShowProductName = 0;
+  return ok;
+}
+
+// Another level just after "Generate".
+bool SaveReactionsLevel(const QDir& dir, int level, const QString& name) {
+  valtoria::State().eReactionLevel = level;
+  valtoria::CScreen_4_2 screen;
+  screen.Button(1050)->click();
+  return Save(screen, dir, name);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -261,5 +317,13 @@ int main(int argc, char** argv) {
   const auto table = report->findItems(QStringLiteral(" Charge + / -"), Qt::MatchStartsWith);
   if (!table.isEmpty()) report->scrollToItem(table.front(), QAbstractItemView::PositionAtTop);
   ok &= Save(crash, dir, QStringLiteral("121_help_crash_report_variables"));
+
+  // Last: the reactions screen leaves a reaction's compound in the state, which the naming
+  // explanations above must not see.
+  ok &= SaveReactionsScreen(dir);
+  ok &= SaveReactionsLevel(dir, valtoria::REACTION_LEVEL_BALANCE,
+                           QStringLiteral("137_reactions_balance"));
+  ok &= SaveReactionsLevel(dir, valtoria::REACTION_LEVEL_WEIGHTS,
+                           QStringLiteral("137_reactions_weights"));
   return ok ? 0 : 1;
 }

@@ -1,0 +1,127 @@
+#include "reactions/reaction_entry.h"
+
+#include <algorithm>
+
+#include "base/fatal_error.h"
+#include "base/platform.h"
+#include "reactions/weight_text.h"
+
+namespace valtoria {
+
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string WithoutBlanks(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c != ' ') out += c;
+  }
+  return out;
+}
+
+// The number the leading digits form; 0 for none.
+int LeadingNumber(const std::string& text) {
+  int n = 0;
+  for (const char c : text) {
+    if (!IsDigit(c)) break;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+void Refuse(const char* range) {
+  CurrentPlatform().Beep();
+  CurrentPlatform().MessageBox(range);
+}
+
+// Cuts an over-long text, then empties one that does not start with a digit; each fault
+// beeps and shows the range.
+std::optional<std::string> CorrectNumber(std::string& text, std::size_t longest, bool either) {
+  std::optional<std::string> corrected;
+  if (text.size() > longest) {
+    Refuse(either ? kCoefficientRange : kWeightRange);
+    text.resize(longest);
+    corrected = text;
+    if (!either) return corrected;
+  }
+  if (!text.empty() && !IsDigit(text[0])) {
+    Refuse(either ? kCoefficientRange : kWeightRange);
+    text.clear();
+    corrected = text;
+  }
+  return corrected;
+}
+
+}  // namespace
+
+const SelectBox* FindSelectBox(int id) {
+  for (const SelectBox& box : kSelectBoxes) {
+    if (box.id == id) return &box;
+  }
+  return nullptr;
+}
+
+bool IsCoefficientField(int field) {
+  return field == FIELD_COEF || field == FIELD_COEF_W;
+}
+
+bool IsFormulaField(int field) {
+  return field == FIELD_FORMULA || field == FIELD_FORMULA_W;
+}
+
+FieldSelection SelectionOf(const SelectBox& box) {
+  FieldSelection s;
+  s.eEditField = box.eEditField;
+  if (IsCoefficientField(box.eEditField)) s.iCoefSlot = box.compound;
+  if (IsFormulaField(box.eEditField)) s.iFormulaSlot = box.compound;
+  if (box.eEditField == FIELD_WEIGHT) s.iWeightSlot = box.compound;
+  return s;
+}
+
+std::string S42_Entry_Text(const SelectBox& box, const ReactionProblem& problem) {
+  const ReactionCompound& c = problem.compounds[box.compound];
+  if (IsCoefficientField(box.eEditField)) {
+    // A coefficient of 1 is written as nothing.
+    return c.iStuGuessNumberOf <= 1 ? std::string("  ") : std::to_string(c.iStuGuessNumberOf);
+  }
+  if (IsFormulaField(box.eEditField)) return c.csStuFormula;
+  if (c.iStuInputWt == 0) return std::string();
+  std::string digits;
+  for (const char ch : S42_Weight_Text(c.iStuInputWt)) {
+    if (ch != ' ' && ch != '.') digits += ch;
+  }
+  return digits;
+}
+
+EntryResult S42_Apply_Entry(const FieldSelection& selection, std::string_view typed,
+                            ReactionProblem& problem) {
+  EntryResult result;
+  std::string text = WithoutBlanks(typed);
+  const int field = selection.eEditField;
+  if (IsFormulaField(field)) {
+    if (selection.iFormulaSlot < 0 || selection.iFormulaSlot >= _MAX_LOCATIONS) {
+      ReportFatalError("ERROR CScreen_4_2::S42_14_OnEnChange42_Edit()-1");
+    }
+    problem.compounds[selection.iFormulaSlot].csStuFormula = text;
+  } else if (IsCoefficientField(field)) {
+    if (selection.iCoefSlot < 0 || selection.iCoefSlot >= _MAX_LOCATIONS) {
+      ReportFatalError("ERROR CScreen_4_2::S42_14_OnEnChange42_Edit()-2");
+    }
+    result.corrected = CorrectNumber(text, 2, true);
+    problem.compounds[selection.iCoefSlot].iStuGuessNumberOf = LeadingNumber(text);
+  } else if (field == FIELD_WEIGHT) {
+    if (selection.iWeightSlot < 0 || selection.iWeightSlot >= _MAX_LOCATIONS) {
+      ReportFatalError("ERROR CScreen_4_2::S42_14_OnEnChange42_Edit()-iWeightSlot");
+    }
+    result.corrected = CorrectNumber(text, 6, false);
+    problem.compounds[selection.iWeightSlot].iStuInputWt = LeadingNumber(text);
+  } else {
+    result.no_field = true;
+  }
+  return result;
+}
+
+}  // namespace valtoria

@@ -1,0 +1,262 @@
+#include "reactions/reaction_layout.h"
+
+#include "base/fatal_error.h"
+#include "reactions/weight_text.h"
+
+namespace valtoria {
+
+namespace {
+
+constexpr int kBalanceBoxes[] = {1103, 1105, 1107, 1109};
+constexpr int kProductsBoxes[] = {1103, 1105, 1107, 1109, 1108, 1110};
+constexpr int kReactionsBoxes[] = {1103, 1105, 1107, 1109, 1104, 1106, 1108, 1110};
+constexpr int kWeightsBoxes[] = {1124, 1126, 1128, 1129, 1131, 1132, 1135, 1136};
+
+constexpr int kProductsDisplay[] = {BOX_PRODUCT_NAME, BOX_PRODUCT_FORMULA, BOX_COEFFICIENTS};
+constexpr int kAllDisplay[] = {BOX_REACTANT_FORMULA, BOX_PRODUCT_NAME, BOX_PRODUCT_FORMULA,
+                               BOX_COEFFICIENTS};
+
+constexpr ReactionLevel kLevels[] = {
+    {REACTION_LEVEL_BALANCE, 1139, kBalanceBoxes, std::span<const int>{}, true, true, true, 0, 0,
+     10, 100},
+    {REACTION_LEVEL_PRODUCTS, 1140, kProductsBoxes, kProductsDisplay, true, false, true, 0, 0, 10,
+     100},
+    {REACTION_LEVEL_REACTIONS, 1141, kReactionsBoxes, kAllDisplay, false, false, true, 0, 0, 10,
+     100},
+    {REACTION_LEVEL_WEIGHTS, 1142, kWeightsBoxes, kAllDisplay, false, false, false, 5, 90, 153, 50},
+};
+
+constexpr int kRowHeight = 42;
+constexpr int kReactantTop = 96;
+constexpr int kProductTop = 246;
+
+const char* const kCompoundLabels[] = {"Reactant 1", "Reactant 2", "Product 1", "Product 2"};
+const char* const kLineLabels[] = {"answer", "entry"};
+const char* const kColumnLabels[] = {"weight", "unit", "coefficient", "formula"};
+
+const std::string kBlank28(28, ' ');
+const std::string kBlankCoef = "  ";
+
+bool Shown(std::span<const int> boxes, int box) {
+  for (const int b : boxes) {
+    if (b == box) return true;
+  }
+  return false;
+}
+
+// The answers the options reveal in this level.
+struct Revealed {
+  bool coefficients = false;
+  bool reactant_formulas = false;
+  bool product_names = false;
+  bool product_formulas = false;
+};
+
+Revealed RevealedBy(const LayoutInput& in) {
+  const ReactionLevel& level = *in.level;
+  const DisplayOptions& o = in.options;
+  // An option whose box the level hides can only reveal what the level gives anyway.
+  auto allowed = [&](int box, bool asked) { return !asked || Shown(level.display_boxes, box); };
+  Revealed r;
+  r.coefficients = o.coefficients == 1 && allowed(BOX_COEFFICIENTS, true);
+  r.reactant_formulas =
+      o.reactant_formula == 1 && allowed(BOX_REACTANT_FORMULA, !level.gives_reactant_formulas);
+  r.product_formulas =
+      o.product_formula == 1 && allowed(BOX_PRODUCT_FORMULA, !level.gives_product_formulas);
+  r.product_names = o.product_name == 1 || level.level == REACTION_LEVEL_BALANCE;
+  if (in.marks != nullptr || in.step == STEP_ENTERING_WEIGHT || in.step == STEP_REENTERING_WEIGHT) {
+    r.coefficients = r.reactant_formulas = r.product_formulas = true;
+  }
+  if (in.marks != nullptr) r.product_names = true;
+  return r;
+}
+
+std::string WordEquation(const ReactionProblem& p, const LayoutInput& in) {
+  const auto& c = p.compounds;
+  if (in.level->level != REACTION_LEVEL_WEIGHTS) {
+    return c[0].csCpdName + " + " + c[1].csCpdName + " ---->";
+  }
+  auto reactant = [](const ReactionCompound& r) {
+    return (r.iGivenWt != 0 ? S42_Weight_Text(r.iGivenWt) : std::string("   ??   ")) + " g   " +
+           r.csCpdName;
+  };
+  return reactant(c[0]) + " + " + reactant(c[1]) + " ---->";
+}
+
+void PutUpData(const ReactionProblem& p, int k, const Revealed& shown, const LayoutInput& in,
+               std::vector<PaintItem>& out) {
+  const ReactionCompound& c = p.compounds[k];
+  const bool reactant = k < 2;
+
+  // Answer line.
+  PaintItem coef{FieldRect(k, 0, kColCoef), kBlankCoef, SS_CENTRE,
+                 COLOR_SCREEN_GREEN,        SS_OPAQUE,  COLOR_BLACK};
+  if (shown.coefficients) {
+    if (c.iActualNumberOf < 1) {
+      ReportFatalError("CScreen_4_2::S42_5_Put_Up_Data iActualNumberOf [iMolec] < 1");
+    }
+    coef.text = std::to_string(c.iActualNumberOf);
+    coef.color = COLOR_ANSWER_BLUE;
+  }
+  out.push_back(coef);
+  const int answer_formula = FieldRect(k, 0, kColFormula);
+  out.push_back({answer_formula, kBlank28, SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_BLACK});
+  if (reactant ? shown.reactant_formulas : shown.product_formulas) {
+    out.push_back({answer_formula, "   " + Mark_Subscripts(c.csReactionFormula), SS_LEFT,
+                   COLOR_SCREEN_GREEN, SS_CLIPPED, COLOR_ANSWER_BLUE});
+  }
+
+  // Entry line.
+  const bool coef_wrong = in.marks != nullptr && in.marks->coef_wrong[k];
+  PaintItem stu{FieldRect(k, 1, kColCoef),
+                c.iStuGuessNumberOf == 0 ? kBlankCoef : std::to_string(c.iStuGuessNumberOf),
+                SS_CENTRE,
+                COLOR_WHITE,
+                SS_OPAQUE,
+                coef_wrong ? COLOR_FAULT_RED : COLOR_BLACK};
+  if (coef_wrong && c.iStuGuessNumberOf == 0) stu.text = "??";
+  out.push_back(stu);
+
+  const int entry_formula = FieldRect(k, 1, kColFormula);
+  out.push_back({entry_formula, kBlank28, SS_LEFT, COLOR_WHITE, SS_OPAQUE, COLOR_BLACK});
+  const bool formula_wrong = in.marks != nullptr && in.marks->formula_wrong[k];
+  std::string typed;
+  for (const char ch : Mark_Subscripts(c.csStuFormula)) {
+    if (ch != ' ') typed += ch;
+  }
+  const std::string text = formula_wrong && typed.empty() ? "  ??  ??  " : "   " + typed;
+  out.push_back({entry_formula, text, SS_LEFT, COLOR_WHITE, SS_CLIPPED,
+                 formula_wrong ? COLOR_FAULT_RED : COLOR_BLACK});
+}
+
+}  // namespace
+
+const ReactionLevel* FindReactionLevel(int level) {
+  for (const ReactionLevel& l : kLevels) {
+    if (l.level == level) return &l;
+  }
+  return nullptr;
+}
+
+DeviceRect MessageRect(int x) {
+  return {x, 30, 1100, 67};
+}
+
+std::vector<NamedRect> S41_1_Init_ScreenLocations(const ReactionLevel& level) {
+  std::vector<NamedRect> rects;
+  // The names run far past 419: the rectangle spans the line, so that a repaint clears what a
+  // longer equation left, and starts below the message line, so that it never cuts a message.
+  rects.push_back({kWordEquation, {5, 67, 1650, 96}, "Word equation"});
+  rects.push_back({kMessage, MessageRect(650), "Message"});
+  rects.push_back({kProductNames, {150, 204, 1650, 246}, "Product names"});
+  std::array<DeviceRect, _MAX_LOCATIONS> entry_formula{};
+  int x0 = 0;
+  for (int k = 0; k < _MAX_LOCATIONS; ++k) {
+    if (k == 1 || k == 3) x0 = entry_formula[k - 1].right + 40;
+    if (k == 2) x0 = level.product1_x0;
+    const int y0 = k < 2 ? kReactantTop : kProductTop;
+    for (int line = 0; line < 2; ++line) {
+      const int t = y0 + line * 41;
+      const int w = x0 + level.weight_offset;
+      const DeviceRect cols[] = {
+          {w, t, w + level.weight_width, t + kRowHeight},
+          {w + level.weight_width + 5, t, w + level.weight_width + 58, t + kRowHeight},
+          {x0 + level.coef_offset, t, x0 + level.coef_offset + 40, t + kRowHeight},
+          {x0 + level.coef_offset + 45, t, x0 + level.coef_offset + 345, t + kRowHeight},
+      };
+      for (int col = 0; col < 4; ++col) {
+        rects.push_back(
+            {FieldRect(k, line, col), cols[col],
+             std::string(kCompoundLabels[k]) + " " + kColumnLabels[col] + " " + kLineLabels[line]});
+      }
+      if (line == 1) entry_formula[k] = cols[kColFormula];
+    }
+  }
+  const int plus_x = entry_formula[0].right;
+  rects.push_back({kReactantPlus, {plus_x, 137, plus_x + 40, 179}, "Plus"});
+  const int arrow_x = entry_formula[1].right;
+  rects.push_back({kArrow, {arrow_x + 10, 137, arrow_x + 50, 179}, "Arrow"});
+  const DeviceRect& p1 = entry_formula[2];
+  rects.push_back({kProductPlus, {p1.right + 2, p1.top, p1.right + 32, p1.bottom}, "Plus"});
+  return rects;
+}
+
+EquationMarks S42_Judge_Equation(const ReactionProblem& problem) {
+  EquationMarks m;
+  for (int k = 0; k < _MAX_LOCATIONS; ++k) {
+    const ReactionCompound& c = problem.compounds[k];
+    m.coef_wrong[k] = c.iStuGuessNumberOf != c.iActualNumberOf;
+    m.formula_wrong[k] = c.csStuFormula != c.csReactionFormula;
+    if (m.coef_wrong[k] || m.formula_wrong[k]) m.correct = false;
+  }
+  return m;
+}
+
+std::optional<EquationVerdict> S42_4B_CheckAnswer(int level, int step, bool correct) {
+  constexpr char kEquationErrors[] = "Errors in Answer Coef/Form - ReEnter";
+  if (level == REACTION_LEVEL_REACTIONS || level == REACTION_LEVEL_PRODUCTS ||
+      level == REACTION_LEVEL_BALANCE) {
+    if (correct) return EquationVerdict{{650, "Correct Answer", COLOR_BLACK}, step, false};
+    return EquationVerdict{{650, kEquationErrors, COLOR_FAULT_RED}, step, false};
+  }
+  if (level != REACTION_LEVEL_WEIGHTS) return std::nullopt;
+  if (step == STEP_EQUATION) {
+    if (correct) {
+      return EquationVerdict{
+          {650, "Balancing Ok, Enter Weight", COLOR_ANSWER_BLUE}, STEP_ENTERING_WEIGHT, true};
+    }
+    return EquationVerdict{{650, kEquationErrors, COLOR_FAULT_RED}, STEP_EQUATION, false};
+  }
+  if (step == STEP_CHECKING_WEIGHT) {
+    if (correct) {
+      return EquationVerdict{
+          {650, "Weights Correct, GENERATE for another", COLOR_ANSWER_BLUE}, step, false};
+    }
+    return EquationVerdict{{650, "Errors in Answer Weights - ReEnter", COLOR_FAULT_RED},
+                           STEP_REENTERING_WEIGHT,
+                           false};
+  }
+  return std::nullopt;
+}
+
+void ReportNoVerdict(int level, int step) {
+  if (level != REACTION_LEVEL_WEIGHTS) ReportFatalErrorF("Should_Never_Get_Here - %d ", 99);
+  switch (step) {
+    case STEP_OPENED:
+      ReportFatalErrorF("Should_Never_Get_Here - %d ", 10);
+    case STEP_GENERATING:
+      ReportFatalErrorF("Should_Never_Get_Here - %d ", 11);
+    case 3812:
+      ReportFatalErrorF("Should_Never_Get_Here - %d ", 12);
+    case STEP_ENTERING_WEIGHT:
+      ReportFatalErrorF("Should_Never_Get_Here - %d ", 13);
+    case STEP_REENTERING_WEIGHT:
+      ReportFatalErrorF("Should_Never_Get_Here - %d ", 14);
+    default:
+      ReportFatalError("CScreen_4_2::S42_4B_CheckAnswer-1");
+  }
+}
+
+std::vector<PaintItem> S42_Put_Up_Reaction(const ReactionProblem& problem, const LayoutInput& in) {
+  std::vector<PaintItem> out;
+  if (!problem.exists || in.level == nullptr) return out;
+  out.reserve(32);
+  const Revealed shown = RevealedBy(in);
+  out.push_back({kWordEquation, WordEquation(problem, in), SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE,
+                 COLOR_ANSWER_BLUE});
+  PutUpData(problem, 0, shown, in, out);
+  out.push_back({kReactantPlus, "+", SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_BLACK});
+  PutUpData(problem, 1, shown, in, out);
+  out.push_back({kArrow, "---->", SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_BLACK});
+  const auto& c = problem.compounds;
+  out.push_back(
+      {kProductNames,
+       shown.product_names ? c[2].csCpdName + " + " + c[3].csCpdName : std::string(77, ' '),
+       SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_ANSWER_BLUE});
+  PutUpData(problem, 2, shown, in, out);
+  out.push_back({kProductPlus, " + ", SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_BLACK});
+  PutUpData(problem, 3, shown, in, out);
+  return out;
+}
+
+}  // namespace valtoria

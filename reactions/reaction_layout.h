@@ -1,0 +1,166 @@
+// What the reactions screen's display area shows: the levels, the rectangles, the judging of
+// an equation, the verdicts, and the list of paintings that puts a reaction up.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/sstextout.h"
+#include "reactions/reaction_problem.h"
+
+namespace valtoria {
+
+// eReactionStep.
+constexpr int STEP_GENERATING = 3810;
+constexpr int STEP_EQUATION = REACTION_STEP_EQUATION_SHOWN;
+constexpr int STEP_ENTERING_WEIGHT = REACTION_STEP_ENTERING_WEIGHT;
+constexpr int STEP_REENTERING_WEIGHT = REACTION_STEP_REENTERING_WEIGHT;
+constexpr int STEP_CHECKING_WEIGHT = 3815;
+constexpr int STEP_OPENED = 3899;
+
+// The display boxes.
+constexpr int BOX_COEFFICIENTS = 1115;
+constexpr int BOX_REACTANT_FORMULA = 1116;
+constexpr int BOX_PRODUCT_NAME = 1111;
+constexpr int BOX_PRODUCT_FORMULA = 1101;
+constexpr int BOX_ALL_WEIGHTS = 1138;
+
+struct ReactionLevel {
+  int level;
+  int title_id;
+  // The field-select boxes of the equation and the display boxes shown in the level.
+  std::span<const int> select_boxes;
+  std::span<const int> display_boxes;
+  // "Generate" writes these formulas into the entry lines: they are given, not asked.
+  bool gives_reactant_formulas;
+  bool gives_product_formulas;
+  bool periodic_table_at_open;
+  // Layout constants: weight column offset and width, coefficient offset, x0 of product 1.
+  int weight_offset;
+  int weight_width;
+  int coef_offset;
+  int product1_x0;
+};
+
+// The level's row, or nullptr for a value outside 3300 to 3303.
+const ReactionLevel* FindReactionLevel(int level);
+
+// The four title statics.
+inline constexpr std::array<int, 4> kTitleIds = {1139, 1140, 1141, 1142};
+
+// Rectangle ids of the display area.
+enum ReactionRect : int {
+  kWordEquation = 1,
+  kReactantPlus,
+  kArrow,
+  kProductNames,
+  kProductPlus,
+  kMessage,
+  kFieldRects = 10,
+};
+// Columns of a compound's line.
+constexpr int kColWeight = 0;
+constexpr int kColUnit = 1;
+constexpr int kColCoef = 2;
+constexpr int kColFormula = 3;
+// Line 0 the answer line, 1 the entry line.
+constexpr int FieldRect(int compound, int line, int column) {
+  return kFieldRects + compound * 8 + line * 4 + column;
+}
+
+struct NamedRect {
+  int id;
+  DeviceRect rect;
+  std::string label;
+};
+
+// Every rectangle of the level's layout (the message at its usual left edge 650).
+std::vector<NamedRect> S41_1_Init_ScreenLocations(const ReactionLevel& level);
+
+// The message line from the left edge x.
+DeviceRect MessageRect(int x);
+
+// The display options as ticked (State's iShow...).
+struct DisplayOptions {
+  int coefficients = 0;
+  int reactant_formula = 0;
+  int product_name = 0;
+  int product_formula = 0;
+  int all_weights = 0;
+};
+
+// The display boxes and the option each one sets.
+struct DisplayBox {
+  int id;
+  int ProgramState::*flag;
+};
+inline constexpr std::array<DisplayBox, 5> kDisplayBoxes = {{
+    {BOX_COEFFICIENTS, &ProgramState::iShowCoefficients},
+    {BOX_REACTANT_FORMULA, &ProgramState::iShowReactantFormula},
+    {BOX_PRODUCT_NAME, &ProgramState::iShowProductName},
+    {BOX_PRODUCT_FORMULA, &ProgramState::iShowProductFormula},
+    {BOX_ALL_WEIGHTS, &ProgramState::iShowAllWeights},
+}};
+
+inline DisplayOptions DisplayOptionsOf(const ProgramState& s) {
+  return {s.iShowCoefficients, s.iShowReactantFormula, s.iShowProductName, s.iShowProductFormula,
+          s.iShowAllWeights};
+}
+
+// Which entries of the student are wrong.
+struct EquationMarks {
+  std::array<bool, _MAX_LOCATIONS> coef_wrong{};
+  std::array<bool, _MAX_LOCATIONS> formula_wrong{};
+  bool correct = true;
+};
+
+// Compares every coefficient and formula with the correct one (formulas exactly, case
+// included); an empty coefficient is 0 and never correct.
+EquationMarks S42_Judge_Equation(const ReactionProblem& problem);
+
+struct Message {
+  int x = 650;
+  std::string text;
+  ColorRef color = COLOR_BLACK;
+};
+
+// The verdict of a check and the step it leaves; weights_begun when it opens the weight
+// phase. Nothing for a level and step where no check belongs.
+struct EquationVerdict {
+  Message message;
+  int step = 0;
+  bool weights_begun = false;
+};
+std::optional<EquationVerdict> S42_4B_CheckAnswer(int level, int step, bool correct);
+
+// The internal error of a check where none belongs.
+[[noreturn]] void ReportNoVerdict(int level, int step);
+
+// One painting: text into a rectangle, as the subscript painter takes it.
+struct PaintItem {
+  int rect;
+  std::string text;
+  int justification;
+  ColorRef background;
+  int mode;
+  ColorRef color;
+};
+
+struct LayoutInput {
+  const ReactionLevel* level = nullptr;
+  int step = STEP_EQUATION;
+  DisplayOptions options;
+  // While a check paints: the judgement, and every answer is shown.
+  const EquationMarks* marks = nullptr;
+};
+
+// The paintings that put up the whole reaction, in order. Nothing when no problem exists.
+// A display option shows the answers only where its box is shown in the level, or where the
+// level does not ask for what it reveals.
+std::vector<PaintItem> S42_Put_Up_Reaction(const ReactionProblem& problem,
+                                           const LayoutInput& input);
+
+}  // namespace valtoria

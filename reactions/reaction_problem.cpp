@@ -1,0 +1,196 @@
+#include "reactions/reaction_problem.h"
+
+#include "base/fatal_error.h"
+#include "data/categories.h"
+#include "engine/compound.h"
+#include "engine/compound_name.h"
+#include "engine/formula.h"
+#include "engine/smart_search.h"
+#include "reactions/weight_text.h"
+
+namespace valtoria {
+
+namespace {
+
+// Runs the engine with the acid categories off, then gives the flags back.
+template <typename F>
+auto WithoutAcids(F&& run) {
+  ProgramState& s = State();
+  const CategoryFlags kept = CategoryFlagsOf(s);
+  CategoryFlags flags = kept;
+  for (std::size_t i = 0; i < kCategories.size(); ++i) {
+    if (kCategories[i].kind == CategoryKind::kAcid) flags[i] = 0;
+  }
+  SetCategoryFlags(s, flags);
+  struct Restore {
+    const CategoryFlags& kept;
+    ~Restore() { SetCategoryFlags(State(), kept); }
+  } restore{kept};
+  return run();
+}
+
+bool IsIonicCationType(int type) {
+  return type == CATION_TYPE_I || type == CATION_TYPE_II || type == CATION_NONMETAL;
+}
+
+// Formula weight of one unit.
+void WeighCompound(ReactionCompound& c) {
+  if (c.anion.Weight < 1 || c.cation.Weight < 1) {
+    ReportFatalError("ERROR CScreen_4_2::S42_20_OnBnClicked42_Generate- k  Mw < 0");
+  }
+  c.iCpdMw = c.iNumAnion * c.anion.Weight + c.iNumCation * c.cation.Weight;
+}
+
+IonCounts CountsOf(const ReactionProblem& p) {
+  const auto& c = p.compounds;
+  return IonCounts{c[0].iNumCation, c[0].iNumAnion, c[1].iNumCation, c[1].iNumAnion,
+                   c[2].iNumCation, c[3].iNumAnion, c[3].iNumCation, c[2].iNumAnion};
+}
+
+// Writes what the crash report's balancing block shows, then reports.
+[[noreturn]] void ReportBalanceFailure(const ReactionProblem& p, const Coefficients& coef,
+                                       const std::string& text) {
+  ProgramState& s = State();
+  ReactionProblem shown = p;
+  for (int k = 0; k < _MAX_LOCATIONS; ++k) shown.compounds[k].iActualNumberOf = coef[k];
+  PublishReaction(shown, s);
+  s.bBalanceError = 1;
+  ReportFatalError(text);
+}
+
+}  // namespace
+
+void SetupReactionSearch() {
+  WithoutAcids([] {
+    SetupSmartSearchArray();
+    return 0;
+  });
+}
+
+bool CS42_13_Generate_Chemical_Name(int k, ReactionProblem& problem) {
+  ProgramState& s = State();
+  if (WithoutAcids([] {
+        SetupSmartSearchArray();
+        return Generate_Chemical_Name();
+      })) {
+    return true;
+  }
+  if (s.csProgramChemicalName == INIT_CSTRING) {
+    ReportFatalError("CScreen_4_2::CS42_13_Generate_Chemical_Name-1 csProgramChemicalName ERROR");
+  }
+  Calculate_Chemical_Formula();
+  const Compound drawn = CurrentCompound(s);
+  ReactionCompound& c = problem.compounds[k];
+  c.eCationTypeOf = drawn.tCationType;
+  // Acids are kept out of the draw, so a reactant is always one cation with one anion.
+  if (!IsIonicCationType(drawn.tCationType)) {
+    ReportFatalError("CScreen_4_2::CS42_13_Generate_Chemical_Name-3 e_AA_NameType ERROR");
+  }
+  c.csCationName = drawn.csCompleteCationName;
+  c.csCationFormula = drawn.csCompleteCationFormula;
+  c.csAnionName = drawn.csCompleteAnionName;
+  c.csAnionFormula = drawn.csCompleteAnionFormula;
+  c.iNumCation = drawn.iNumCatInFormula;
+  c.iNumAnion = drawn.iNumAnInFormula;
+  c.csCpdName = drawn.csProgramChemicalName;
+  c.csReactionFormula = drawn.csProgramChemicalFormula;
+  if (drawn.sCationSelected.Weight == -1 || drawn.sAnionSelected.Weight == -1) {
+    ReportFatalError("CScreen_4_2::CS42_13_Generate_Chemical_Name-1B Mw not set");
+  }
+  c.cation = drawn.sCationSelected;
+  c.anion = drawn.sAnionSelected;
+  return false;
+}
+
+void S42_Make_Product(int k, int g1, int g2, ReactionProblem& problem) {
+  ProgramState& s = State();
+  ReactionCompound& c = problem.compounds[k];
+  s.sCationSelected = problem.compounds[g1].cation;
+  s.sAnionSelected = problem.compounds[g2].anion;
+  c.cation = s.sCationSelected;
+  c.anion = s.sAnionSelected;
+  s.tCationType = problem.compounds[g1].eCationTypeOf;
+  c.eCationTypeOf = CATION_UNDEFINED;
+  Build_Compound_Name();
+  Calculate_Chemical_Formula();
+  const Compound built = CurrentCompound(s);
+  c.csAnionName = built.csCompleteAnionName;
+  c.csCationName = built.csCompleteCationName;
+  c.csCpdName = built.csProgramChemicalName;
+  c.iNumCation = built.inum_cat;
+  c.iNumAnion = built.inum_an;
+  c.csCationFormula = built.csCompleteCationFormula;
+  c.csAnionFormula = built.csCompleteAnionFormula;
+  c.csReactionFormula = built.csProgramChemicalFormula;
+}
+
+void BalanceReaction(ReactionProblem& p) {
+  p.counts = CountsOf(p);
+  const Balancing b = BalanceEquation(p.counts);
+  p.iBalanceTries = b.tries;
+  if (b.failure != nullptr) ReportBalanceFailure(p, b.coef, b.failure);
+  Coefficients coef = b.coef;
+  S42_Reduce_Coefficients(coef);
+  if (!S42_V_B_E(p.counts, coef)) ReportBalanceFailure(p, coef, VerifyFailureText(p.counts, coef));
+  for (int k = 0; k < _MAX_LOCATIONS; ++k) {
+    p.compounds[k].iActualNumberOf = coef[k];
+    p.compounds[k].iCpdMw *= coef[k];
+  }
+}
+
+bool BuildReaction(ReactionProblem& problem) {
+  problem = ReactionProblem{};
+  for (int k = 0; k < _MAX_LOCATIONS; ++k) {
+    switch (k) {
+      case 0:
+      case 1:
+        if (CS42_13_Generate_Chemical_Name(k, problem)) {
+          problem = ReactionProblem{};
+          return false;
+        }
+        break;
+      case 2:
+        S42_Make_Product(2, 0, 1, problem);
+        break;
+      default:
+        S42_Make_Product(3, 1, 0, problem);
+        break;
+    }
+    WeighCompound(problem.compounds[k]);
+  }
+  BalanceReaction(problem);
+  problem.exists = true;
+  PublishReaction(problem, State());
+  return true;
+}
+
+void PublishReaction(const ReactionProblem& p, ProgramState& s) {
+  s.iCoef_1 = p.compounds[0].iActualNumberOf;
+  s.iCoef_2 = p.compounds[1].iActualNumberOf;
+  s.iCoef_3 = p.compounds[2].iActualNumberOf;
+  s.iCoef_4 = p.compounds[3].iActualNumberOf;
+  s.iA = p.counts.iA;
+  s.iB = p.counts.iB;
+  s.iC = p.counts.iC;
+  s.iD = p.counts.iD;
+  s.ia = p.counts.ia;
+  s.ib = p.counts.ib;
+  s.ic = p.counts.ic;
+  s.id = p.counts.id;
+  s.iBalanceTries = p.iBalanceTries;
+  for (int k = 0; k < _MAX_LOCATIONS; ++k) {
+    const ReactionCompound& c = p.compounds[k];
+    s.sReactionCation[k] = c.cation;
+    s.sReactionAnion[k] = c.anion;
+    s.csReactionFormula[k] = c.csReactionFormula;
+    s.sCompoundWeight[k].CpdMw = c.iCpdMw;
+    s.sCompoundWeight[k].StuInputWt = c.iStuInputWt;
+    if (c.iNumCation < 1 || c.iNumAnion < 1) continue;
+    s.csHelpCationMw[k] = S42_Weight_Text(c.cation.Weight);
+    s.csHelpAnionMw[k] = S42_Weight_Text(c.anion.Weight);
+    s.csHelpCationPart[k] = S42_Weight_Text(c.iNumCation * c.cation.Weight);
+    s.csHelpAnionPart[k] = S42_Weight_Text(c.iNumAnion * c.anion.Weight);
+  }
+}
+
+}  // namespace valtoria

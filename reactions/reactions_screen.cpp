@@ -1,0 +1,297 @@
+#include "reactions/reactions_screen.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "app/display_area.h"
+#include "base/fatal_error.h"
+#include "base/platform.h"
+#include "data/categories.h"
+#include "data/program_state.h"
+#include "engine/random.h"
+#include "reactions/weight_text.h"
+
+namespace valtoria {
+
+namespace {
+
+constexpr int kGenerate = 1050;
+constexpr int kCheck = 1075;
+constexpr int kExitPgm = 1077;
+constexpr int kEntryBox = 1478;
+constexpr int kRandomReactants = 1099;
+constexpr int kTimedData = 1120;
+constexpr int kPeriodicTable = 1137;
+
+// 19 points, for every painting of this screen.
+constexpr int kReactionFontSize = 190;
+
+bool IsAcidBox(const Category& c) {
+  return c.kind == CategoryKind::kAcid;
+}
+
+}  // namespace
+
+CScreen_4_2::CScreen_4_2(QWidget* parent)
+    : TemplateDialog(137, parent),
+      display_(new DisplayArea(this)),
+      entry_(MultiLineEdit(kEntryBox)),
+      check_(Button(kCheck)) {
+  connect(Button(kGenerate), &QPushButton::clicked, this,
+          [this] { S42_20_OnBnClicked42_Generate(); });
+  connect(check_, &QPushButton::clicked, this, [this] { S42_OnBnClicked42_Check(); });
+  connect(Button(kPeriodicTable), &QPushButton::clicked, this,
+          [this] { OnBnClickedPeriodicTable(); });
+  connect(entry_, &QPlainTextEdit::textChanged, this, [this] { S42_14_OnEnChange42_Edit(); });
+  connect(Button(kExitPgm), &QPushButton::clicked, this, [this] { OnBnClickedExitPgm(); });
+  for (const Category& c : kCategories) {
+    connect(CheckBox(c.reactions_box), &QCheckBox::clicked, this,
+            [this, &c] { OnBnClickedCategory(c); });
+  }
+  for (const DisplayBox& d : kDisplayBoxes) {
+    connect(CheckBox(d.id), &QCheckBox::clicked, this, [this, &d] { OnBnClickedDisplay(d); });
+  }
+  for (const SelectBox& b : kSelectBoxes) {
+    connect(CheckBox(b.id), &QCheckBox::clicked, this,
+            [this, &b] { S42_39_OnBnClicked42_numA(b); });
+  }
+  connect(CheckBox(kRandomReactants), &QCheckBox::clicked, this,
+          [this] { OnBnClickedRandomReactants(); });
+  OnInitDialog();
+}
+
+void CScreen_4_2::OnInitDialog() {
+  ProgramState& s = State();
+  bGenerated = false;
+  s.eReactionStep = STEP_OPENED;
+  s.iFontSize = kReactionFontSize;
+  selection_ = FieldSelection{};
+  Button(kTimedData)->hide();
+
+  level_ = FindReactionLevel(s.eReactionLevel);
+  if (level_ == nullptr) ReportFatalError("CScreen_4_2::S41_1_Init_ScreenLocations-1");
+  for (const NamedRect& r : S41_1_Init_ScreenLocations(*level_)) {
+    display_->SetRect(r.id, r.rect, QString::fromStdString(r.label));
+  }
+
+  S42_Clear_Select_Flags();
+  S42_Hide_Select_Boxes();
+  for (const Category& c : kCategories) {
+    if (IsAcidBox(c)) Control(c.reactions_box)->hide();
+  }
+  ShowDisplayBoxes(false);
+  S42_Setup_Level();
+  S42_Sync_Check_Boxes();
+  check_->hide();
+  problem_ = ReactionProblem{};
+  Control(BOX_ALL_WEIGHTS)->hide();
+  // Nothing to select before a problem exists.
+  S42_ShowHIde_All_SelectBoxes(false);
+  SetupReactionSearch();
+}
+
+// Levels, boxes and the display ----------------------------------------------------------
+
+void CScreen_4_2::S42_Hide_Select_Boxes() {
+  for (const SelectBox& b : kSelectBoxes) Control(b.id)->hide();
+}
+
+void CScreen_4_2::S42_ShowHIde_All_SelectBoxes(bool show) {
+  for (const int id : level_->select_boxes) Control(id)->setVisible(show);
+}
+
+void CScreen_4_2::ShowDisplayBoxes(bool show) {
+  for (const DisplayBox& d : kDisplayBoxes) Control(d.id)->setVisible(show);
+}
+
+void CScreen_4_2::S42_Setup_Level() {
+  ProgramState& s = State();
+  for (const int id : kTitleIds) Control(id)->setVisible(id == level_->title_id);
+  if (level_->level == REACTION_LEVEL_BALANCE) s.eReactionStep = STEP_EQUATION;
+  S42_ShowHIde_All_SelectBoxes(level_->level != REACTION_LEVEL_WEIGHTS);
+  for (const DisplayBox& d : kDisplayBoxes) {
+    bool shown = false;
+    for (const int id : level_->display_boxes) shown = shown || id == d.id;
+    Control(d.id)->setVisible(shown);
+  }
+  if (!level_->periodic_table_at_open) Button(kPeriodicTable)->hide();
+  S42_Sync_Check_Boxes();
+  entry_->setFocus();
+}
+
+void CScreen_4_2::S42_Sync_Check_Boxes() {
+  const ProgramState& s = State();
+  for (const DisplayBox& d : kDisplayBoxes) SetCheck(d.id, s.*d.flag);
+  for (std::size_t i = 0; i < kSelectBoxes.size(); ++i)
+    SetCheck(kSelectBoxes[i].id, iSelectFlag[i]);
+}
+
+void CScreen_4_2::S42_Clear_Select_Flags() {
+  iSelectFlag.fill(0);
+  for (const SelectBox& b : kSelectBoxes) SetCheck(b.id, 0);
+}
+
+void CScreen_4_2::S42_Clear_Weights() {
+  for (std::size_t i = 0; i < kSelectBoxes.size(); ++i) {
+    if (kSelectBoxes[i].id >= 1122) iSelectFlag[i] = 0;
+  }
+  for (CompoundWeight& w : State().sCompoundWeight) w = CompoundWeight{-1, 0, 0, 0, 0, 0, 1};
+}
+
+void CScreen_4_2::S42_Put_Up_Reaction(const EquationMarks* marks) {
+  ProgramState& s = State();
+  const LayoutInput in{level_, s.eReactionStep, DisplayOptionsOf(s), marks};
+  for (const PaintItem& item : valtoria::S42_Put_Up_Reaction(problem_, in)) {
+    s.iTextColor = item.color;
+    display_->SSTextOut(item.rect, item.text, item.justification, item.background, item.mode);
+  }
+  s.iTextColor = COLOR_BLACK;
+}
+
+void CScreen_4_2::S42_Show_Message(const Message& message) {
+  ProgramState& s = State();
+  display_->SetRect(kMessage, MessageRect(message.x), QStringLiteral("Message"));
+  s.iTextColor = message.color;
+  display_->SSTextOut(kMessage, message.text, SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  s.iTextColor = COLOR_BLACK;
+}
+
+void CScreen_4_2::S42_Set_Entry_Text(const std::string& text) {
+  // As a multi-line edit control, the box reports no change when the program sets its text.
+  const QSignalBlocker quiet(entry_);
+  entry_->setPlainText(QString::fromStdString(text));
+  entry_->moveCursor(QTextCursor::End);
+}
+
+// Generate and check -----------------------------------------------------------------------
+
+void CScreen_4_2::S42_20_OnBnClicked42_Generate() {
+  ProgramState& s = State();
+  bGenerated = true;
+  ResetProblemState();
+  s.eReactionStep = STEP_GENERATING;
+  s.iTextColor = COLOR_BLACK;
+  S42_Clear_Weights();
+  S42_Setup_Level();
+  check_->show();
+  Button(kPeriodicTable)->hide();
+  Control(BOX_ALL_WEIGHTS)->hide();
+  S42_ShowHIde_All_SelectBoxes(true);
+  problem_ = ReactionProblem{};
+  s.sAcidSelected.Weight = -1;
+
+  if (!BuildReaction(problem_)) {
+    // The student was told why; until a problem exists there is nothing to select or check.
+    check_->hide();
+    S42_ShowHIde_All_SelectBoxes(false);
+    return;
+  }
+  S42_Sync_Check_Boxes();
+  for (int k = 0; k < _MAX_LOCATIONS; ++k) {
+    ReactionCompound& c = problem_.compounds[k];
+    if (k < 2 ? level_->gives_reactant_formulas : level_->gives_product_formulas) {
+      c.csStuFormula = c.csReactionFormula;
+    }
+  }
+  if (level_->level == REACTION_LEVEL_WEIGHTS) {
+    S42_Show_Message({800, "Enter Formula & Balance", COLOR_ANSWER_BLUE});
+  }
+  S42_Put_Up_Reaction();
+  SetCaption(kCheck, QStringLiteral("Check Equation"));
+  S42_Set_Entry_Text(std::string());
+  s.eReactionStep = STEP_EQUATION;
+}
+
+void CScreen_4_2::S42_OnBnClicked42_Check() {
+  if (!problem_.exists) return;
+  ProgramState& s = State();
+  const EquationMarks marks = S42_Judge_Equation(problem_);
+  S42_Put_Up_Reaction(&marks);
+  const std::optional<EquationVerdict> verdict =
+      S42_4B_CheckAnswer(level_->level, s.eReactionStep, marks.correct);
+  if (!verdict) ReportNoVerdict(level_->level, s.eReactionStep);
+  if (verdict->weights_begun) {
+    S42_ShowHIde_All_SelectBoxes(false);
+    Button(kPeriodicTable)->show();
+    // Weights are not judged yet: the check waits for the next problem.
+    check_->hide();
+  }
+  s.eReactionStep = verdict->step;
+  S42_Show_Message(verdict->message);
+  if (verdict->weights_begun) S42_Put_Up_Reaction(&marks);
+}
+
+// Entry ------------------------------------------------------------------------------------
+
+void CScreen_4_2::S42_14_OnEnChange42_Edit() {
+  ProgramState& s = State();
+  s.scsStudentResponse = entry_->toPlainText().toStdString();
+  const EntryResult result = S42_Apply_Entry(selection_, s.scsStudentResponse, problem_);
+  if (result.no_field) {
+    S42_Show_Message({650, kSelectFieldFirst, COLOR_BLACK});
+    return;
+  }
+  if (result.corrected) {
+    s.scsStudentResponse = *result.corrected;
+    S42_Set_Entry_Text(*result.corrected);
+  }
+  S42_Put_Up_Reaction();
+}
+
+void CScreen_4_2::S42_39_OnBnClicked42_numA(const SelectBox& box) {
+  if (box.eEditField == FIELD_WEIGHT) {
+    S42_Show_Message({650, "Enter Weight without a decmil", COLOR_ANSWER_BLUE});
+  }
+  S42_Set_Entry_Text(S42_Entry_Text(box, problem_));
+  const bool ticked = GetCheck(box.id) == 1 || box.id == 1124;
+  S42_Clear_Select_Flags();
+  if (ticked) {
+    SetCheck(box.id, 1);
+    iSelectFlag[&box - kSelectBoxes.data()] = 1;
+  }
+  selection_ = SelectionOf(box);
+  if (box.eEditField != FIELD_WEIGHT) S42_Sync_Check_Boxes();
+  entry_->setFocus();
+}
+
+// Options ----------------------------------------------------------------------------------
+
+void CScreen_4_2::OnBnClickedDisplay(const DisplayBox& box) {
+  State().*box.flag = GetCheck(box.id);
+  if (bGenerated) S42_Put_Up_Reaction();
+}
+
+void CScreen_4_2::OnBnClickedCategory(const Category& category) {
+  State().*category.flag = GetCheck(category.reactions_box);
+  SetupReactionSearch();
+}
+
+void CScreen_4_2::OnBnClickedRandomReactants() {
+  // Once ticked the box stays ticked: the numbers cannot be made repeatable again in this run.
+  SetCheck(kRandomReactants, 1);
+  SeedRandomOnce();
+}
+
+void CScreen_4_2::OnBnClickedPeriodicTable() {
+  ProgramState& s = State();
+  for (int k = 0; k < _MAX_LOCATIONS; ++k) {
+    const ReactionCompound& c = problem_.compounds[k];
+    s.csHelpCpdName[k] = c.csCpdName;
+    s.csHelpCpdFormula[k] = c.csReactionFormula;
+    s.csHelpCpdMw[k] = S42_Weight_Text(s.sCompoundWeight[k].CpdMw);
+    s.csHelpCationName[k] = c.csCationName;
+    s.csHelpAnionName[k] = c.csAnionName;
+    s.iHelpNumCation[k] = c.iNumCation;
+    s.iHelpNumAnion[k] = c.iNumAnion;
+  }
+  s.eHelp_Data = HELP_REACTIONS;
+  CurrentPlatform().OpenHelpWindow();
+}
+
+void CScreen_4_2::OnBnClickedExitPgm() {
+  ExitProgram(1);
+}
+
+}  // namespace valtoria

@@ -1,0 +1,69 @@
+// The reactions screen (dialog 137): a double replacement to complete and balance at one of
+// four levels. The core decides what each rectangle shows; this class turns clicks and
+// keystrokes into those decisions and paints them.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "app/template_dialog.h"
+#include "reactions/reaction_entry.h"
+#include "reactions/reaction_layout.h"
+#include "reactions/reaction_problem.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace valtoria {
+
+class DisplayArea;
+struct Category;
+
+class CScreen_4_2 : public TemplateDialog {
+  Q_OBJECT
+
+ public:
+  explicit CScreen_4_2(QWidget* parent = nullptr);
+
+  DisplayArea* Display() const { return display_; }
+  const ReactionProblem& Problem() const { return problem_; }
+  const FieldSelection& Selection() const { return selection_; }
+
+  // Repaints the whole display area (nothing while no problem exists); while a check paints,
+  // marks holds the judgement.
+  void S42_Put_Up_Reaction(const EquationMarks* marks = nullptr);
+
+ private:
+  void OnInitDialog();
+  void S42_Setup_Level();
+  void S42_ShowHIde_All_SelectBoxes(bool show);
+  void S42_Hide_Select_Boxes();
+  void S42_Sync_Check_Boxes();
+  void S42_Clear_Select_Flags();
+  void S42_Clear_Weights();
+  void ShowDisplayBoxes(bool show);
+
+  void S42_20_OnBnClicked42_Generate();
+  void S42_OnBnClicked42_Check();
+  void S42_14_OnEnChange42_Edit();
+  void S42_39_OnBnClicked42_numA(const SelectBox& box);
+  void OnBnClickedDisplay(const DisplayBox& box);
+  void OnBnClickedCategory(const Category& category);
+  void OnBnClickedRandomReactants();
+  void OnBnClickedPeriodicTable();
+  [[noreturn]] void OnBnClickedExitPgm();
+
+  void S42_Show_Message(const Message& message);
+  void S42_Set_Entry_Text(const std::string& text);
+
+  const ReactionLevel* level_ = nullptr;
+  DisplayArea* display_ = nullptr;
+  QPlainTextEdit* entry_ = nullptr;
+  QPushButton* check_ = nullptr;
+  ReactionProblem problem_;
+  FieldSelection selection_;
+  std::array<int, kSelectBoxes.size()> iSelectFlag{};
+  bool bGenerated = false;
+};
+
+}  // namespace valtoria

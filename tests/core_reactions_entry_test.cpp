@@ -1,0 +1,254 @@
+// Entering an equation, judging it, and what the display area shows, without a window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "reactions/reaction_entry.h"
+#include "reactions/reaction_layout.h"
+#include "tests/fresh_run.h"
+#include "tests/recording_platform.h"
+
+namespace valtoria {
+namespace {
+
+struct EntryCase {
+  const char* label;
+  int box;  // the select box clicked
+  const char* typed;
+  int stored;           // coefficient or weight stored
+  const char* formula;  // formula stored (formula fields)
+  int beeps;
+  const char* corrected;  // the entry box's text afterwards, nullptr when left alone
+};
+
+class EntryRuleTest : public ::testing::TestWithParam<EntryCase> {
+ protected:
+  void SetUp() override { testing::StartFreshRun(); }
+  testing::RecordingPlatform platform;
+};
+
+TEST_P(EntryRuleTest, StoresTheFieldAndCorrectsMalformedNumbers) {
+  const EntryCase& c = GetParam();
+  const SelectBox* box = FindSelectBox(c.box);
+  ASSERT_NE(box, nullptr);
+  ReactionProblem p;
+  const EntryResult r = S42_Apply_Entry(SelectionOf(*box), c.typed, p);
+  const ReactionCompound& cpd = p.compounds[box->compound];
+  EXPECT_FALSE(r.no_field);
+  if (c.formula != nullptr) {
+    EXPECT_EQ(cpd.csStuFormula, c.formula);
+  } else if (box->eEditField == FIELD_WEIGHT) {
+    EXPECT_EQ(cpd.iStuInputWt, c.stored);
+  } else {
+    EXPECT_EQ(cpd.iStuGuessNumberOf, c.stored);
+  }
+  EXPECT_EQ(platform.beeps, c.beeps);
+  EXPECT_EQ(static_cast<int>(platform.messages.size()), c.beeps);
+  const char* range = box->eEditField == FIELD_WEIGHT ? kWeightRange : kCoefficientRange;
+  for (const std::string& m : platform.messages) EXPECT_EQ(m, range);
+  if (c.corrected == nullptr) {
+    EXPECT_FALSE(r.corrected.has_value());
+  } else {
+    ASSERT_TRUE(r.corrected.has_value());
+    EXPECT_EQ(*r.corrected, c.corrected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, EntryRuleTest,
+    ::testing::Values(EntryCase{"CoefTwoDigits", 1103, "12", 12, nullptr, 0, nullptr},
+                      EntryCase{"CoefThreeDigitsCut", 1103, "123", 12, nullptr, 1, "12"},
+                      EntryCase{"CoefLetter", 1105, "x", 0, nullptr, 1, ""},
+                      EntryCase{"CoefDigitThenLetter", 1107, "1a", 1, nullptr, 0, nullptr},
+                      EntryCase{"CoefEmpty", 1109, "", 0, nullptr, 0, nullptr},
+                      EntryCase{"CoefAfterShownBlanks", 1103, "  3", 3, nullptr, 0, nullptr},
+                      EntryCase{"CoefThreeLettersCutThenEmptied", 1103, "abc", 0, nullptr, 2, ""},
+                      EntryCase{"CoefWeightsLevel", 1124, "4", 4, nullptr, 0, nullptr},
+                      EntryCase{"FormulaAsTyped", 1104, "Na2SO4", 0, "Na2SO4", 0, nullptr},
+                      EntryCase{"FormulaBlanksRemoved", 1110, "Na2 SO4 ", 0, "Na2SO4", 0, nullptr},
+                      EntryCase{"FormulaAnyCharacters", 1136, "nacl?", 0, "nacl?", 0, nullptr},
+                      EntryCase{"WeightSixDigits", 1122, "999999", 999999, nullptr, 0, nullptr},
+                      EntryCase{"WeightSevenDigitsCut", 1127, "1234567", 123456, nullptr, 1,
+                                "123456"},
+                      EntryCase{"WeightLetter", 1130, "x12", 0, nullptr, 1, ""},
+                      EntryCase{"WeightDigitsThenPoint", 1133, "22.990", 22, nullptr, 0, nullptr}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(EntryTest, TypingWithNoFieldSelectedStoresNothingAndIsSilent) {
+  testing::RecordingPlatform platform;
+  ReactionProblem p;
+  const EntryResult r = S42_Apply_Entry(FieldSelection{}, "12", p);
+  EXPECT_TRUE(r.no_field);
+  for (const ReactionCompound& c : p.compounds) EXPECT_EQ(c.iStuGuessNumberOf, 0);
+  EXPECT_EQ(platform.beeps, 0);
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST(EntryTest, SelectingAFieldPutsItsValueIntoTheEntryBox) {
+  ReactionProblem p;
+  p.compounds[0].iStuGuessNumberOf = 1;
+  p.compounds[1].iStuGuessNumberOf = 12;
+  p.compounds[2].csStuFormula = "CaCl2";
+  p.compounds[3].iStuInputWt = 22990;
+  EXPECT_EQ(S42_Entry_Text(*FindSelectBox(1103), p), "  ");  // a 1 is shown as nothing
+  EXPECT_EQ(S42_Entry_Text(*FindSelectBox(1105), p), "12");
+  EXPECT_EQ(S42_Entry_Text(*FindSelectBox(1107), p), "  ");  // nothing typed
+  EXPECT_EQ(S42_Entry_Text(*FindSelectBox(1108), p), "CaCl2");
+  EXPECT_EQ(S42_Entry_Text(*FindSelectBox(1133), p), "22990");
+  EXPECT_EQ(S42_Entry_Text(*FindSelectBox(1130), p), "");
+  EXPECT_EQ(SelectionOf(*FindSelectBox(1108)), (FieldSelection{FIELD_FORMULA, -1, 2, -1}));
+  EXPECT_EQ(SelectionOf(*FindSelectBox(1107)), (FieldSelection{FIELD_COEF_W, 2, -1, -1}));
+}
+
+// NaCl + CaSO4 -> Na2SO4 + CaCl2, answered 2, 1, 1, 1.
+ReactionProblem NaClCaSO4() {
+  ReactionProblem p;
+  p.exists = true;
+  const char* names[] = {"sodium chloride", "calcium sulfate", "sodium sulfate",
+                         "calcium chloride"};
+  const char* formulas[] = {"NaCl", "CaSO4", "Na2SO4", "CaCl2"};
+  const int coef[] = {2, 1, 1, 1};
+  for (int k = 0; k < 4; ++k) {
+    p.compounds[k].csCpdName = names[k];
+    p.compounds[k].csReactionFormula = formulas[k];
+    p.compounds[k].iActualNumberOf = coef[k];
+  }
+  return p;
+}
+
+void EnterAll(ReactionProblem& p) {
+  for (ReactionCompound& c : p.compounds) {
+    c.iStuGuessNumberOf = c.iActualNumberOf;
+    c.csStuFormula = c.csReactionFormula;
+  }
+}
+
+TEST(JudgeTest, MarksExactlyTheWrongEntries) {
+  ReactionProblem p = NaClCaSO4();
+  EnterAll(p);
+  EXPECT_TRUE(S42_Judge_Equation(p).correct);
+  p.compounds[0].iStuGuessNumberOf = 4;   // balanced, but not as asked
+  p.compounds[1].csStuFormula = "caso4";  // letter case counts
+  p.compounds[3].iStuGuessNumberOf = 0;   // a 1 must be typed
+  const EquationMarks m = S42_Judge_Equation(p);
+  EXPECT_FALSE(m.correct);
+  EXPECT_EQ(m.coef_wrong, (std::array<bool, 4>{true, false, false, true}));
+  EXPECT_EQ(m.formula_wrong, (std::array<bool, 4>{false, true, false, false}));
+}
+
+struct VerdictCase {
+  const char* label;
+  int level;
+  int step;
+  bool correct;
+  const char* text;
+  ColorRef color;
+  int step_after;
+};
+
+class VerdictTest : public ::testing::TestWithParam<VerdictCase> {};
+
+TEST_P(VerdictTest, TextColourAndStep) {
+  const VerdictCase& c = GetParam();
+  const auto v = S42_4B_CheckAnswer(c.level, c.step, c.correct);
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(v->message.text, c.text);
+  EXPECT_EQ(v->message.color, c.color);
+  EXPECT_EQ(v->message.x, 650);
+  EXPECT_EQ(v->step, c.step_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VerdictTest,
+    ::testing::Values(VerdictCase{"ReactionsRight", 3300, 3811, true, "Correct Answer", COLOR_BLACK,
+                                  3811},
+                      VerdictCase{"BalanceWrong", 3302, 3811, false,
+                                  "Errors in Answer Coef/Form - ReEnter", COLOR_FAULT_RED, 3811},
+                      VerdictCase{"WeightsEquationRight", 3303, 3811, true,
+                                  "Balancing Ok, Enter Weight", COLOR_ANSWER_BLUE, 3813},
+                      VerdictCase{"WeightsEquationWrong", 3303, 3811, false,
+                                  "Errors in Answer Coef/Form - ReEnter", COLOR_FAULT_RED, 3811},
+                      VerdictCase{"WeightsWrong", 3303, 3815, false,
+                                  "Errors in Answer Weights - ReEnter", COLOR_FAULT_RED, 3814}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(LayoutTest, FormulaFieldsEndWhereTheLevelsPlaceThem) {
+  auto right_edges = [](int level) {
+    std::vector<int> edges;
+    const auto rects = S41_1_Init_ScreenLocations(*FindReactionLevel(level));
+    for (int k = 0; k < 4; ++k) {
+      for (const NamedRect& r : rects) {
+        if (r.id == FieldRect(k, 1, kColFormula)) edges.push_back(r.rect.right);
+      }
+    }
+    return edges;
+  };
+  EXPECT_EQ(right_edges(3300), (std::vector<int>{355, 750, 455, 850}));
+  EXPECT_EQ(right_edges(3302), (std::vector<int>{355, 750, 455, 850}));
+  EXPECT_EQ(right_edges(3303), (std::vector<int>{498, 1036, 548, 1086}));
+  EXPECT_EQ(FindReactionLevel(3304), nullptr);
+}
+
+// The last painting of a rectangle.
+const PaintItem* Last(const std::vector<PaintItem>& items, int rect) {
+  const PaintItem* found = nullptr;
+  for (const PaintItem& i : items) {
+    if (i.rect == rect) found = &i;
+  }
+  return found;
+}
+
+TEST(LayoutTest, NothingIsPaintedWithoutAProblem) {
+  LayoutInput in{FindReactionLevel(3300), 3810, {1, 1, 1, 1, 0}, nullptr};
+  EXPECT_TRUE(S42_Put_Up_Reaction(ReactionProblem{}, in).empty());
+}
+
+TEST(LayoutTest, TheBalancingLevelNeverRevealsTheCoefficientsItAsksFor) {
+  const ReactionProblem p = NaClCaSO4();
+  LayoutInput in{FindReactionLevel(3302), 3811, {1, 1, 1, 1, 0}, nullptr};
+  const auto items = S42_Put_Up_Reaction(p, in);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(Last(items, FieldRect(k, 0, kColCoef))->text, "  ");
+  // The formulas are given there, so their option may show them.
+  EXPECT_EQ(Last(items, FieldRect(2, 0, kColFormula))->text, "   Na_2SO_4");
+  in.level = FindReactionLevel(3300);
+  EXPECT_EQ(Last(S42_Put_Up_Reaction(p, in), FieldRect(0, 0, kColCoef))->text, "2");
+}
+
+TEST(LayoutTest, ACheckShowsEveryAnswerAndMarksWrongEntriesRed) {
+  ReactionProblem p = NaClCaSO4();
+  p.compounds[0].iStuGuessNumberOf = 2;
+  p.compounds[0].csStuFormula = "NaCl";
+  p.compounds[1].csStuFormula = "CaSO3";
+  const EquationMarks marks = S42_Judge_Equation(p);
+  const LayoutInput in{FindReactionLevel(3300), 3811, {}, &marks};
+  const auto items = S42_Put_Up_Reaction(p, in);
+  const PaintItem* answer = Last(items, FieldRect(3, 0, kColFormula));
+  EXPECT_EQ(answer->text, "   CaCl_2");
+  EXPECT_EQ(answer->color, COLOR_ANSWER_BLUE);
+  EXPECT_EQ(Last(items, kProductNames)->text, "sodium sulfate + calcium chloride");
+  EXPECT_EQ(Last(items, FieldRect(0, 1, kColCoef))->color, COLOR_BLACK);
+  EXPECT_EQ(Last(items, FieldRect(0, 1, kColFormula))->color, COLOR_BLACK);
+  EXPECT_EQ(Last(items, FieldRect(1, 1, kColCoef))->text, "??");
+  EXPECT_EQ(Last(items, FieldRect(1, 1, kColCoef))->color, COLOR_FAULT_RED);
+  EXPECT_EQ(Last(items, FieldRect(1, 1, kColFormula))->text, "   CaSO_3");
+  EXPECT_EQ(Last(items, FieldRect(1, 1, kColFormula))->color, COLOR_FAULT_RED);
+  EXPECT_EQ(Last(items, FieldRect(2, 1, kColFormula))->text, "  ??  ??  ");
+  EXPECT_EQ(Last(items, FieldRect(2, 1, kColFormula))->color, COLOR_FAULT_RED);
+}
+
+TEST(LayoutTest, WithNoOptionsTheAnswerLinesStayEmpty) {
+  ReactionProblem p = NaClCaSO4();
+  p.compounds[2].csStuFormula = "Na2SO4";
+  const LayoutInput in{FindReactionLevel(3300), 3811, {}, nullptr};
+  const auto items = S42_Put_Up_Reaction(p, in);
+  EXPECT_EQ(Last(items, kWordEquation)->text, "sodium chloride + calcium sulfate ---->");
+  EXPECT_EQ(Last(items, kProductNames)->text, std::string(77, ' '));
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(Last(items, FieldRect(k, 0, kColCoef))->text, "  ");
+    EXPECT_EQ(Last(items, FieldRect(k, 0, kColFormula))->text, std::string(28, ' '));
+  }
+  EXPECT_EQ(Last(items, FieldRect(2, 1, kColFormula))->text, "   Na_2SO_4");
+}
+
+}  // namespace
+}  // namespace valtoria

@@ -1,0 +1,394 @@
+// The reactions screen driven through the real dialog offscreen, with the college book loaded
+// and the random numbers of a fresh run.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <memory>
+#include <vector>
+
+#include "app/display_area.h"
+#include "data/program_state.h"
+#include "engine/random.h"
+#include "reactions/reactions_screen.h"
+#include "tests/engine_test_support.h"
+#include "tests/fresh_run.h"
+#include "tests/recording_platform.h"
+
+namespace valtoria {
+namespace {
+
+using Screen = CScreen_4_2;
+
+constexpr int kGenerate = 1050;
+constexpr int kCheck = 1075;
+constexpr int kEntry = 1478;
+constexpr int kPeriodicTable = 1137;
+
+constexpr int kCoefBoxes[] = {1103, 1105, 1107, 1109};
+constexpr int kFormulaBoxes[] = {1104, 1106, 1108, 1110};
+
+// Types the text into the widget one key at a time, as a keyboard would.
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(widget, &press);
+  }
+}
+
+class ReactionsScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::StartFreshRun();
+    testing::LoadBook(BOOK_COLLEGE);
+    ResetRandomGenerator();
+  }
+
+  static std::unique_ptr<Screen> Open(int level) {
+    State().eReactionLevel = level;
+    auto screen = std::make_unique<Screen>();
+    screen->show();
+    return screen;
+  }
+
+  static QString Text(const Screen& screen, int rect) { return screen.Display()->TextAt(rect); }
+  static ColorRef Color(const Screen& screen, int rect) { return screen.Display()->ColorAt(rect); }
+  static bool Visible(const Screen& screen, int id) { return screen.Control(id)->isVisible(); }
+  static QPlainTextEdit* Entry(const Screen& screen) { return screen.MultiLineEdit(kEntry); }
+
+  // Selects the field with its box and replaces the entry box's text.
+  static void Enter(Screen& screen, int box, const QString& text) {
+    screen.CheckBox(box)->click();
+    Entry(screen)->setPlainText(text);
+  }
+
+  // Enters every coefficient and formula correctly.
+  static void EnterAnswer(Screen& screen) {
+    const auto& c = screen.Problem().compounds;
+    for (int k = 0; k < 4; ++k) {
+      Enter(screen, kCoefBoxes[k], QString::number(c[k].iActualNumberOf));
+      if (screen.Control(kFormulaBoxes[k])->isVisible()) {
+        Enter(screen, kFormulaBoxes[k], QString::fromStdString(c[k].csReactionFormula));
+      }
+    }
+  }
+
+  static QString Formula(const Screen& screen, int k) {
+    return QString::fromStdString(screen.Problem().compounds[k].csReactionFormula);
+  }
+
+  testing::RecordingPlatform platform;
+};
+
+struct LevelCase {
+  const char* label;
+  int level;
+  int title;
+  std::vector<int> select_boxes;   // shown once a problem exists
+  std::vector<int> display_boxes;  // shown
+  std::array<bool, 4> formula_given;
+};
+
+class ReactionsLevelTest : public ReactionsScreenTest,
+                           public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(ReactionsLevelTest, ShowsWhatIsGivenAndAsksForTheRest) {
+  const LevelCase& c = GetParam();
+  auto screen = Open(c.level);
+  for (const int title : {1139, 1140, 1141, 1142}) {
+    EXPECT_EQ(Visible(*screen, title), title == c.title) << title;
+  }
+  EXPECT_FALSE(Visible(*screen, kCheck));
+  EXPECT_TRUE(Visible(*screen, 1099));
+  EXPECT_FALSE(Visible(*screen, 1096));
+  EXPECT_FALSE(Visible(*screen, 1138));
+  EXPECT_EQ(Visible(*screen, kPeriodicTable), c.level != 3303);
+  for (const SelectBox& b : kSelectBoxes) EXPECT_FALSE(Visible(*screen, b.id)) << b.id;
+  EXPECT_TRUE(Text(*screen, kWordEquation).isEmpty());
+
+  screen->Button(kGenerate)->click();
+  ASSERT_TRUE(screen->Problem().exists);
+  EXPECT_EQ(State().eReactionStep, 3811);
+  EXPECT_TRUE(Visible(*screen, kCheck));
+  EXPECT_EQ(screen->Button(kCheck)->text(), "Check Equation");
+  EXPECT_FALSE(Visible(*screen, kPeriodicTable));
+  for (const SelectBox& b : kSelectBoxes) {
+    const bool shown =
+        std::find(c.select_boxes.begin(), c.select_boxes.end(), b.id) != c.select_boxes.end();
+    EXPECT_EQ(Visible(*screen, b.id), shown) << b.id;
+  }
+  for (const DisplayBox& d : kDisplayBoxes) {
+    const bool shown =
+        std::find(c.display_boxes.begin(), c.display_boxes.end(), d.id) != c.display_boxes.end();
+    EXPECT_EQ(Visible(*screen, d.id), shown) << d.id;
+  }
+  const auto& cpd = screen->Problem().compounds;
+  EXPECT_TRUE(Text(*screen, kWordEquation).contains(QString::fromStdString(cpd[1].csCpdName)));
+  for (int k = 0; k < 4; ++k) {
+    const QString entry = Text(*screen, FieldRect(k, 1, kColFormula)).trimmed();
+    EXPECT_EQ(entry, c.formula_given[k] ? Formula(*screen, k) : QString()) << k;
+    EXPECT_TRUE(Text(*screen, FieldRect(k, 0, kColCoef)).isEmpty()) << k;
+    EXPECT_TRUE(Text(*screen, FieldRect(k, 1, kColCoef)).isEmpty()) << k;
+  }
+  if (c.level == 3303) {
+    EXPECT_EQ(Text(*screen, kMessage), "Enter Formula & Balance");
+    EXPECT_EQ(Color(*screen, kMessage), COLOR_ANSWER_BLUE);
+    EXPECT_EQ(screen->Display()->Rect(kMessage).left, 800);
+    EXPECT_TRUE(Text(*screen, kWordEquation).startsWith("   ??    g   "));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ReactionsLevelTest,
+    ::testing::Values(
+        LevelCase{"Balance", 3302, 1139, {1103, 1105, 1107, 1109}, {}, {true, true, true, true}},
+        LevelCase{"Products",
+                  3301,
+                  1140,
+                  {1103, 1105, 1107, 1109, 1108, 1110},
+                  {1115, 1111, 1101},
+                  {true, true, false, false}},
+        LevelCase{"Reactions",
+                  3300,
+                  1141,
+                  {1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110},
+                  {1115, 1116, 1111, 1101},
+                  {false, false, false, false}},
+        LevelCase{"Weights",
+                  3303,
+                  1142,
+                  {1124, 1126, 1128, 1129, 1131, 1132, 1135, 1136},
+                  {1115, 1116, 1111, 1101},
+                  {false, false, false, false}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ReactionsScreenTest, TheBalancingLevelNeverShowsTheCoefficientsTickedElsewhere) {
+  {
+    auto reactions = Open(3300);
+    reactions->CheckBox(BOX_COEFFICIENTS)->click();
+    EXPECT_EQ(State().iShowCoefficients, 1);
+  }
+  auto screen = Open(3302);
+  EXPECT_FALSE(Visible(*screen, BOX_COEFFICIENTS));
+  screen->Button(kGenerate)->click();
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_TRUE(Text(*screen, FieldRect(k, 0, kColCoef)).isEmpty()) << k;
+  }
+  // The option is kept for the other levels.
+  EXPECT_EQ(State().iShowCoefficients, 1);
+  auto again = Open(3300);
+  EXPECT_TRUE(again->CheckBox(BOX_COEFFICIENTS)->isChecked());
+}
+
+TEST_F(ReactionsScreenTest, ACorrectEquationIsAnsweredInBlack) {
+  for (const int level : {3300, 3301, 3302}) {
+    auto screen = Open(level);
+    screen->Button(kGenerate)->click();
+    EnterAnswer(*screen);
+    screen->Button(kCheck)->click();
+    EXPECT_EQ(Text(*screen, kMessage), "Correct Answer") << level;
+    EXPECT_EQ(Color(*screen, kMessage), COLOR_BLACK) << level;
+    EXPECT_EQ(screen->Display()->Rect(kMessage).left, 650);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(Color(*screen, FieldRect(k, 1, kColCoef)), COLOR_BLACK) << level << " " << k;
+      EXPECT_EQ(Color(*screen, FieldRect(k, 1, kColFormula)), COLOR_BLACK) << level << " " << k;
+    }
+  }
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+TEST_F(ReactionsScreenTest, ARightEquationInTheWeightsLevelEndsItsEquationPhase) {
+  auto screen = Open(3303);
+  screen->Button(kGenerate)->click();
+  const auto& c = screen->Problem().compounds;
+  const int coef_boxes[] = {1124, 1128, 1131, 1135};
+  const int formula_boxes[] = {1126, 1129, 1132, 1136};
+  for (int k = 0; k < 4; ++k) {
+    Enter(*screen, coef_boxes[k], QString::number(c[k].iActualNumberOf));
+    Enter(*screen, formula_boxes[k], Formula(*screen, k));
+  }
+  screen->Button(kCheck)->click();
+  EXPECT_EQ(Text(*screen, kMessage), "Balancing Ok, Enter Weight");
+  EXPECT_EQ(Color(*screen, kMessage), COLOR_ANSWER_BLUE);
+  EXPECT_EQ(State().eReactionStep, 3813);
+  EXPECT_TRUE(Visible(*screen, kPeriodicTable));
+  for (const int id : coef_boxes) EXPECT_FALSE(Visible(*screen, id)) << id;
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+TEST_F(ReactionsScreenTest, WrongAndEmptyEntriesAreRedAfterACheck) {
+  auto screen = Open(3300);
+  screen->Button(kGenerate)->click();
+  const auto& c = screen->Problem().compounds;
+  Enter(*screen, kCoefBoxes[0], QString::number(c[0].iActualNumberOf + 1));
+  Enter(*screen, kFormulaBoxes[0], Formula(*screen, 0).toLower());
+  Enter(*screen, kCoefBoxes[2], QString::number(c[2].iActualNumberOf));
+  Enter(*screen, kFormulaBoxes[2], Formula(*screen, 2));
+  screen->Button(kCheck)->click();
+
+  EXPECT_EQ(Text(*screen, kMessage), "Errors in Answer Coef/Form - ReEnter");
+  EXPECT_EQ(Color(*screen, kMessage), COLOR_FAULT_RED);
+  EXPECT_EQ(Color(*screen, FieldRect(0, 1, kColCoef)), COLOR_FAULT_RED);
+  EXPECT_EQ(Color(*screen, FieldRect(0, 1, kColFormula)), COLOR_FAULT_RED);
+  EXPECT_EQ(Text(*screen, FieldRect(1, 1, kColCoef)), "??");
+  EXPECT_EQ(Color(*screen, FieldRect(1, 1, kColCoef)), COLOR_FAULT_RED);
+  EXPECT_EQ(Text(*screen, FieldRect(1, 1, kColFormula)), "  ??  ??  ");
+  EXPECT_EQ(Color(*screen, FieldRect(1, 1, kColFormula)), COLOR_FAULT_RED);
+  EXPECT_EQ(Color(*screen, FieldRect(2, 1, kColCoef)), COLOR_BLACK);
+  EXPECT_EQ(Color(*screen, FieldRect(2, 1, kColFormula)), COLOR_BLACK);
+  // The check shows the whole answer, in blue.
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(Text(*screen, FieldRect(k, 0, kColCoef)), QString::number(c[k].iActualNumberOf));
+    EXPECT_EQ(Text(*screen, FieldRect(k, 0, kColFormula)).trimmed(), Formula(*screen, k));
+    EXPECT_EQ(Color(*screen, FieldRect(k, 0, kColFormula)), COLOR_ANSWER_BLUE);
+  }
+  // The next keystroke paints the answer lines again by the options, all off here.
+  Type(Entry(*screen), "x");
+  EXPECT_TRUE(Text(*screen, FieldRect(3, 0, kColFormula)).isEmpty());
+}
+
+TEST_F(ReactionsScreenTest, DisplayOptionsRepaintOnlyOnceAProblemExists) {
+  auto screen = Open(3300);
+  screen->CheckBox(BOX_COEFFICIENTS)->click();
+  EXPECT_TRUE(Text(*screen, FieldRect(0, 0, kColCoef)).isEmpty());
+  screen->CheckBox(BOX_COEFFICIENTS)->click();
+  screen->Button(kGenerate)->click();
+  const auto& c = screen->Problem().compounds;
+  EXPECT_TRUE(Text(*screen, FieldRect(0, 0, kColCoef)).isEmpty());
+  screen->CheckBox(BOX_COEFFICIENTS)->click();
+  EXPECT_EQ(Text(*screen, FieldRect(0, 0, kColCoef)), QString::number(c[0].iActualNumberOf));
+  screen->CheckBox(BOX_PRODUCT_FORMULA)->click();
+  EXPECT_EQ(Text(*screen, FieldRect(3, 0, kColFormula)).trimmed(), Formula(*screen, 3));
+  EXPECT_TRUE(Text(*screen, FieldRect(0, 0, kColFormula)).isEmpty());
+  screen->CheckBox(BOX_REACTANT_FORMULA)->click();
+  EXPECT_EQ(Text(*screen, FieldRect(0, 0, kColFormula)).trimmed(), Formula(*screen, 0));
+  screen->CheckBox(BOX_PRODUCT_NAME)->click();
+  EXPECT_EQ(Text(*screen, kProductNames).toStdString(), c[2].csCpdName + " + " + c[3].csCpdName);
+}
+
+TEST_F(ReactionsScreenTest, ARefusedSelectionLeavesNothingToCheckOrRepaint) {
+  auto screen = Open(3300);
+  screen->Button(kGenerate)->click();
+  screen->CheckBox(kCoefBoxes[1])->click();
+  const QString before = Text(*screen, kWordEquation);
+
+  testing::SetCategories({0, 0, 0, 0, 0, 0, 1, 0});  // an acid ticked on the naming screen
+  screen->Button(kGenerate)->click();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_FALSE(screen->Problem().exists);
+  EXPECT_EQ(State().eReactionStep, 3810);
+  EXPECT_FALSE(Visible(*screen, kCheck));
+  for (const SelectBox& b : kSelectBoxes) EXPECT_FALSE(Visible(*screen, b.id)) << b.id;
+
+  for (const DisplayBox& d : kDisplayBoxes) {
+    if (Visible(*screen, d.id)) screen->CheckBox(d.id)->click();
+  }
+  Type(Entry(*screen), "7");
+  EXPECT_TRUE(platform.exits.empty());
+  EXPECT_EQ(Text(*screen, kWordEquation), before) << "the last problem stays painted";
+
+  testing::SetCategories(testing::kDefaults);
+  screen->Button(kGenerate)->click();
+  EXPECT_TRUE(screen->Problem().exists);
+  EXPECT_TRUE(Visible(*screen, kCheck));
+}
+
+TEST_F(ReactionsScreenTest, TypingBeforeSelectingAFieldPointsToTheSelectBoxes) {
+  auto screen = Open(3300);
+  screen->Button(kGenerate)->click();
+  Type(Entry(*screen), "2");
+  EXPECT_EQ(Text(*screen, kMessage), "Click CHECK box above to select field");
+  EXPECT_EQ(platform.beeps, 0);
+  EXPECT_TRUE(platform.messages.empty());
+  for (const auto& c : screen->Problem().compounds) EXPECT_EQ(c.iStuGuessNumberOf, 0);
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+TEST_F(ReactionsScreenTest, TheEntryBoxEnforcesTheCoefficientRange) {
+  auto screen = Open(3300);
+  screen->Button(kGenerate)->click();
+  screen->CheckBox(1105)->click();
+  Type(Entry(*screen), "123");
+  EXPECT_EQ(Entry(*screen)->toPlainText(), "12");
+  EXPECT_EQ(platform.beeps, 1);
+  EXPECT_EQ(platform.messages, std::vector<std::string>{"0 (or blank) to 99"});
+  EXPECT_EQ(screen->Problem().compounds[1].iStuGuessNumberOf, 12);
+  EXPECT_EQ(Text(*screen, FieldRect(1, 1, kColCoef)), "12");
+
+  // Selecting another field and coming back puts the value into the box.
+  screen->CheckBox(1106)->click();
+  Type(Entry(*screen), "Na2SO4");
+  EXPECT_EQ(Text(*screen, FieldRect(1, 1, kColFormula)).trimmed(), "Na2SO4");
+  screen->CheckBox(1105)->click();
+  EXPECT_EQ(Entry(*screen)->toPlainText(), "12");
+  EXPECT_TRUE(screen->CheckBox(1105)->isChecked());
+  EXPECT_FALSE(screen->CheckBox(1106)->isChecked());
+  // Unticking keeps the field selected.
+  screen->CheckBox(1105)->click();
+  EXPECT_FALSE(screen->CheckBox(1105)->isChecked());
+  Entry(*screen)->setPlainText("3");
+  EXPECT_EQ(screen->Problem().compounds[1].iStuGuessNumberOf, 3);
+}
+
+TEST_F(ReactionsScreenTest, GenerateClearsEntriesButKeepsTheSelection) {
+  auto screen = Open(3300);
+  screen->Button(kGenerate)->click();
+  Enter(*screen, 1107, "4");
+  screen->Button(kGenerate)->click();
+  EXPECT_EQ(screen->Problem().compounds[2].iStuGuessNumberOf, 0);
+  EXPECT_TRUE(Entry(*screen)->toPlainText().isEmpty());
+  EXPECT_TRUE(screen->CheckBox(1107)->isChecked());
+  Entry(*screen)->setPlainText("5");
+  EXPECT_EQ(screen->Problem().compounds[2].iStuGuessNumberOf, 5);
+}
+
+TEST_F(ReactionsScreenTest, PeriodicTableOpensTheReactionsTopic) {
+  {
+    auto balance = Open(3302);
+    balance->Button(kPeriodicTable)->click();
+    EXPECT_EQ(State().eReactionStep, 3811);  // the book listing
+  }
+  auto screen = Open(3300);
+  screen->Button(kPeriodicTable)->click();
+  EXPECT_EQ(State().eReactionStep, 3899);  // the heading only
+  EXPECT_EQ(platform.help_topics, (std::vector<int>{1013, 1013}));
+}
+
+TEST_F(ReactionsScreenTest, RandomReactantsStaysTickedAndSeedsOnce) {
+  auto screen = Open(3300);
+  EXPECT_FALSE(screen->CheckBox(1099)->isChecked());
+  screen->CheckBox(1099)->click();
+  screen->CheckBox(1099)->click();
+  EXPECT_TRUE(screen->CheckBox(1099)->isChecked());
+  EXPECT_EQ(State().iTotallyRand, 1);
+}
+
+TEST_F(ReactionsScreenTest, CategoryBoxesOpenUntickedAndSetTheFlags) {
+  auto screen = Open(3300);
+  EXPECT_FALSE(screen->CheckBox(1090)->isChecked());
+  EXPECT_EQ(State().iCationSingle, 1);
+  screen->CheckBox(1092)->click();
+  EXPECT_EQ(State().iCationMulti, 1);
+}
+
+TEST_F(ReactionsScreenTest, ExitPgmEndsWithCodeOne) {
+  auto screen = Open(3300);
+  EXPECT_THROW(screen->Button(1077)->click(), testing::ExitCalled);
+  EXPECT_EQ(platform.exits, std::vector<int>{1});
+}
+
+TEST_F(ReactionsScreenTest, AMessageBlanksOnlyItsOwnRectangle) {
+  auto screen = Open(3300);
+  State().iShowProductName = 1;
+  screen->Button(kGenerate)->click();
+  const QString names = Text(*screen, kProductNames);
+  ASSERT_FALSE(names.isEmpty());
+  Type(Entry(*screen), "2");  // no field selected: a message
+  EXPECT_EQ(Text(*screen, kProductNames), names);
+}
+
+}  // namespace
+}  // namespace valtoria
