@@ -25,6 +25,8 @@ class BorrowedState {
   ProgramState saved_;
 };
 
+}  // namespace
+
 int CationTypeOfCode(int code) {
   switch (code) {
     case TYPE_CATION_SINGLE:
@@ -38,8 +40,6 @@ int CationTypeOfCode(int code) {
       return CATION_ACID;
   }
 }
-
-}  // namespace
 
 std::vector<Pairing> EveryPairing(const ProgramState& s) {
   std::vector<Pairing> pairings;

@@ -20,6 +20,9 @@ struct Pairing {
   int anion_loc = -1;
 };
 
+// The kind of cation (CATION_TYPE_I, ...) that a pick from the category `code` gives.
+int CationTypeOfCode(int code);
+
 // Every pairing of the search array as it stands in `s`, in the sweep's order.
 std::vector<Pairing> EveryPairing(const ProgramState& s);
 

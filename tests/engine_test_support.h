@@ -11,6 +11,7 @@
 #include "data/books.h"
 #include "data/categories.h"
 #include "data/program_state.h"
+#include "engine/compound_sweep.h"
 #include "engine/random.h"
 #include "engine/smart_search.h"
 #include "tests/fresh_run.h"
@@ -72,17 +73,7 @@ inline int FindLocation(const std::array<SmartSearchEntry, _SMART_SEARCH_LENGTH_
 
 // Kind of the picked cation for a category code, as the pick sets it.
 inline int CationTypeFor(int code) {
-  switch (code) {
-    case TYPE_CATION_SINGLE:
-    case TYPE_CATION_HARDER:
-      return CATION_TYPE_I;
-    case TYPE_CATION_MULTI:
-      return CATION_TYPE_II;
-    case TYPE_CATION_NONMETAL:
-      return CATION_NONMETAL;
-    default:
-      return CATION_ACID;
-  }
+  return CationTypeOfCode(code);
 }
 
 // Where an anion comes from in a hand-placed pick.
