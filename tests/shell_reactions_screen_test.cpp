@@ -14,6 +14,7 @@
 #include "data/program_state.h"
 #include "engine/random.h"
 #include "reactions/reactions_screen.h"
+#include "reactions/weight_text.h"
 #include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
@@ -137,7 +138,14 @@ TEST_P(ReactionsLevelTest, ShowsWhatIsGivenAndAsksForTheRest) {
     EXPECT_EQ(Text(*screen, kMessage), "Enter Formula & Balance");
     EXPECT_EQ(Color(*screen, kMessage), COLOR_ANSWER_BLUE);
     EXPECT_EQ(screen->Display()->Rect(kMessage).left, 800);
-    EXPECT_TRUE(Text(*screen, kWordEquation).startsWith("   ??    g   "));
+    // One reactant's weight is given, the other's asked.
+    const std::string words = Text(*screen, kWordEquation).toStdString();
+    const int given = cpd[0].iGivenWt != 0 ? 0 : 1;
+    ASSERT_NE(cpd[given].iGivenWt, 0);
+    EXPECT_EQ(cpd[1 - given].iGivenWt, 0);
+    EXPECT_NE(words.find(S42_Weight_Text(cpd[given].iGivenWt) + " g   " + cpd[given].csCpdName),
+              std::string::npos);
+    EXPECT_NE(words.find("   ??    g   " + cpd[1 - given].csCpdName), std::string::npos);
   }
 }
 
