@@ -63,6 +63,12 @@ std::string IonLine(const char* kind, int n, const std::string& name, const std:
   return head + name + "  Mw = " + times + " * " + weight + "\t= " + part;
 }
 
+// The list box lays every line out by its current stops. The help window's own stops (8, 96,
+// 128) would scatter the element columns, and the default interval (32 units) would push the
+// ninth element of a block past the list box's right edge: one stop every 30 units keeps every
+// block in even columns inside the list box.
+const std::vector<int> kElementStops = {30};
+
 void SetListTabStops(const std::vector<int>& stops) {
   HelpListBox* list = State().pHelpListBox;
   if (list != nullptr) list->SetTabStops(stops);
@@ -71,6 +77,7 @@ void SetListTabStops(const std::vector<int>& stops) {
 }  // namespace
 
 void ListElementWeights() {
+  SetListTabStops(kElementStops);
   WriteHelpLine("Periodic Table of Some of the Elements");
   WriteHelpLine("Element Weights used in this program");
   WriteHelpLine(kBlank);
@@ -108,7 +115,8 @@ void ListReactionWeights() {
   }
   WriteHelpLine(kBlank);
   WriteHelpLine(kBlank);
-  SetListTabStops({});
+  // Back to the stops of the periodic table listed above.
+  SetListTabStops(kElementStops);
 }
 
 }  // namespace valtoria

@@ -255,13 +255,14 @@ TEST_F(WeightListingTest, ReactionWeightsLineByLine) {
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(window.items[i], expected[i] + "\n") << "line " << i;
   }
-  // One stop every 42 units for the table, then the list box's own stops again.
-  EXPECT_TRUE(window.tab_stops.empty());
-  std::vector<std::string> stops;
-  for (const std::string& call : window.calls) {
-    if (call == "tab stops") stops.push_back(call);
+  // One stop every 42 units while the table is written, then the periodic table's stops again.
+  std::vector<std::size_t> stop_calls;
+  for (std::size_t i = 0; i < window.calls.size(); ++i) {
+    if (window.calls[i] == "tab stops") stop_calls.push_back(i);
   }
-  EXPECT_EQ(stops.size(), 2u);
+  ASSERT_EQ(stop_calls.size(), 2u);
+  EXPECT_EQ(stop_calls[0], 18u) << "just before the table's heading";
+  EXPECT_EQ(window.tab_stop_history, (std::vector<std::vector<int>>{{42}, {30}}));
 }
 
 TEST_F(WeightListingTest, WeightsAboveSixDigitsKeepEveryDigitInTheirColumn) {
@@ -279,6 +280,8 @@ TEST_F(WeightListingTest, WeightsAboveSixDigitsKeepEveryDigitInTheirColumn) {
 
 TEST_F(WeightListingTest, PeriodicTableOfTheElementWeights) {
   ListElementWeights();
+  // Even columns: one stop every 30 units.
+  EXPECT_EQ(window.tab_stops, std::vector<int>{30});
   const std::vector<std::string>& items = window.items;
   ASSERT_EQ(items.size(), 45u);
   EXPECT_EQ(items[0], "Periodic Table of Some of the Elements\n");

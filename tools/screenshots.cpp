@@ -243,6 +243,12 @@ bool SaveWeightPhase(const QDir& dir, QWidget* parent) {
   }
   screen.Button(1075)->click();
   bool ok = Save(screen, dir, QStringLiteral("137_reactions_weights_phase"));
+  // What "Periodic Table" opens while the weights are entered.
+  s.eHelp_Data = valtoria::HELP_REACTIONS;
+  {
+    valtoria::CAbout table(parent);
+    ok &= Save(table, dir, QStringLiteral("121_help_periodic_table"));
+  }
   const int weight_boxes[] = {1122, 1127, 1130, 1133};
   bool wrong_done = false;
   for (int k = 0; k < 4; ++k) {
