@@ -3,7 +3,7 @@ target_sources(valtoria_core PRIVATE
   help/crash_report.cpp
   help/help_output.cpp
   help/program_info.cpp
-  help/topic_stubs.cpp
+  help/reaction_weights.cpp
 )
 target_sources(valtoria_shell PRIVATE
   help/help_window.cpp

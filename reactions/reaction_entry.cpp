@@ -1,9 +1,11 @@
 #include "reactions/reaction_entry.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/fatal_error.h"
 #include "base/platform.h"
+#include "reactions/compound_weights.h"
 #include "reactions/weight_text.h"
 
 namespace valtoria {
@@ -22,11 +24,12 @@ std::string WithoutBlanks(std::string_view text) {
   return out;
 }
 
-// The number the leading digits form; 0 for none.
-int LeadingNumber(const std::string& text) {
-  int n = 0;
+// The number the leading digits form; 0 for none. Counted wide enough for any text the entry
+// keeps, so that a number too large for a field is seen, never wrapped.
+long long LeadingNumber(const std::string& text) {
+  long long n = 0;
   for (const char c : text) {
-    if (!IsDigit(c)) break;
+    if (!IsDigit(c) || n > std::numeric_limits<int>::max()) break;
     n = n * 10 + (c - '0');
   }
   return n;
@@ -111,13 +114,20 @@ EntryResult S42_Apply_Entry(const FieldSelection& selection, std::string_view ty
       ReportFatalError("ERROR CScreen_4_2::S42_14_OnEnChange42_Edit()-2");
     }
     result.corrected = CorrectNumber(text, 2, true);
-    problem.compounds[selection.iCoefSlot].iStuGuessNumberOf = LeadingNumber(text);
+    problem.compounds[selection.iCoefSlot].iStuGuessNumberOf =
+        static_cast<int>(LeadingNumber(text));
   } else if (field == FIELD_WEIGHT) {
     if (selection.iWeightSlot < 0 || selection.iWeightSlot >= _MAX_LOCATIONS) {
       ReportFatalError("ERROR CScreen_4_2::S42_14_OnEnChange42_Edit()-iWeightSlot");
     }
-    result.corrected = CorrectNumber(text, 6, false);
-    problem.compounds[selection.iWeightSlot].iStuInputWt = LeadingNumber(text);
+    result.corrected = CorrectNumber(text, S42_Weight_Digits(problem), false);
+    // A weight no field can hold is refused like a digit too many.
+    while (LeadingNumber(text) > std::numeric_limits<int>::max()) {
+      Refuse(kWeightRange);
+      text.pop_back();
+      result.corrected = text;
+    }
+    problem.compounds[selection.iWeightSlot].iStuInputWt = static_cast<int>(LeadingNumber(text));
   } else {
     result.no_field = true;
   }

@@ -74,7 +74,8 @@ struct EntryResult {
 };
 
 // Stores the entry box's text into the selected field. A malformed coefficient or weight beeps
-// and shows its range through the platform, and is corrected: cut to its allowed length, or
+// and shows its range through the platform, and is corrected: cut to its allowed length (two
+// digits; a weight as many as S42_Weight_Digits, and never more than a weight can hold), or
 // emptied when it does not start with a digit. Formulas are taken as typed, without blanks.
 EntryResult S42_Apply_Entry(const FieldSelection& selection, std::string_view typed,
                             ReactionProblem& problem);

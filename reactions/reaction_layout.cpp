@@ -36,6 +36,7 @@ const char* const kColumnLabels[] = {"weight", "unit", "coefficient", "formula"}
 
 const std::string kBlank28(28, ' ');
 const std::string kBlankCoef = "  ";
+const std::string kBlank9(9, ' ');
 
 bool Shown(std::span<const int> boxes, int box) {
   for (const int b : boxes) {
@@ -77,16 +78,72 @@ std::string WordEquation(const ReactionProblem& p, const LayoutInput& in) {
     return c[0].csCpdName + " + " + c[1].csCpdName + " ---->";
   }
   auto reactant = [](const ReactionCompound& r) {
-    return (r.iGivenWt != 0 ? S42_Weight_Text(r.iGivenWt) : std::string("   ??   ")) + " g   " +
-           r.csCpdName;
+    return (r.iGivenWt != 0 ? S42_Weight_Text(r.iGivenWt) : std::string("   ??   ")) + " " +
+           csUnits[kGramUnit] + " " + r.csCpdName;
   };
   return reactant(c[0]) + " + " + reactant(c[1]) + " ---->";
+}
+
+bool InWeightPhase(const LayoutInput& in) {
+  return in.level->level == REACTION_LEVEL_WEIGHTS &&
+         (in.step == STEP_ENTERING_WEIGHT || in.step == STEP_REENTERING_WEIGHT ||
+          in.step == STEP_CHECKING_WEIGHT);
+}
+
+// The weight and unit columns of one line, green and empty: before the weight phase they show
+// nothing, not even what the last problem left.
+void BlankWeightFields(int k, int line, std::vector<PaintItem>& out) {
+  for (const int col : {kColWeight, kColUnit}) {
+    out.push_back(
+        {FieldRect(k, line, col), kBlank9, SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_BLACK});
+  }
+}
+
+void PutUpAnswerWeight(const ReactionCompound& c, int k, std::vector<PaintItem>& out) {
+  if (AsksWeight(c)) {
+    // The expected weights are never shown.
+    BlankWeightFields(k, 0, out);
+    return;
+  }
+  out.push_back({FieldRect(k, 0, kColWeight), S42_Weight_Text(c.iCalculWt), SS_CENTRE,
+                 COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_ANSWER_BLUE});
+  out.push_back({FieldRect(k, 0, kColUnit), csUnits[kGramUnit], SS_CENTRE, COLOR_SCREEN_GREEN,
+                 SS_OPAQUE, COLOR_ANSWER_BLUE});
+}
+
+void PutUpStudentWeight(const ReactionCompound& c, int k, const LayoutInput& in,
+                        std::vector<PaintItem>& out) {
+  const int weight = FieldRect(k, 1, kColWeight);
+  const int unit = FieldRect(k, 1, kColUnit);
+  if (!AsksWeight(c)) {
+    out.push_back({weight, S42_Weight_Text(c.iGivenWt), SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE,
+                   COLOR_ANSWER_BLUE});
+    out.push_back(
+        {unit, csUnits[kGramUnit], SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_ANSWER_BLUE});
+    return;
+  }
+  // Outside a weight check (also after a correct one) the typed weight is shown as typed.
+  const bool judged = in.step == STEP_CHECKING_WEIGHT && in.weight_marks != nullptr;
+  const bool wrong = judged && in.weight_marks->wrong[k];
+  std::string text = c.iStuInputWt == 0 ? std::string(5, ' ') : S42_Weight_Text(c.iStuInputWt);
+  if (wrong && c.iStuInputWt == 0) text = " ?? ";
+  out.push_back(
+      {weight, text, SS_CENTRE, COLOR_WHITE, SS_OPAQUE, wrong ? COLOR_FAULT_RED : COLOR_BLACK});
+  out.push_back({unit, csUnits[kGramUnit], SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_BLACK});
 }
 
 void PutUpData(const ReactionProblem& p, int k, const Revealed& shown, const LayoutInput& in,
                std::vector<PaintItem>& out) {
   const ReactionCompound& c = p.compounds[k];
   const bool reactant = k < 2;
+  const bool weights_level = in.level->level == REACTION_LEVEL_WEIGHTS;
+  const bool weight_phase = InWeightPhase(in);
+
+  if (weight_phase) {
+    PutUpAnswerWeight(c, k, out);
+  } else if (weights_level) {
+    BlankWeightFields(k, 0, out);
+  }
 
   // Answer line.
   PaintItem coef{FieldRect(k, 0, kColCoef), kBlankCoef, SS_CENTRE,
@@ -107,6 +164,11 @@ void PutUpData(const ReactionProblem& p, int k, const Revealed& shown, const Lay
   }
 
   // Entry line.
+  if (weight_phase) {
+    PutUpStudentWeight(c, k, in, out);
+  } else if (weights_level) {
+    BlankWeightFields(k, 1, out);
+  }
   const bool coef_wrong = in.marks != nullptr && in.marks->coef_wrong[k];
   PaintItem stu{FieldRect(k, 1, kColCoef),
                 c.iStuGuessNumberOf == 0 ? kBlankCoef : std::to_string(c.iStuGuessNumberOf),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/sstextout.h"
+#include "reactions/compound_weights.h"
 #include "reactions/reaction_problem.h"
 
 namespace valtoria {
@@ -155,6 +156,8 @@ struct LayoutInput {
   DisplayOptions options;
   // While a check paints: the judgement, and every answer is shown.
   const EquationMarks* marks = nullptr;
+  // While a weight check paints: the judgement of the typed weights.
+  const WeightMarks* weight_marks = nullptr;
 };
 
 // The paintings that put up the whole reaction, in order. Nothing when no problem exists.

@@ -6,6 +6,7 @@
 #include "engine/compound_name.h"
 #include "engine/formula.h"
 #include "engine/smart_search.h"
+#include "reactions/compound_weights.h"
 #include "reactions/weight_text.h"
 
 namespace valtoria {
@@ -31,14 +32,6 @@ auto WithoutAcids(F&& run) {
 
 bool IsIonicCationType(int type) {
   return type == CATION_TYPE_I || type == CATION_TYPE_II || type == CATION_NONMETAL;
-}
-
-// Formula weight of one unit.
-void WeighCompound(ReactionCompound& c) {
-  if (c.anion.Weight < 1 || c.cation.Weight < 1) {
-    ReportFatalError("ERROR CScreen_4_2::S42_20_OnBnClicked42_Generate- k  Mw < 0");
-  }
-  c.iCpdMw = c.iNumAnion * c.anion.Weight + c.iNumCation * c.cation.Weight;
 }
 
 IonCounts CountsOf(const ReactionProblem& p) {
@@ -156,7 +149,7 @@ bool BuildReaction(ReactionProblem& problem) {
         S42_Make_Product(3, 1, 0, problem);
         break;
     }
-    WeighCompound(problem.compounds[k]);
+    S42_Weigh_Compound(problem.compounds[k]);
   }
   BalanceReaction(problem);
   problem.exists = true;
@@ -183,8 +176,7 @@ void PublishReaction(const ReactionProblem& p, ProgramState& s) {
     s.sReactionCation[k] = c.cation;
     s.sReactionAnion[k] = c.anion;
     s.csReactionFormula[k] = c.csReactionFormula;
-    s.sCompoundWeight[k].CpdMw = c.iCpdMw;
-    s.sCompoundWeight[k].StuInputWt = c.iStuInputWt;
+    s.sCompoundWeight[k] = WeightRecordOf(c);
     if (c.iNumCation < 1 || c.iNumAnion < 1) continue;
     s.csHelpCationMw[k] = S42_Weight_Text(c.cation.Weight);
     s.csHelpAnionMw[k] = S42_Weight_Text(c.anion.Weight);

@@ -29,8 +29,12 @@ struct ReactionCompound {
   int iCpdMw = -1;
   // The correct coefficient.
   int iActualNumberOf = 0;
-  // The weight given to the student (weights level); 0 for none.
+  // The weights level: the weight given to the student (0 for none), the expected weight and
+  // the range accepted around it.
   int iGivenWt = 0;
+  int iCalculWt = 0;
+  int iCalWtMax = 0;
+  int iCalWtMin = 0;
 
   // The student's entries: 0 or empty when nothing was typed.
   int iStuGuessNumberOf = 0;

@@ -11,7 +11,6 @@
 #include "data/categories.h"
 #include "data/program_state.h"
 #include "engine/random.h"
-#include "reactions/weight_text.h"
 
 namespace valtoria {
 
@@ -137,12 +136,33 @@ void CScreen_4_2::S42_Clear_Weights() {
   for (std::size_t i = 0; i < kSelectBoxes.size(); ++i) {
     if (kSelectBoxes[i].id >= 1122) iSelectFlag[i] = 0;
   }
-  for (CompoundWeight& w : State().sCompoundWeight) w = CompoundWeight{-1, 0, 0, 0, 0, 0, 1};
+  valtoria::S42_Clear_Weights(State().sCompoundWeight);
 }
 
-void CScreen_4_2::S42_Put_Up_Reaction(const EquationMarks* marks) {
+void CScreen_4_2::S42_ShowHide_Weight_Boxes(bool show) {
+  for (const SelectBox& b : kSelectBoxes) {
+    if (b.eEditField != FIELD_WEIGHT) continue;
+    // The given reactant's weight is not asked: its box stays hidden.
+    if (show && !AsksWeight(problem_.compounds[b.compound])) continue;
+    Control(b.id)->setVisible(show);
+  }
+}
+
+// The equation is right: the weight boxes replace the equation's, and no field is selected,
+// so that nothing typed before a weight box is clicked can change the equation.
+void CScreen_4_2::S42_Begin_Weights() {
+  S42_ShowHIde_All_SelectBoxes(false);
+  S42_ShowHide_Weight_Boxes(true);
+  Button(kPeriodicTable)->show();
+  SetCaption(kCheck, QStringLiteral("Check Weights"));
+  selection_ = FieldSelection{};
+  S42_Clear_Select_Flags();
+  S42_Set_Entry_Text(std::string());
+}
+
+void CScreen_4_2::S42_Put_Up_Reaction(const EquationMarks* marks, const WeightMarks* weight_marks) {
   ProgramState& s = State();
-  const LayoutInput in{level_, s.eReactionStep, DisplayOptionsOf(s), marks};
+  const LayoutInput in{level_, s.eReactionStep, DisplayOptionsOf(s), marks, weight_marks};
   for (const PaintItem& item : valtoria::S42_Put_Up_Reaction(problem_, in)) {
     s.iTextColor = item.color;
     display_->SSTextOut(item.rect, item.text, item.justification, item.background, item.mode);
@@ -179,6 +199,7 @@ void CScreen_4_2::S42_20_OnBnClicked42_Generate() {
   Button(kPeriodicTable)->hide();
   Control(BOX_ALL_WEIGHTS)->hide();
   S42_ShowHIde_All_SelectBoxes(true);
+  S42_ShowHide_Weight_Boxes(false);
   problem_ = ReactionProblem{};
   s.sAcidSelected.Weight = -1;
 
@@ -196,6 +217,8 @@ void CScreen_4_2::S42_20_OnBnClicked42_Generate() {
     }
   }
   if (level_->level == REACTION_LEVEL_WEIGHTS) {
+    S42_Setup_Weights(problem_);
+    PublishWeights(problem_, s);
     S42_Show_Message({800, "Enter Formula & Balance", COLOR_ANSWER_BLUE});
   }
   S42_Put_Up_Reaction();
@@ -207,17 +230,23 @@ void CScreen_4_2::S42_20_OnBnClicked42_Generate() {
 void CScreen_4_2::S42_OnBnClicked42_Check() {
   if (!problem_.exists) return;
   ProgramState& s = State();
-  const EquationMarks marks = S42_Judge_Equation(problem_);
-  S42_Put_Up_Reaction(&marks);
-  const std::optional<EquationVerdict> verdict =
-      S42_4B_CheckAnswer(level_->level, s.eReactionStep, marks.correct);
-  if (!verdict) ReportNoVerdict(level_->level, s.eReactionStep);
-  if (verdict->weights_begun) {
-    S42_ShowHIde_All_SelectBoxes(false);
-    Button(kPeriodicTable)->show();
-    // Weights are not judged yet: the check waits for the next problem.
-    check_->hide();
+  const bool weighing =
+      level_->level == REACTION_LEVEL_WEIGHTS &&
+      (s.eReactionStep == STEP_ENTERING_WEIGHT || s.eReactionStep == STEP_REENTERING_WEIGHT);
+  if (weighing) {
+    s.eReactionStep = STEP_CHECKING_WEIGHT;
+    SetCaption(kPeriodicTable, QStringLiteral("Math Answer"));
   }
+  // Weights are judged at every check from the first weight check on, a repeated one included.
+  const bool judge_weights = s.eReactionStep == STEP_CHECKING_WEIGHT;
+  const EquationMarks marks = S42_Judge_Equation(problem_);
+  const WeightMarks weight_marks = S42_Judge_Weights(problem_);
+  S42_Put_Up_Reaction(&marks, judge_weights ? &weight_marks : nullptr);
+  const bool correct = marks.correct && (!judge_weights || weight_marks.correct);
+  const std::optional<EquationVerdict> verdict =
+      S42_4B_CheckAnswer(level_->level, s.eReactionStep, correct);
+  if (!verdict) ReportNoVerdict(level_->level, s.eReactionStep);
+  if (verdict->weights_begun) S42_Begin_Weights();
   s.eReactionStep = verdict->step;
   S42_Show_Message(verdict->message);
   if (verdict->weights_begun) S42_Put_Up_Reaction(&marks);
@@ -237,6 +266,7 @@ void CScreen_4_2::S42_14_OnEnChange42_Edit() {
     s.scsStudentResponse = *result.corrected;
     S42_Set_Entry_Text(*result.corrected);
   }
+  PublishWeights(problem_, s);
   S42_Put_Up_Reaction();
 }
 
@@ -276,15 +306,9 @@ void CScreen_4_2::OnBnClickedRandomReactants() {
 
 void CScreen_4_2::OnBnClickedPeriodicTable() {
   ProgramState& s = State();
-  for (int k = 0; k < _MAX_LOCATIONS; ++k) {
-    const ReactionCompound& c = problem_.compounds[k];
-    s.csHelpCpdName[k] = c.csCpdName;
-    s.csHelpCpdFormula[k] = c.csReactionFormula;
-    s.csHelpCpdMw[k] = S42_Weight_Text(s.sCompoundWeight[k].CpdMw);
-    s.csHelpCationName[k] = c.csCationName;
-    s.csHelpAnionName[k] = c.csAnionName;
-    s.iHelpNumCation[k] = c.iNumCation;
-    s.iHelpNumAnion[k] = c.iNumAnion;
+  if (problem_.exists) {
+    PublishWeights(problem_, s);
+    PublishHelpCopies(problem_, s);
   }
   s.eHelp_Data = HELP_REACTIONS;
   CurrentPlatform().OpenHelpWindow();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/template_dialog.h"
+#include "reactions/compound_weights.h"
 #include "reactions/reaction_entry.h"
 #include "reactions/reaction_layout.h"
 #include "reactions/reaction_problem.h"
@@ -30,8 +31,9 @@ class CScreen_4_2 : public TemplateDialog {
   const FieldSelection& Selection() const { return selection_; }
 
   // Repaints the whole display area (nothing while no problem exists); while a check paints,
-  // marks holds the judgement.
-  void S42_Put_Up_Reaction(const EquationMarks* marks = nullptr);
+  // marks holds the judgement, and weight_marks that of the typed weights.
+  void S42_Put_Up_Reaction(const EquationMarks* marks = nullptr,
+                           const WeightMarks* weight_marks = nullptr);
 
  private:
   void OnInitDialog();
@@ -41,6 +43,8 @@ class CScreen_4_2 : public TemplateDialog {
   void S42_Sync_Check_Boxes();
   void S42_Clear_Select_Flags();
   void S42_Clear_Weights();
+  void S42_ShowHide_Weight_Boxes(bool show);
+  void S42_Begin_Weights();
   void ShowDisplayBoxes(bool show);
 
   void S42_20_OnBnClicked42_Generate();

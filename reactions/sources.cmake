@@ -1,6 +1,7 @@
 # Core files go to valtoria_core, Qt files to valtoria_shell.
 target_sources(valtoria_core PRIVATE
   reactions/balance.cpp
+  reactions/compound_weights.cpp
   reactions/reaction_entry.cpp
   reactions/reaction_layout.cpp
   reactions/reaction_problem.cpp

@@ -385,12 +385,24 @@ TEST_F(HelpTopicTest, UnknownTopicsShowNoHelpAvailable) {
 TEST_F(HelpTopicTest, ReactionsTopicFollowsTheReactionStep) {
   testing::LoadBook(BOOK_COLLEGE);
   const std::string heading = HeadingItem("_SCREEN_4_1_REACTIONS");
-  State().eReactionStep = REACTION_STEP_ENTERING_WEIGHT;
-  ExpectItems(Show(HELP_REACTIONS), {kOpeningItem, heading, HeadingItem("_STEP_ENTERING_WEIGHT")});
-  window.items.clear();
-  State().eReactionStep = REACTION_STEP_REENTERING_WEIGHT;
-  ExpectItems(Show(HELP_REACTIONS),
-              {kOpeningItem, heading, HeadingItem("_STEP_REENTERING_WEIGHT")});
+  // The weight steps: the periodic table, and on re-entry the reaction's weights after it.
+  const struct {
+    int step;
+    const char* tag;
+    std::size_t items;
+  } weight_steps[] = {{REACTION_STEP_ENTERING_WEIGHT, "_STEP_ENTERING_WEIGHT", 3 + 45},
+                      {REACTION_STEP_REENTERING_WEIGHT, "_STEP_REENTERING_WEIGHT", 3 + 45 + 29}};
+  for (const auto& w : weight_steps) {
+    window.items.clear();
+    State().eReactionStep = w.step;
+    const std::vector<std::string>& items = Show(HELP_REACTIONS);
+    ASSERT_EQ(items.size(), w.items) << w.tag;
+    EXPECT_EQ(items[2], HeadingItem(w.tag));
+    EXPECT_EQ(items[3], "Periodic Table of Some of the Elements\n");
+    if (w.step == REACTION_STEP_REENTERING_WEIGHT) {
+      EXPECT_EQ(items[48], " Reactions With Weight\n");
+    }
+  }
   for (int step : {3812, 3815, -1}) {
     window.items.clear();
     State().eReactionStep = step;

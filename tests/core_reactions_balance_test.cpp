@@ -15,6 +15,7 @@
 #include "reactions/balance.h"
 #include "reactions/reaction_problem.h"
 #include "tests/engine_test_support.h"
+#include "tests/reaction_sweep.h"
 #include "tests/recording_platform.h"
 
 namespace valtoria {
@@ -150,47 +151,10 @@ class ReactionSweepTest : public ::testing::TestWithParam<int> {
 // can meet), in pairs both ways round: each balances, verifies, is in lowest terms, and has
 // the same atoms on both sides as its formulas say.
 TEST_P(ReactionSweepTest, EveryPairOfReactantsBalancesInLowestTerms) {
-  testing::StartRun(GetParam(), {1, 1, 1, 1, 1, 1, 0, 0});
-  ProgramState& s = State();
-
-  // Every reactant, built by the engine's own steps.
-  std::vector<ReactionCompound> reactants;
-  for (int loc = 0; loc <= s.iSSSMaxCation_Loc; ++loc) {
-    const SmartSearchEntry entry = s.sCations[loc];
-    const bool nonmetal = entry.iType == TYPE_CATION_NONMETAL;
-    const int last = nonmetal ? s.iMaxAnionNonMetal : s.iiSSSMaxAnion_Loc;
-    for (int an = 0; an <= last; ++an) {
-      ResetProblemState();
-      ASSERT_TRUE(testing::PlacePick(entry.iType, entry.iIndex,
-                                     nonmetal ? testing::kNonMetalAnion : s.sAnions[an].iType,
-                                     nonmetal ? an : s.sAnions[an].iIndex));
-      Build_Chemical_Name_Cation();
-      Build_Chemical_Name_Anion();
-      Build_Compound_Name();
-      Calculate_Chemical_Formula();
-      ReactionCompound c;
-      c.cation = s.sCationSelected;
-      c.anion = s.sAnionSelected;
-      c.eCationTypeOf = s.tCationType;
-      c.iNumCation = s.iNumCatInFormula;
-      c.iNumAnion = s.iNumAnInFormula;
-      c.csReactionFormula = s.csProgramChemicalFormula;
-      reactants.push_back(c);
-    }
-  }
-
-  // Each product is one cation with one anion: build each once.
-  std::map<std::pair<std::size_t, std::size_t>, ReactionCompound> products;
+  const std::vector<ReactionCompound> reactants = testing::EveryReactant(GetParam());
+  testing::ProductCache products(reactants);
   auto product = [&](std::size_t cation_of, std::size_t anion_of) -> const ReactionCompound& {
-    auto [it, added] = products.try_emplace({cation_of, anion_of});
-    if (added) {
-      ReactionProblem p;
-      p.compounds[0] = reactants[cation_of];
-      p.compounds[1] = reactants[anion_of];
-      S42_Make_Product(2, 0, 1, p);
-      it->second = p.compounds[2];
-    }
-    return it->second;
+    return products.Of(cation_of, anion_of);
   };
   std::map<std::string, Atoms> atoms_of;
   auto atoms = [&](const std::string& formula) -> const Atoms& {

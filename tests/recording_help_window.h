@@ -22,11 +22,13 @@ class RecordingHelpWindow : public HelpWindow, public HelpListBox {
   }
   void SetTabStops(const std::vector<int>& stops) override {
     tab_stops = stops;
+    tab_stop_history.push_back(stops);
     calls.push_back("tab stops");
   }
 
   std::vector<std::string> items;
   std::vector<int> tab_stops;
+  std::vector<std::vector<int>> tab_stop_history;
   std::vector<std::string> calls;
 };
 

@@ -13,9 +13,12 @@
 #include "app/display_area.h"
 #include "data/program_state.h"
 #include "engine/random.h"
+#include "help/help_output.h"
 #include "reactions/reactions_screen.h"
+#include "reactions/weight_text.h"
 #include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
+#include "tests/recording_help_window.h"
 #include "tests/recording_platform.h"
 
 namespace valtoria {
@@ -137,7 +140,14 @@ TEST_P(ReactionsLevelTest, ShowsWhatIsGivenAndAsksForTheRest) {
     EXPECT_EQ(Text(*screen, kMessage), "Enter Formula & Balance");
     EXPECT_EQ(Color(*screen, kMessage), COLOR_ANSWER_BLUE);
     EXPECT_EQ(screen->Display()->Rect(kMessage).left, 800);
-    EXPECT_TRUE(Text(*screen, kWordEquation).startsWith("   ??    g   "));
+    // One reactant's weight is given, the other's asked.
+    const std::string words = Text(*screen, kWordEquation).toStdString();
+    const int given = cpd[0].iGivenWt != 0 ? 0 : 1;
+    ASSERT_NE(cpd[given].iGivenWt, 0);
+    EXPECT_EQ(cpd[1 - given].iGivenWt, 0);
+    EXPECT_NE(words.find(S42_Weight_Text(cpd[given].iGivenWt) + " g   " + cpd[given].csCpdName),
+              std::string::npos);
+    EXPECT_NE(words.find("   ??    g   " + cpd[1 - given].csCpdName), std::string::npos);
   }
 }
 
@@ -388,6 +398,225 @@ TEST_F(ReactionsScreenTest, AMessageBlanksOnlyItsOwnRectangle) {
   ASSERT_FALSE(names.isEmpty());
   Type(Entry(*screen), "2");  // no field selected: a message
   EXPECT_EQ(Text(*screen, kProductNames), names);
+}
+
+// The weights level ------------------------------------------------------------------------
+
+constexpr int kWeightBoxes[] = {1122, 1127, 1130, 1133};
+
+class ReactionsWeightsTest : public ReactionsScreenTest {
+ protected:
+  // "Generate" and the right equation checked: the weight phase.
+  std::unique_ptr<Screen> OpenWeightPhase() {
+    auto screen = Open(3303);
+    screen->Button(kGenerate)->click();
+    EnterEquation(*screen);
+    screen->Button(kCheck)->click();
+    return screen;
+  }
+
+  static void EnterEquation(Screen& screen) {
+    const int coef_boxes[] = {1124, 1128, 1131, 1135};
+    const int formula_boxes[] = {1126, 1129, 1132, 1136};
+    const auto& c = screen.Problem().compounds;
+    for (int k = 0; k < 4; ++k) {
+      Enter(screen, coef_boxes[k], QString::number(c[k].iActualNumberOf));
+      Enter(screen, formula_boxes[k], Formula(screen, k));
+    }
+  }
+
+  static int Given(const Screen& screen) {
+    return screen.Problem().compounds[0].iGivenWt != 0 ? 0 : 1;
+  }
+
+  static QString WeightAt(const Screen& screen, int k, int line) {
+    return Text(screen, FieldRect(k, line, kColWeight));
+  }
+
+  static void EnterWeight(Screen& screen, int k, int weight) {
+    Enter(screen, kWeightBoxes[k], QString::number(weight));
+  }
+};
+
+TEST_F(ReactionsWeightsTest, TheWeightPhaseAsksForTheThreeOtherWeights) {
+  auto screen = OpenWeightPhase();
+  ASSERT_EQ(State().eReactionStep, 3813);
+  EXPECT_EQ(Text(*screen, kMessage), "Balancing Ok, Enter Weight");
+  EXPECT_TRUE(Visible(*screen, kCheck));
+  EXPECT_EQ(screen->Button(kCheck)->text(), "Check Weights");
+  EXPECT_EQ(screen->Button(kPeriodicTable)->text(), "Periodic Table");
+  const int g = Given(*screen);
+  const auto& c = screen->Problem().compounds;
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(Visible(*screen, kWeightBoxes[k]), k != g) << k;
+  // The given weight in blue on both of its lines and in the word equation.
+  const QString given = QString::fromStdString(S42_Weight_Text(c[g].iGivenWt));
+  for (int line = 0; line < 2; ++line) {
+    EXPECT_EQ(WeightAt(*screen, g, line), given) << line;
+    EXPECT_EQ(Color(*screen, FieldRect(g, line, kColWeight)), COLOR_ANSWER_BLUE) << line;
+    EXPECT_EQ(Text(*screen, FieldRect(g, line, kColUnit)), "g  ") << line;
+  }
+  EXPECT_TRUE(Text(*screen, kWordEquation).contains(given + " g   "));
+  // The others: empty white fields, never the expected weight.
+  for (int k = 0; k < 4; ++k) {
+    if (k == g) continue;
+    EXPECT_TRUE(WeightAt(*screen, k, 0).trimmed().isEmpty()) << k;
+    EXPECT_TRUE(WeightAt(*screen, k, 1).trimmed().isEmpty()) << k;
+  }
+  // Selecting a weight box asks for thousandths.
+  const int asked = 1 - g;
+  screen->CheckBox(kWeightBoxes[asked])->click();
+  EXPECT_EQ(Text(*screen, kMessage), "Enter Weight without a decmil");
+  EXPECT_EQ(Color(*screen, kMessage), COLOR_ANSWER_BLUE);
+  EXPECT_EQ(screen->Display()->Rect(kMessage).left, 650);
+  Type(Entry(*screen), "12345");
+  EXPECT_EQ(screen->Problem().compounds[asked].iStuInputWt, 12345);
+  EXPECT_EQ(WeightAt(*screen, asked, 1), " 12.345");
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+TEST_F(ReactionsWeightsTest, AKeystrokeRightAfterBalancingOkChangesNothing) {
+  auto screen = Open(3303);
+  screen->Button(kGenerate)->click();
+  EnterEquation(*screen);
+  const ReactionProblem before = screen->Problem();
+  screen->Button(kCheck)->click();
+  ASSERT_EQ(State().eReactionStep, 3813);
+  EXPECT_TRUE(Entry(*screen)->toPlainText().isEmpty());
+  EXPECT_EQ(screen->Selection().eEditField, FIELD_NONE);
+  for (const SelectBox& b : kSelectBoxes) EXPECT_FALSE(screen->CheckBox(b.id)->isChecked()) << b.id;
+
+  Type(Entry(*screen), "7");
+  const auto& c = screen->Problem().compounds;
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(c[k].iStuGuessNumberOf, before.compounds[k].iStuGuessNumberOf) << k;
+    EXPECT_EQ(c[k].csStuFormula, before.compounds[k].csStuFormula) << k;
+    EXPECT_EQ(c[k].iStuInputWt, 0) << k;
+  }
+  // The equation is still right: typed weights are all that is judged.
+  const int g = Given(*screen);
+  for (int k = 0; k < 4; ++k) {
+    if (k != g) EnterWeight(*screen, k, c[k].iCalculWt);
+  }
+  screen->Button(kCheck)->click();
+  EXPECT_EQ(Text(*screen, kMessage), "Weights Correct, GENERATE for another");
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+TEST_F(ReactionsWeightsTest, ASecondProblemShowsNoWeightOfTheFirst) {
+  auto screen = OpenWeightPhase();
+  const int asked = 1 - Given(*screen);
+  EnterWeight(*screen, asked, 4321);
+  ASSERT_EQ(WeightAt(*screen, asked, 1), "  4.321");
+
+  screen->Button(kGenerate)->click();
+  ASSERT_EQ(State().eReactionStep, 3811);
+  for (int k = 0; k < 4; ++k) {
+    for (int line = 0; line < 2; ++line) {
+      EXPECT_TRUE(WeightAt(*screen, k, line).trimmed().isEmpty()) << k << " " << line;
+      EXPECT_TRUE(Text(*screen, FieldRect(k, line, kColUnit)).trimmed().isEmpty()) << k;
+    }
+    EXPECT_FALSE(Visible(*screen, kWeightBoxes[k])) << k;
+    EXPECT_EQ(screen->Problem().compounds[k].iStuInputWt, 0);
+  }
+  EXPECT_EQ(screen->Button(kCheck)->text(), "Check Equation");
+  EXPECT_EQ(State().sCompoundWeight[asked].StuInputWt, 0);
+}
+
+// A reaction whose expected weight passes 999.999 g (as 3 BaI2 + Al2O3 with 99.996 g of Al2O3
+// given expects 1150.699 g of BaI2): the whole weight can be typed and is accepted.
+TEST_F(ReactionsWeightsTest, AWeightAboveAThousandGramsIsTypedAndAccepted) {
+  testing::SetCategories({1, 1, 1, 1, 1, 1, 0, 0});
+  auto screen = Open(3303);
+  int heavy = -1;
+  int draw = 0;
+  for (; draw < 3000 && heavy < 0; ++draw) {
+    screen->Button(kGenerate)->click();
+    const auto& c = screen->Problem().compounds;
+    for (int k = 0; k < 4; ++k) {
+      if (c[k].iGivenWt == 0 && c[k].iCalculWt > 999999) heavy = k;
+    }
+  }
+  ASSERT_GE(heavy, 0) << "no draw expects more than 999.999 g";
+  EnterEquation(*screen);
+  screen->Button(kCheck)->click();
+  const auto& c = screen->Problem().compounds;
+  for (int k = 0; k < 4; ++k) {
+    if (k == Given(*screen)) continue;
+    screen->CheckBox(kWeightBoxes[k])->click();
+    Type(Entry(*screen), QString::number(c[k].iCalculWt));
+    EXPECT_EQ(c[k].iStuInputWt, c[k].iCalculWt) << k;
+  }
+  EXPECT_EQ(platform.beeps, 0);
+  EXPECT_EQ(WeightAt(*screen, heavy, 1).toStdString(), S42_Weight_Text(c[heavy].iCalculWt));
+  screen->Button(kCheck)->click();
+  EXPECT_EQ(Text(*screen, kMessage), "Weights Correct, GENERATE for another");
+  // One digit more than the largest accepted weight has is refused with the range message.
+  screen->CheckBox(kWeightBoxes[heavy])->click();
+  Entry(*screen)->clear();
+  const QString typed = QString::number(c[heavy].iCalWtMax) + "9";
+  Type(Entry(*screen), typed);
+  EXPECT_EQ(platform.messages, std::vector<std::string>{"0 to 123456 (No Decmil)"});
+  EXPECT_EQ(Entry(*screen)->toPlainText(), typed.left(typed.size() - 1));
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+TEST_F(ReactionsWeightsTest, AWholeWeightsProblem) {
+  std::vector<std::string> listing;
+  platform.on_help = [&] {
+    testing::RecordingHelpWindow window;
+    ShowHelpTopic(window);
+    listing = window.items;
+  };
+  auto screen = OpenWeightPhase();
+  const auto& c = screen->Problem().compounds;
+  const int g = Given(*screen);
+  std::vector<int> asked;
+  for (int k = 0; k < 4; ++k) {
+    if (k != g) asked.push_back(k);
+  }
+  // One weight one thousandth above its range, one nothing, one right.
+  EnterWeight(*screen, asked[0], c[asked[0]].iCalWtMax + 1);
+  EnterWeight(*screen, asked[2], c[asked[2]].iCalculWt);
+  screen->Button(kCheck)->click();
+  EXPECT_EQ(Text(*screen, kMessage), "Errors in Answer Weights - ReEnter");
+  EXPECT_EQ(Color(*screen, kMessage), COLOR_FAULT_RED);
+  EXPECT_EQ(State().eReactionStep, 3814);
+  EXPECT_EQ(screen->Button(kPeriodicTable)->text(), "Math Answer");
+  EXPECT_EQ(Color(*screen, FieldRect(asked[0], 1, kColWeight)), COLOR_FAULT_RED);
+  EXPECT_EQ(WeightAt(*screen, asked[1], 1), " ?? ");
+  EXPECT_EQ(Color(*screen, FieldRect(asked[1], 1, kColWeight)), COLOR_FAULT_RED);
+  EXPECT_EQ(Color(*screen, FieldRect(asked[2], 1, kColWeight)), COLOR_BLACK);
+
+  // "Math Answer": the periodic table, then the reaction's weights as typed.
+  screen->Button(kPeriodicTable)->click();
+  ASSERT_EQ(listing.size(), 3u + 45u + 29u);
+  EXPECT_EQ(listing[2].find(" *****     *****     *****     _STEP_REENTERING_WEIGHT"), 0u);
+  EXPECT_EQ(listing[3], "Periodic Table of Some of the Elements\n");
+  EXPECT_EQ(listing[48], " Reactions With Weight\n");
+  const std::size_t row = 48 + 2 + 16 + 1 + 2 * static_cast<std::size_t>(asked[0]);
+  const CompoundWeight& w = State().sCompoundWeight[asked[0]];
+  EXPECT_EQ(listing[row], c[asked[0]].csReactionFormula + "\t" + S42_Weight_Text(w.CpdMw) +
+                              "\t  0.000\t" + S42_Weight_Text(w.CalculWt) + "\t" +
+                              S42_Weight_Text(w.CalWtMax) + "\t" + S42_Weight_Text(w.CalWtMin) +
+                              "\t" + S42_Weight_Text(w.CalWtMax + 1) + " \n");
+
+  // Corrected: at the lower end of one range, the upper end of the other.
+  EnterWeight(*screen, asked[0], c[asked[0]].iCalWtMin);
+  EnterWeight(*screen, asked[1], c[asked[1]].iCalWtMax);
+  EXPECT_EQ(Color(*screen, FieldRect(asked[0], 1, kColWeight)), COLOR_BLACK);
+  screen->Button(kCheck)->click();
+  EXPECT_EQ(Text(*screen, kMessage), "Weights Correct, GENERATE for another");
+  EXPECT_EQ(Color(*screen, kMessage), COLOR_ANSWER_BLUE);
+  EXPECT_EQ(State().eReactionStep, 3815);
+
+  // A repaint after the correct check shows the typed weights, as typed.
+  screen->CheckBox(BOX_COEFFICIENTS)->click();
+  EXPECT_EQ(WeightAt(*screen, asked[1], 1).toStdString(), S42_Weight_Text(c[asked[1]].iCalWtMax));
+  EXPECT_EQ(Color(*screen, FieldRect(asked[1], 1, kColWeight)), COLOR_BLACK);
+  // "Math Answer" after a correct check: the heading only.
+  screen->Button(kPeriodicTable)->click();
+  EXPECT_EQ(listing.size(), 2u);
+  EXPECT_TRUE(platform.exits.empty());
 }
 
 }  // namespace

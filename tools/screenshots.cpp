@@ -22,6 +22,7 @@
 #include "data/program_state.h"
 #include "help/help_window.h"
 #include "naming/naming_screen.h"
+#include "reactions/compound_weights.h"
 #include "reactions/reactions_screen.h"
 
 namespace {
@@ -214,6 +215,72 @@ bool SaveReactionsLevel(const QDir& dir, int level, const QString& name) {
   return Save(screen, dir, name);
 }
 
+// The weights level in its weight phase: a reaction whose expected weight passes 999.999 g,
+// the equation right, then three weights checked (one wrong, one not typed, one right), and
+// "Math Answer" with the periodic table and the reaction's weights.
+bool SaveWeightPhase(const QDir& dir, QWidget* parent) {
+  valtoria::ProgramState& s = valtoria::State();
+  valtoria::CategoryFlags flags{};
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    flags[i] = valtoria::kCategories[i].kind != valtoria::CategoryKind::kAcid;
+  }
+  valtoria::SetCategoryFlags(s, flags);
+  s.eReactionLevel = valtoria::REACTION_LEVEL_WEIGHTS;
+  valtoria::CScreen_4_2 screen;
+  const auto& c = screen.Problem().compounds;
+  int heavy = -1;
+  for (int tries = 0; tries < 3000 && heavy < 0; ++tries) {
+    screen.Button(1050)->click();
+    for (int k = 0; k < 4; ++k) {
+      if (c[k].iGivenWt == 0 && c[k].iCalculWt > 999999) heavy = k;
+    }
+  }
+  const int coef_boxes[] = {1124, 1128, 1131, 1135};
+  const int formula_boxes[] = {1126, 1129, 1132, 1136};
+  for (int k = 0; k < 4; ++k) {
+    Enter(screen, coef_boxes[k], QString::number(c[k].iActualNumberOf));
+    Enter(screen, formula_boxes[k], QString::fromStdString(c[k].csReactionFormula));
+  }
+  screen.Button(1075)->click();
+  bool ok = Save(screen, dir, QStringLiteral("137_reactions_weights_phase"));
+  // What "Periodic Table" opens while the weights are entered.
+  s.eHelp_Data = valtoria::HELP_REACTIONS;
+  {
+    valtoria::CAbout table(parent);
+    ok &= Save(table, dir, QStringLiteral("121_help_periodic_table"));
+  }
+  const int weight_boxes[] = {1122, 1127, 1130, 1133};
+  bool wrong_done = false;
+  for (int k = 0; k < 4; ++k) {
+    if (c[k].iGivenWt != 0) continue;
+    if (k == heavy) {
+      Enter(screen, weight_boxes[k], QString::number(c[k].iCalculWt));
+    } else if (!wrong_done) {
+      Enter(screen, weight_boxes[k], QString::number(c[k].iCalWtMax + 1));
+      wrong_done = true;
+    }
+  }
+  ok &= Save(screen, dir, QStringLiteral("137_reactions_weights_entered"));
+  screen.Button(1075)->click();
+  ok &= Save(screen, dir, QStringLiteral("137_reactions_weights_checked"));
+
+  // What "Math Answer" opens at this step.
+  valtoria::PublishWeights(screen.Problem(), s);
+  valtoria::PublishHelpCopies(screen.Problem(), s);
+  s.eHelp_Data = valtoria::HELP_REACTIONS;
+  valtoria::CAbout answer(parent);
+  ok &= Save(answer, dir, QStringLiteral("121_help_reaction_weights_table"));
+  QListWidget* list = answer.ListBox(1007);
+  const auto worked =
+      list->findItems(QStringLiteral(" Reactions With Weight"), Qt::MatchStartsWith);
+  if (!worked.isEmpty()) list->scrollToItem(worked.front(), QAbstractItemView::PositionAtTop);
+  ok &= Save(answer, dir, QStringLiteral("121_help_reaction_weights_worked"));
+  const auto table = list->findItems(QStringLiteral("\t Cpd Mw"), Qt::MatchStartsWith);
+  if (!table.isEmpty()) list->scrollToItem(table.front(), QAbstractItemView::PositionAtTop);
+  ok &= Save(answer, dir, QStringLiteral("121_help_reaction_weights_listing"));
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -325,5 +392,6 @@ int main(int argc, char** argv) {
                            QStringLiteral("137_reactions_balance"));
   ok &= SaveReactionsLevel(dir, valtoria::REACTION_LEVEL_WEIGHTS,
                            QStringLiteral("137_reactions_weights"));
+  ok &= SaveWeightPhase(dir, &modes);
   return ok ? 0 : 1;
 }
