@@ -5,6 +5,7 @@
 
 #include "base/fatal_error.h"
 #include "base/platform.h"
+#include "naming/answer_text.h"
 #include "reactions/compound_weights.h"
 #include "reactions/weight_text.h"
 
@@ -14,14 +15,6 @@ namespace {
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-std::string WithoutBlanks(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c != ' ') out += c;
-  }
-  return out;
 }
 
 // The number the leading digits form; 0 for none. Counted wide enough for any text the entry
@@ -102,7 +95,8 @@ std::string S42_Entry_Text(const SelectBox& box, const ReactionProblem& problem)
 EntryResult S42_Apply_Entry(const FieldSelection& selection, std::string_view typed,
                             ReactionProblem& problem) {
   EntryResult result;
-  std::string text = WithoutBlanks(typed);
+  // The entry box keeps Return: a line break counts as a blank, so it goes with them.
+  std::string text = WithoutBlanks(LineBreaksAsBlanks(typed));
   const int field = selection.eEditField;
   if (IsFormulaField(field)) {
     if (selection.iFormulaSlot < 0 || selection.iFormulaSlot >= _MAX_LOCATIONS) {
