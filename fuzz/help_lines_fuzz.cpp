@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,28 +60,24 @@ std::size_t PlainReportLength(bool balance_error) {
   return lengths[balance_error];
 }
 
-bool IsFuzzedLine(const std::string& item, const std::map<std::string, std::string>& texts) {
-  for (const auto& [label, text] : texts) {
-    if (item == label + text + "\n") return true;
-  }
-  return false;
-}
-
 void CheckReport(const std::vector<std::string>& items,
                  const std::map<std::string, std::string>& texts, bool balance_error) {
   FUZZ_CHECK(items.size() == PlainReportLength(balance_error));
-  for (const auto& [label, text] : texts) {
-    bool found = false;
-    for (const std::string& item : items) found = found || item == label + text + "\n";
-    FUZZ_CHECK(found);
-  }
   FUZZ_CHECK(items.size() > 2 && items[2] == texts.at("") + "\n");  // the failed check's text
+  // Each outside text stands, unchanged, on the line of its label.
+  std::set<std::string> missing;
+  for (const auto& [label, text] : texts) {
+    if (!label.empty()) missing.insert(label + text + "\n");
+  }
+  const std::set<std::string> fuzzed = missing;
   for (std::size_t i = 0; i < items.size(); ++i) {
     FUZZ_CHECK(!items[i].empty() && items[i].back() == '\n');
-    if (i == 2 || IsFuzzedLine(items[i], texts) || IsPrintableLine(items[i])) continue;
+    missing.erase(items[i]);
+    if (i == 2 || fuzzed.contains(items[i]) || IsPrintableLine(items[i])) continue;
     // Only the balancing block formats outside text into a line, cut to the line buffer.
     FUZZ_CHECK(balance_error && items[i].size() <= 100);
   }
+  FUZZ_CHECK(missing.empty());
 }
 
 }  // namespace
