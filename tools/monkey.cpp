@@ -343,6 +343,17 @@ class Monkey {
   std::mt19937_64 random_;
 };
 
+// The offscreen platform's notes on what it cannot do (raise, grab, size hints) are noise
+// here; every other message goes through.
+QtMessageHandler g_qt_handler = nullptr;
+
+void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support"))) {
+    return;
+  }
+  g_qt_handler(type, context, text);
+}
+
 bool ReadArguments(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string name = argv[i];
@@ -407,6 +418,7 @@ int main(int argc, char** argv) {
   EnterWorkDirectory();
   if (g_run.done == 0) std::printf("monkey: seed %llu, %ld events\n", g_run.seed, g_run.events);
 
+  g_qt_handler = qInstallMessageHandler(FilterQtMessages);
   QApplication app(argc, argv);
   StartShell(app);
   MonkeyPlatform platform;
