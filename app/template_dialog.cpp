@@ -164,7 +164,11 @@ void TemplateDialog::Build(std::optional<ColorRef> background) {
   }
 
   focus_ring_ = new FocusRing(this);
-  connect(qApp, &QApplication::focusChanged, this, [this] { MoveFocusRing(); });
+  focus_watch_ = connect(qApp, &QApplication::focusChanged, this, [this] { MoveFocusRing(); });
+}
+
+TemplateDialog::~TemplateDialog() {
+  disconnect(focus_watch_);
 }
 
 QWidget* TemplateDialog::MakeControl(const ControlTemplate& c, const QString& text,

@@ -28,6 +28,8 @@ class TemplateDialog : public QDialog {
   // none keeps the toolkit's own colours.
   explicit TemplateDialog(int template_id, QWidget* parent = nullptr,
                           std::optional<ColorRef> background = COLOR_SCREEN_GREEN);
+  // Stops following the focus before the controls go: their destruction moves the focus.
+  ~TemplateDialog() override;
 
   // Runs the dialog modally; returns QDialog::Accepted (IDOK) or Rejected (IDCANCEL).
   int DoModal();
@@ -78,6 +80,7 @@ class TemplateDialog : public QDialog {
   QHash<int, QWidget*> controls_;
   QHash<int, QRect> template_rects_;  // in pixels
   QWidget* focus_ring_ = nullptr;
+  QMetaObject::Connection focus_watch_;
   QPushButton* default_button_ = nullptr;
   int base_x_ = 1;
   int base_y_ = 1;

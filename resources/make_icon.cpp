@@ -1,4 +1,6 @@
-// Writes the program icon as a PNG for the desktop entry.
+// Writes the program icon for the desktop entry as PNGs at the sizes desktops ask for:
+// OUT_DIR/hicolor/NxN/apps/valtoria.png.
+#include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -7,8 +9,14 @@
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: valtoria_make_icon OUT.png\n");
+    std::fprintf(stderr, "usage: valtoria_make_icon OUT_DIR\n");
     return 2;
   }
-  return valtoria::DrawIconImage(128).save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const QString folder =
+        QStringLiteral("%1/hicolor/%2x%2/apps").arg(QString::fromLocal8Bit(argv[1])).arg(size);
+    if (!QDir().mkpath(folder)) return 1;
+    if (!valtoria::DrawIconImage(size).save(folder + QStringLiteral("/valtoria.png"))) return 1;
+  }
+  return 0;
 }

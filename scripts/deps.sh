@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core)
 if [ "${VALTORIA_BENCHMARKS:-OFF}" = "ON" ]; then packages+=(libbenchmark-dev); fi
+# The fuzz targets: clang and its libFuzzer and sanitizer run times.
+if [ "${VALTORIA_FUZZ:-OFF}" = "ON" ]; then packages+=(clang-14 libclang-rt-14-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,9 +4,14 @@
 #include <QApplication>
 
 #include "app/shell.h"
+#include "tests/recording_platform.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // A program end reached through Qt ends a child process instead of throwing through Qt;
+  // the child is a fresh exec of this binary, not a fork of a process with Qt's threads.
+  valtoria::testing::ProcessExitBy() = valtoria::testing::ExitBy::kEndingTheProcess;
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   QApplication app(argc, argv);
   valtoria::ConfigureApplication(app);
   return RUN_ALL_TESTS();

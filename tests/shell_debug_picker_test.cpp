@@ -14,6 +14,7 @@
 #include "data/program_state.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
+#include "tests/shell_test_support.h"
 
 namespace valtoria {
 namespace {
@@ -137,10 +138,9 @@ TEST_F(DebugPickerTest, TurnButtonsOffTicksExactlyTheOneBox) {
 TEST_F(DebugPickerTest, TurnButtonsOffOutsideOneToTwelveIsFatal) {
   CSWDebug picker;
   for (const int n : {0, 13, -1}) {
-    EXPECT_THROW(picker.Turn_Buttons_Off(n), testing::ExitCalled) << n;
-    EXPECT_EQ(State().csErrorFromLoc, "ERROR CSWDebug::Turn_Buttons_Off");
-    EXPECT_EQ(platform.help_topics.back(), HELP_ERROR_CRASH);
-    EXPECT_EQ(platform.exits.back(), 1);
+    EXPECT_PROGRAM_ENDS(picker.Turn_Buttons_Off(n), 1, "help topics [1003]",
+                        "error \"ERROR CSWDebug::Turn_Buttons_Off\"")
+        << n;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "app/template_dialog.h"
 #include "data/program_state.h"
 #include "tests/recording_platform.h"
+#include "tests/shell_test_support.h"
 
 namespace valtoria {
 namespace {
@@ -269,8 +270,8 @@ TEST_F(DisplayAreaTest, AScreenReaderReadsEveryRectangle) {
 }
 
 TEST_F(DisplayAreaTest, AnUnnamedRectangleIsAnInternalFault) {
-  EXPECT_THROW(display->SSTextOut(42, "x", SS_LEFT, COLOR_WHITE, SS_CLIPPED), testing::ExitCalled);
-  EXPECT_EQ(State().csErrorFromLoc, "ERROR DisplayArea::SSTextOut rectangle 42");
+  EXPECT_PROGRAM_ENDS(display->SSTextOut(42, "x", SS_LEFT, COLOR_WHITE, SS_CLIPPED), 1,
+                      "error \"ERROR DisplayArea::SSTextOut rectangle 42\"");
 }
 
 }  // namespace

@@ -205,16 +205,9 @@ TEST_F(HelpWindowTest, ExitPgmEscapeAndCloseBoxEndTheProgramWithZero) {
     State().eHelp_Data = HELP_PROGRAM_INFO;
     CAbout help;
     help.show();
-    try {
-      leave(help);
-      ADD_FAILURE() << "the program went on";
-    } catch (const testing::ExitCalled& exit) {
-      EXPECT_EQ(exit.code, 0);
-    }
-    EXPECT_EQ(State().eHelp_Data, HELP_NONE);
+    EXPECT_PROGRAM_ENDS(leave(help), 0, "help data " + std::to_string(HELP_NONE) + ";");
     help.hide();
   }
-  EXPECT_EQ(platform.exits, (std::vector<int>{0, 0, 0}));
 }
 
 // A screen whose button fails an internal check.
@@ -232,25 +225,20 @@ TEST_F(HelpWindowTest, FatalErrorFromAScreenEndsWithOneAfterReturnAndZeroAfterEx
     SetStartValues();
     FailingScreen screen;
     screen.show();
-    std::vector<std::string> shown;
     platform.on_help = [&] {
       CAbout help(&screen);
       help.show();
-      shown = ListItems(help);
+      const std::vector<std::string> shown = ListItems(help);
+      for (std::size_t i = 0; i < shown.size() && i < 3; ++i) {
+        platform.notes.push_back("shown " + std::to_string(i) + ": " + shown[i]);
+      }
       help.Button(button)->click();
     };
-    try {
-      screen.Button(1013)->click();
-      ADD_FAILURE() << "the program went on";
-    } catch (const testing::ExitCalled& exit) {
-      EXPECT_EQ(exit.code, button == IDOK ? 1 : 0);
-    }
-    ASSERT_GE(shown.size(), 3u);
-    EXPECT_EQ(shown[1], HeadingItem("_ERROR_CRASH"));
-    EXPECT_EQ(shown[2], "ERROR CScreen_4_2::OnInitDialog()-1\n");
+    EXPECT_PROGRAM_ENDS(screen.Button(1013)->click(), button == IDOK ? 1 : 0, "help topics [1003]",
+                        "shown 1: " + HeadingItem("_ERROR_CRASH"),
+                        "shown 2: ERROR CScreen_4_2::OnInitDialog()-1\n");
     screen.hide();
   }
-  EXPECT_EQ(platform.help_topics, (std::vector<int>{1003, 1003}));
 }
 
 TEST_F(HelpWindowTest, TabbedFieldsStartAtTheStops) {

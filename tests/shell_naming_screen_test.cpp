@@ -511,15 +511,14 @@ TEST_F(NamingScreenTest, InconsistenciesEndTheProgramWithTheirTexts) {
   for (const Case& c : cases) {
     platform.help_topics.clear();
     auto screen = Open(c.mode);
-    EXPECT_THROW(c.act(*screen), testing::ExitCalled) << c.text;
-    EXPECT_EQ(State().csErrorFromLoc, c.text);
-    EXPECT_EQ(platform.help_topics, std::vector<int>{HELP_ERROR_CRASH});
-    EXPECT_EQ(platform.exits.back(), 1);
+    EXPECT_PROGRAM_ENDS(c.act(*screen), 1, "help topics [1003]",
+                        "error \"" + std::string(c.text) + "\"")
+        << c.text;
   }
 
   State().eScn3_NameFormulaeSelection = 54;
-  EXPECT_THROW(Screen screen, testing::ExitCalled);
-  EXPECT_EQ(State().csErrorFromLoc, "ERROR CScreen_4_1::OnInitDialog eScn3_NameFormulaeSelection");
+  EXPECT_PROGRAM_ENDS(Screen screen, 1,
+                      "error \"ERROR CScreen_4_1::OnInitDialog eScn3_NameFormulaeSelection\"");
 }
 
 // What the name and formula checks call to paint their verdict.
@@ -636,8 +635,7 @@ TEST_F(NamingScreenTest, CategoryBoxesSetTheirFlagsAndRebuildTheLists) {
 
 TEST_F(NamingScreenTest, ExitPgmEndsTheProgramWithCode1) {
   auto screen = Open(51);
-  EXPECT_THROW(screen->Button(1034)->click(), testing::ExitCalled);
-  EXPECT_EQ(platform.exits, std::vector<int>{1});
+  EXPECT_PROGRAM_ENDS(screen->Button(1034)->click(), 1);
 }
 
 TEST_F(NamingScreenTest, BackClosesTheScreen) {

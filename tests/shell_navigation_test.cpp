@@ -240,8 +240,7 @@ TEST_F(NavigationTest, BackEscapeAndEnterCloseTheMenus) {
 TEST_F(NavigationTest, EnterInTheActivityMenuIsExitPgm) {
   CScreen_2 menu;
   menu.show();
-  EXPECT_THROW(PressKey(&menu, Qt::Key_Return), testing::ExitCalled);
-  EXPECT_EQ(platform.exits, std::vector<int>{0});
+  EXPECT_PROGRAM_ENDS(PressKey(&menu, Qt::Key_Return), 0);
 }
 
 TEST_F(NavigationTest, EveryExitPgmEndsWithCodeZero) {
@@ -252,10 +251,12 @@ TEST_F(NavigationTest, EveryExitPgmEndsWithCodeZero) {
       {&books, 1048}, {&activities, 1047}, {&modes, 1049}};
   for (const auto& [dialog, id] : buttons) {
     dialog->show();
-    EXPECT_THROW(dialog->Button(id)->click(), testing::ExitCalled) << id;
-    EXPECT_TRUE(dialog->isVisible()) << "dialogs stay open until the process ends";
+    platform.on_end = [this, dialog = dialog] {
+      platform.notes.push_back(dialog->isVisible() ? "dialog open" : "dialog closed");
+    };
+    // Dialogs stay open until the process ends.
+    EXPECT_PROGRAM_ENDS(dialog->Button(id)->click(), 0, "dialog open") << id;
   }
-  EXPECT_EQ(platform.exits, (std::vector<int>{0, 0, 0}));
 }
 
 TEST_F(NavigationTest, ControlsSitAtTheirDialogUnitPositions) {

@@ -20,6 +20,7 @@
 #include "tests/fresh_run.h"
 #include "tests/recording_help_window.h"
 #include "tests/recording_platform.h"
+#include "tests/shell_test_support.h"
 
 namespace valtoria {
 namespace {
@@ -386,8 +387,7 @@ TEST_F(ReactionsScreenTest, CategoryBoxesOpenUntickedAndSetTheFlags) {
 
 TEST_F(ReactionsScreenTest, ExitPgmEndsWithCodeOne) {
   auto screen = Open(3300);
-  EXPECT_THROW(screen->Button(1077)->click(), testing::ExitCalled);
-  EXPECT_EQ(platform.exits, std::vector<int>{1});
+  EXPECT_PROGRAM_ENDS(screen->Button(1077)->click(), 1);
 }
 
 TEST_F(ReactionsScreenTest, AMessageBlanksOnlyItsOwnRectangle) {

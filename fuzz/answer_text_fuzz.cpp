@@ -1,0 +1,39 @@
+// The answer preparation: the form without leading blanks is the typed text less the blanks
+// in front of it, and the form without blanks is the typed text less every blank; tabs, line
+// breaks and every other byte stay.
+#include <cstdint>
+#include <string>
+
+#include "data/program_state.h"
+#include "fuzz/fuzz_support.h"
+#include "naming/answer_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace valtoria;
+  static fuzz::FuzzPlatform platform;
+  const std::string typed(reinterpret_cast<const char*>(data), size);
+  ProgramState& s = State();
+  s.scsStudentResponse = typed;
+  PrepareAnswerTexts();
+  const std::string& nlb = s.scsStudentResponseNLB;
+  const std::string& no_blanks = s.scsStudentResponseNoBlanks;
+
+  FUZZ_CHECK(s.scsStudentResponse == typed);
+  FUZZ_CHECK(nlb.empty() || nlb.front() != ' ');
+  FUZZ_CHECK(nlb.size() <= typed.size());
+  const std::size_t cut = typed.size() - nlb.size();
+  FUZZ_CHECK(typed.compare(cut, std::string::npos, nlb) == 0);
+  const std::size_t first = typed.find_first_not_of(' ');
+  FUZZ_CHECK(first == std::string::npos ? nlb.empty() : first == cut);
+
+  std::size_t at = 0;
+  for (const char c : typed) {
+    if (c == ' ') continue;
+    FUZZ_CHECK(at < no_blanks.size() && no_blanks[at] == c);
+    ++at;
+  }
+  FUZZ_CHECK(at == no_blanks.size());
+  FUZZ_CHECK(WithoutBlanks(nlb) == no_blanks);
+  FUZZ_CHECK(WithoutLeadingBlanks(nlb) == nlb);
+  return 0;
+}
