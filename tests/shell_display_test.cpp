@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <algorithm>
 
 #include "app/display_area.h"
 #include "app/template_dialog.h"
@@ -34,8 +35,9 @@ bool IsDark(QRgb pixel) {
 // The dark pixels' bounding box inside r of a picture, empty when there are none.
 QRect DarkBounds(const QImage& image, const DeviceRect& r) {
   QRect bounds;
-  for (int y = r.top; y < r.bottom; ++y) {
-    for (int x = r.left; x < r.right; ++x) {
+  // A rectangle may reach past the picture's edge; only the picture has pixels.
+  for (int y = std::max(r.top, 0); y < std::min(r.bottom, image.height()); ++y) {
+    for (int x = std::max(r.left, 0); x < std::min(r.right, image.width()); ++x) {
       if (IsDark(image.pixel(x, y))) bounds |= QRect(x, y, 1, 1);
     }
   }
