@@ -96,18 +96,23 @@ inline std::string Packed(std::string_view typed) {
   return WithoutBlanks(LineBreaksAsBlanks(typed));
 }
 
-// The remark naming what was typed besides the parts: `marker` stands before it. A blank-only
-// remark ends at the blanks, or at its closing quote when the student typed no quote.
+// The remark naming what was typed besides the parts: `marker` stands before it, and the text
+// after it, quoted or not, holds more than blanks. Quotes are read as the program's own only
+// when the student typed none.
 inline void CheckExtraRemarks(const std::string& line, const std::string& marker,
                               std::string_view typed) {
+  const bool typed_quote = typed.find('\'') != std::string_view::npos;
+  auto skip_blanks = [&](std::size_t k) {
+    while (k < line.size() && line[k] == ' ') ++k;
+    return k;
+  };
   for (std::size_t at = line.find(marker); at != std::string::npos;
        at = line.find(marker, at + 1)) {
-    std::size_t k = at + marker.size();
-    while (k < line.size() && line[k] == ' ') ++k;
+    std::size_t k = skip_blanks(at + marker.size());
     FUZZ_CHECK(k < line.size());
-    if (line[k] == '\'' && marker.back() == '\'') {
-      FUZZ_CHECK(typed.find('\'') != std::string_view::npos);
-    }
+    if (line[k] != '\'' || typed_quote) continue;
+    k = skip_blanks(k + 1);
+    FUZZ_CHECK(k < line.size() && line[k] != '\'');
   }
 }
 
@@ -131,7 +136,7 @@ inline void CheckVerdict(const Verdict& v, std::string_view typed) {
     }
     // A student who typed the remark's own words is not checked by them.
     if (typed.find("Extra") != std::string_view::npos) continue;
-    for (const char* marker : {"Extra  is: '", "Extra is: '", "Extra = "}) {
+    for (const char* marker : {"Extra  is: ", "Extra is: ", "Extra = "}) {
       CheckExtraRemarks(m.text, marker, typed);
     }
   }

@@ -219,6 +219,11 @@ class Monkey {
     if (name == "valtoria::CScreen_4_1") {
       name += "-mode-" + std::to_string(State().eScn3_NameFormulaeSelection);
     }
+    if (name == "valtoria::CScreen_4_2") {
+      // Each level, and how far into a problem the run has gone at it.
+      name += "-level-" + std::to_string(State().eReactionLevel);
+      g_run.seen.insert(name + "-step-" + std::to_string(State().eReactionStep));
+    }
     g_run.seen.insert(name);
   }
 
