@@ -6,6 +6,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -96,24 +97,26 @@ inline std::string Packed(std::string_view typed) {
   return WithoutBlanks(LineBreaksAsBlanks(typed));
 }
 
-// The remark naming what was typed besides the parts: `marker` stands before it, and the text
-// after it, quoted or not, holds more than blanks. Quotes are read as the program's own only
-// when the student typed none.
-inline void CheckExtraRemarks(const std::string& line, const std::string& marker,
-                              std::string_view typed) {
-  const bool typed_quote = typed.find('\'') != std::string_view::npos;
-  auto skip_blanks = [&](std::size_t k) {
-    while (k < line.size() && line[k] == ' ') ++k;
-    return k;
-  };
-  for (std::size_t at = line.find(marker); at != std::string::npos;
-       at = line.find(marker, at + 1)) {
-    std::size_t k = skip_blanks(at + marker.size());
-    FUZZ_CHECK(k < line.size());
-    if (line[k] != '\'' || typed_quote) continue;
-    k = skip_blanks(k + 1);
-    FUZZ_CHECK(k < line.size() && line[k] != '\'');
+// The remark naming what was typed besides the parts: the first "Extra" marker of the line
+// is the program's (the student's text only follows one), and the text after it, quoted or
+// not, holds more than blanks. A quote is read as the program's own only when the student
+// typed none.
+inline void CheckExtraRemark(const std::string& line, std::string_view typed) {
+  std::size_t k = std::string::npos;
+  for (const std::string_view marker : {"Extra  is: ", "Extra is: ", "Extra = "}) {
+    const std::size_t at = line.find(marker);
+    if (at != std::string::npos) k = std::min(k, at + marker.size());
   }
+  if (k == std::string::npos) return;
+  auto skip_blanks = [&](std::size_t i) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    return i;
+  };
+  k = skip_blanks(k);
+  FUZZ_CHECK(k < line.size());
+  if (line[k] != '\'' || typed.find('\'') != std::string_view::npos) return;
+  k = skip_blanks(k + 1);
+  FUZZ_CHECK(k < line.size() && line[k] != '\'');
 }
 
 // What every verdict must hold, whatever was typed: line 1 written, each line written once
@@ -134,11 +137,7 @@ inline void CheckVerdict(const Verdict& v, std::string_view typed) {
         FUZZ_CHECK(judged.find(c) != std::string::npos);
       }
     }
-    // A student who typed the remark's own words is not checked by them.
-    if (typed.find("Extra") != std::string_view::npos) continue;
-    for (const char* marker : {"Extra  is: ", "Extra is: ", "Extra = "}) {
-      CheckExtraRemarks(m.text, marker, typed);
-    }
+    CheckExtraRemark(m.text, typed);
   }
   if (!v.accepted) FUZZ_CHECK(verdict->color == COLOR_FAULT_RED);
 }
