@@ -1,10 +1,14 @@
 // The subscript painter on a surface of fuzzed metrics, in every mode and justification:
 // the runs and scripted characters drawn read back as the marked text does, fills cover
-// exactly the rectangle, clipped runs carry the rectangle as their clip, and a text that fits
-// the rectangle's width is painted inside it whatever the justification.
+// exactly the rectangle, clipped runs carry the rectangle as their clip, a text that fits the
+// rectangle's width is painted inside it whatever the justification, and the entry font is
+// selected again at the end.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +18,7 @@
 namespace valtoria::fuzz {
 namespace {
 
-// Every character of a font is as wide as the font says.
+// Fonts are as tall and as wide per character as the input makes them; any of them may fail.
 class FakeSurface final : public TextSurface {
  public:
   struct Font : SurfaceFont {
@@ -29,20 +33,29 @@ class FakeSurface final : public TextSurface {
     DeviceRect clip;
   };
 
-  std::optional<FontSize> EntryFont() override { return entry; }
-  std::unique_ptr<SurfaceFont> CreatePointFont(int, std::string_view) override {
-    return fail_main ? nullptr : std::make_unique<Font>(main);
+  std::optional<FontSize> SizeOf(const SurfaceFont* font) override {
+    if (font == nullptr) return entry;
+    if (fail_size) return std::nullopt;
+    return Seen(static_cast<const Font*>(font)->size);
   }
-  std::unique_ptr<SurfaceFont> CreateFont(const FontSize& size) override {
-    ++made;
-    if ((made == 1 && fail_sub) || (made == 2 && fail_sup)) return nullptr;
-    return std::make_unique<Font>(size);
+  std::unique_ptr<SurfaceFont> CreatePointFont(int tenths, std::string_view) override {
+    if (fail_main) return nullptr;
+    return std::make_unique<Font>(
+        FontSize{tenths * height_per_100 / 100, tenths * width_per_100 / 100});
+  }
+  // Scripted fonts come in pairs, the subscript's first.
+  std::unique_ptr<SurfaceFont> CreateFont(const SurfaceFont*, const FontSize& size) override {
+    const bool sub = made++ % 2 == 0;
+    if ((sub && fail_sub) || (!sub && fail_sup)) return nullptr;
+    return std::make_unique<Font>(
+        FontSize{size.height, size.width != 0 ? size.width : size.height / 2});
   }
   void SelectFont(const SurfaceFont* font) override {
     selected = font != nullptr ? static_cast<const Font*>(font)->size : EntrySize();
+    entry_selected = font == nullptr;
   }
   TextExtent MeasureText(std::string_view text) override {
-    return {Characters(text) * selected.width, selected.height};
+    return {Characters(text) * selected.width, Seen(selected).height};
   }
   void FillRect(const DeviceRect& rect, ColorRef) override { fills.push_back(rect); }
   void DrawText(int x, int, std::string_view text, const TextStyle& style) override {
@@ -56,43 +69,41 @@ class FakeSurface final : public TextSurface {
     return n;
   }
   FontSize EntrySize() const { return entry.value_or(FontSize{16, 7}); }
+  FontSize Seen(const FontSize& size) {
+    tallest = std::max(tallest, size.height);
+    return size;
+  }
 
   std::optional<FontSize> entry;
-  FontSize main;
-  bool fail_main = false, fail_sub = false, fail_sup = false;
+  int height_per_100 = 20;
+  int width_per_100 = 8;
+  bool fail_main = false, fail_size = false, fail_sub = false, fail_sup = false;
   int made = 0;
+  int tallest = 0;
   FontSize selected;
+  bool entry_selected = true;
   std::vector<DeviceRect> fills;
   std::vector<Piece> pieces;
 };
 
 // The marked text as a reader sees it, worked out apart from the painter: "_x" and "^x" show
-// x (one whole UTF-8 character), "__" and "^^" one literal mark, a final mark nothing. Also
-// the width the line takes in the fake's fonts.
-struct Reading {
-  std::string text;
-  int width = 0;
-};
-
-Reading Read(std::string_view text, int main_width, int sub_width, int sup_width, int gap) {
-  Reading reading;
+// x (one whole UTF-8 character), "__" and "^^" one literal mark, a final mark nothing.
+std::string Read(std::string_view text) {
+  std::string reading;
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
     if (c != '_' && c != '^') {
-      reading.text += c;
-      reading.width += IsContinuationByte(c) ? 0 : main_width;
+      reading += c;
       ++i;
     } else if (i + 1 == text.size()) {
       ++i;
     } else if (text[i + 1] == c) {
-      reading.text += c;
-      reading.width += main_width;
+      reading += c;
       i += 2;
     } else {
       std::size_t end = i + 2;
       while (end < text.size() && IsContinuationByte(text[end])) ++end;
-      reading.text += text.substr(i + 1, end - i - 1);
-      reading.width += (c == '^' ? sup_width : sub_width) + gap;
+      reading += text.substr(i + 1, end - i - 1);
       i = end;
     }
   }
@@ -101,32 +112,34 @@ Reading Read(std::string_view text, int main_width, int sub_width, int sup_width
 
 void CheckPainting(const FakeSurface& surface, const std::string& text, const DeviceRect& rect,
                    int mode) {
-  const FontSize main = surface.fail_main ? surface.EntrySize() : surface.main;
-  // Scripted fonts are half the entry font's width; one that could not be made is the main one.
-  const int half = surface.entry ? surface.entry->width / 2 : 0;
-  const int sub_width = surface.entry && !surface.fail_sub ? half : main.width;
-  const int sup_width = surface.entry && !surface.fail_sup ? half : main.width;
-  const Reading reading = Read(text, main.width, sub_width, sup_width, half);
-
+  const std::string reading = Read(text);
   std::string drawn;
+  int first = 0, last = 0;
   for (const FakeSurface::Piece& piece : surface.pieces) {
     drawn += piece.text;
     FUZZ_CHECK(!piece.text.empty());
     FUZZ_CHECK(piece.clipped == ((mode & SS_CLIPPED) != 0));
     if (piece.clipped) FUZZ_CHECK(piece.clip == rect);
     if (IsUtf8(text)) FUZZ_CHECK(IsUtf8(piece.text));
-    // Whatever the justification, a line as wide as the rectangle or narrower stays in it.
-    if (reading.width <= rect.Width()) {
+    first = drawn.size() == piece.text.size() ? piece.x : std::min(first, piece.x);
+    last = drawn.size() == piece.text.size() ? piece.x + piece.width
+                                             : std::max(last, piece.x + piece.width);
+  }
+  FUZZ_CHECK(drawn == reading);
+  FUZZ_CHECK(surface.entry_selected);
+  // Whatever the justification, a line that fits the rectangle's width, with room for the
+  // space before a scripted character, is painted inside it.
+  if (!surface.pieces.empty() && last - first + surface.tallest <= rect.Width()) {
+    for (const FakeSurface::Piece& piece : surface.pieces) {
       FUZZ_CHECK(piece.x >= rect.left);
       FUZZ_CHECK(piece.x + piece.width <= rect.right);
     }
   }
-  FUZZ_CHECK(drawn == reading.text);
   for (const DeviceRect& fill : surface.fills) FUZZ_CHECK(fill == rect);
   FUZZ_CHECK(surface.fills.empty() == ((mode & SS_OPAQUE) == 0));
   // What the display reports as the cell's text.
-  if (!(mode & SS_OPAQUE) && reading.text.find_first_not_of(' ') != std::string::npos) {
-    FUZZ_CHECK(SSVisibleText(text, mode) == reading.text);
+  if (!(mode & SS_OPAQUE) && reading.find_first_not_of(' ') != std::string::npos) {
+    FUZZ_CHECK(SSVisibleText(text, mode) == reading);
   }
 }
 
@@ -150,11 +163,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (in.ConsumeBool()) {
     surface.entry = FontSize{in.ConsumeIntegralInRange(0, 80), in.ConsumeIntegralInRange(0, 40)};
   }
-  surface.main = {in.ConsumeIntegralInRange(1, 100), in.ConsumeIntegralInRange(0, 60)};
+  surface.height_per_100 = in.ConsumeIntegralInRange(1, 100);
+  surface.width_per_100 = in.ConsumeIntegralInRange(0, 60);
   const auto failures = in.ConsumeIntegral<std::uint8_t>();
   surface.fail_main = failures & 1;
   surface.fail_sub = failures & 2;
   surface.fail_sup = failures & 4;
+  surface.fail_size = failures & 8;
   surface.selected = surface.EntrySize();
   const std::string text = in.ConsumeRemainingBytesAsString();
 

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -19,7 +20,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +41,7 @@
 #include "base/platform.h"
 #include "data/codes.h"
 #include "data/program_state.h"
+#include "reactions/reaction_entry.h"
 
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
@@ -187,10 +192,10 @@ class Monkey {
       Key(popup, keys[Pick(4)], {}, "popup");
       return;
     }
-    QWidget* window = QApplication::activeModalWidget();
-    if (window == nullptr) window = QApplication::activeWindow();
+    QWidget* window = ActiveWindow();
     if (window == nullptr) return Note("no window");
     See(window);
+    if (IsReactionsScreen(window) && Pick(20) == 0) return KnownAnswer(window);
     const int roll = Pick(100);
     if (roll < 55) return Click(window);
     if (roll < 85) return PressKey(window);
@@ -201,6 +206,11 @@ class Monkey {
     g_action = "close " + Name(window);
     Note(g_action);
     window->close();
+  }
+
+  static QWidget* ActiveWindow() {
+    QWidget* window = QApplication::activeModalWidget();
+    return window != nullptr ? window : QApplication::activeWindow();
   }
 
   // Whether to leave out an action that ended the program before (nine times in ten).
@@ -218,6 +228,11 @@ class Monkey {
     std::string name = window->metaObject()->className();
     if (name == "valtoria::CScreen_4_1") {
       name += "-mode-" + std::to_string(State().eScn3_NameFormulaeSelection);
+    }
+    if (name == "valtoria::CScreen_4_2") {
+      // Each level, and how far into a problem the run has gone at it.
+      name += "-level-" + std::to_string(State().eReactionLevel);
+      g_run.seen.insert(name + "-step-" + std::to_string(State().eReactionStep));
     }
     g_run.seen.insert(name);
   }
@@ -240,9 +255,67 @@ class Monkey {
     for (int again = 0; again < 3 && Discouraged("click " + Name(control)); ++again) {
       control = controls[Pick(static_cast<int>(controls.size()))];
     }
+    ClickControl(window, control);
+  }
+
+  static bool IsReactionsScreen(const QWidget* window) {
+    return std::string(window->metaObject()->className()) == "valtoria::CScreen_4_2";
+  }
+
+  // The right entry of a field, as the program state holds the reaction: the coefficient, the
+  // formula, or the expected weight's digits (thousandths).
+  static std::string RightEntry(const SelectBox& box) {
+    const ProgramState& s = State();
+    const int k = box.compound;
+    if (IsCoefficientField(box.eEditField)) {
+      return std::to_string(std::array{s.iCoef_1, s.iCoef_2, s.iCoef_3, s.iCoef_4}[k]);
+    }
+    if (IsFormulaField(box.eEditField)) return s.csReactionFormula[k];
+    return std::to_string(s.sCompoundWeight[k].CalculWt);
+  }
+
+  // Now and then a student who knows the answer: a click on each shown select box, the entry
+  // box's text replaced by that field's answer, then most times "Check", so that runs get past
+  // the equation to the weights and their judging.
+  void KnownAnswer(QWidget* window) {
+    const QPointer<QWidget> alive = window;
+    auto* entry = window->findChild<QPlainTextEdit*>();
+    for (const SelectBox& box : kSelectBoxes) {
+      QWidget* select = window->findChild<QWidget*>(QString::number(box.id));
+      if (select == nullptr || !select->isVisible() || !select->isEnabled()) continue;
+      // A select box has no label: the middle of it may miss its square, so click it as the
+      // button it is.
+      Note("click select box " + Name(select));
+      if (auto* button = qobject_cast<QAbstractButton*>(select)) button->click();
+      if (alive.isNull() || ActiveWindow() != window || entry == nullptr || !entry->isVisible()) {
+        return;
+      }
+      entry->setFocus(Qt::MouseFocusReason);
+      Key(entry, Qt::Key_A, Qt::ControlModifier, "Ctrl+A");
+      if (alive.isNull()) return;
+      const std::string answer = RightEntry(box);
+      Key(entry, Qt::Key_unknown, {}, "known answer '" + answer + "'",
+          QString::fromStdString(answer));
+      if (alive.isNull() || ActiveWindow() != window) return;
+    }
+    g_action.clear();
+    QWidget* check = window->findChild<QWidget*>(QStringLiteral("1075"));
+    if (check != nullptr && check->isVisible() && check->isEnabled() && Pick(4) != 0) {
+      ClickControl(window, check);
+      if (!alive.isNull()) Note("step after the check: " + std::to_string(State().eReactionStep));
+    }
+  }
+
+  void ClickControl(QWidget* window, QWidget* control) {
     g_action = "click " + Name(control);
     QWidget* target = control;
     QPoint at = control->rect().center();
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+      // Where a click ticks it: a box without a label is wider than its square.
+      QStyleOptionButton option;
+      option.initFrom(box);
+      at = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box).center();
+    }
     if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
       target = view->viewport();
       at = QPoint(Pick(std::max(1, target->width())), Pick(std::max(1, target->height())));

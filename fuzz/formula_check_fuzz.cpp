@@ -1,0 +1,29 @@
+// The formula checker: a typed formula against any compound of either book. Accepted exactly
+// when the formula stands there blanks and line breaks aside, in black only when nothing but
+// blanks in front was added; any verdict has its lines written once, printable unless the
+// student typed the byte, a wrong one named in red, and no "Extra" remark of blanks only.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <string>
+
+#include "fuzz/checker_support.h"
+#include "naming/formula_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace valtoria;
+  using namespace valtoria::fuzz;
+  static FuzzPlatform platform;
+  FuzzedDataProvider in(data, size);
+  const Compound& c = *PickCompound(in).compound;
+  bool untouched = false;
+  const std::string typed = ShapeAnswer(in, c.csProgramChemicalFormula, untouched);
+  const Verdict v = CheckTypedFormula(c, typed);
+  CheckVerdict(v, typed);
+  FUZZ_CHECK(v.accepted == (Packed(typed) == c.csProgramChemicalFormula));
+  const bool exact = WithoutLeadingBlanks(LineBreaksAsBlanks(typed)) == c.csProgramChemicalFormula;
+  FUZZ_CHECK((v.accepted && v.Line(1)->color == COLOR_BLACK) == exact);
+  if (untouched) FUZZ_CHECK(exact);
+  FUZZ_CHECK(platform.messages == 0);
+  return 0;
+}
