@@ -73,12 +73,20 @@ bool CS42_13_Generate_Chemical_Name(int k, ReactionProblem& problem) {
   }
   Calculate_Chemical_Formula();
   const Compound drawn = CurrentCompound(s);
-  ReactionCompound& c = problem.compounds[k];
-  c.eCationTypeOf = drawn.tCationType;
   // Acids are kept out of the draw, so a reactant is always one cation with one anion.
   if (!IsIonicCationType(drawn.tCationType)) {
     ReportFatalError("CScreen_4_2::CS42_13_Generate_Chemical_Name-3 e_AA_NameType ERROR");
   }
+  if (drawn.sCationSelected.Weight == -1 || drawn.sAnionSelected.Weight == -1) {
+    ReportFatalError("CScreen_4_2::CS42_13_Generate_Chemical_Name-1B Mw not set");
+  }
+  problem.compounds[k] = ReactantOf(drawn);
+  return false;
+}
+
+ReactionCompound ReactantOf(const Compound& drawn) {
+  ReactionCompound c;
+  c.eCationTypeOf = drawn.tCationType;
   c.csCationName = drawn.csCompleteCationName;
   c.csCationFormula = drawn.csCompleteCationFormula;
   c.csAnionName = drawn.csCompleteAnionName;
@@ -87,12 +95,9 @@ bool CS42_13_Generate_Chemical_Name(int k, ReactionProblem& problem) {
   c.iNumAnion = drawn.iNumAnInFormula;
   c.csCpdName = drawn.csProgramChemicalName;
   c.csReactionFormula = drawn.csProgramChemicalFormula;
-  if (drawn.sCationSelected.Weight == -1 || drawn.sAnionSelected.Weight == -1) {
-    ReportFatalError("CScreen_4_2::CS42_13_Generate_Chemical_Name-1B Mw not set");
-  }
   c.cation = drawn.sCationSelected;
   c.anion = drawn.sAnionSelected;
-  return false;
+  return c;
 }
 
 void S42_Make_Product(int k, int g1, int g2, ReactionProblem& problem) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/program_state.h"
+#include "engine/compound.h"
 #include "reactions/balance.h"
 
 namespace valtoria {
@@ -49,6 +50,9 @@ struct ReactionProblem {
   // A problem was built and balanced; false when the screen opened or a selection was refused.
   bool exists = false;
 };
+
+// A reactant as the engine built it: its ions, counts, name and formula.
+ReactionCompound ReactantOf(const Compound& drawn);
 
 // Builds reactant k (0 or 1) from one engine draw. Returns true when the engine refused the
 // category selection (it has told the student) and nothing was built.

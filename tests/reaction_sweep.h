@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/program_state.h"
-#include "engine/compound_name.h"
-#include "engine/formula.h"
+#include "engine/compound.h"
+#include "engine/compound_sweep.h"
 #include "reactions/compound_weights.h"
 #include "reactions/reaction_problem.h"
 #include "tests/engine_test_support.h"
@@ -18,33 +18,13 @@ namespace valtoria::testing {
 // Loads the book with every ionic category ticked and builds each reactant, weighed.
 inline std::vector<ReactionCompound> EveryReactant(int book) {
   StartRun(book, {1, 1, 1, 1, 1, 1, 0, 0});
-  ProgramState& s = State();
   std::vector<ReactionCompound> reactants;
-  for (int loc = 0; loc <= s.iSSSMaxCation_Loc; ++loc) {
-    const SmartSearchEntry entry = s.sCations[loc];
-    const bool nonmetal = entry.iType == TYPE_CATION_NONMETAL;
-    const int last = nonmetal ? s.iMaxAnionNonMetal : s.iiSSSMaxAnion_Loc;
-    for (int an = 0; an <= last; ++an) {
-      ResetProblemState();
-      if (!PlacePick(entry.iType, entry.iIndex, nonmetal ? kNonMetalAnion : s.sAnions[an].iType,
-                     nonmetal ? an : s.sAnions[an].iIndex)) {
-        continue;
-      }
-      Build_Chemical_Name_Cation();
-      Build_Chemical_Name_Anion();
-      Build_Compound_Name();
-      Calculate_Chemical_Formula();
-      ReactionCompound c;
-      c.cation = s.sCationSelected;
-      c.anion = s.sAnionSelected;
-      c.eCationTypeOf = s.tCationType;
-      c.iNumCation = s.iNumCatInFormula;
-      c.iNumAnion = s.iNumAnInFormula;
-      c.csReactionFormula = s.csProgramChemicalFormula;
-      c.csCpdName = s.csProgramChemicalName;
-      S42_Weigh_Compound(c);
-      reactants.push_back(c);
-    }
+  for (const Pairing& p : EveryPairing(State())) {
+    ResetProblemState();
+    BuildPairing(p);
+    ReactionCompound c = ReactantOf(CurrentCompound(State()));
+    S42_Weigh_Compound(c);
+    reactants.push_back(c);
   }
   return reactants;
 }
