@@ -28,7 +28,7 @@ constexpr std::array<CategoryFlags, 12> kBoxCategories = {{
 
 }  // namespace
 
-CSWDebug::CSWDebug(QWidget* parent) : TemplateDialog(134, parent, COLOR_DEBUG_ORANGE) {
+CSWDebug::CSWDebug(QWidget* parent) : TemplateDialog(134, parent, DialogColouring::kPicker) {
   for (int n = 1; n <= 12; ++n) {
     connect(CheckBox(kBoxIds[n - 1]), &QCheckBox::clicked, this, [this, n] { OnBnClickedBox(n); });
   }

@@ -28,7 +28,7 @@ void OnBnClickedExitPgm() {
 }
 
 // The About box is not one of the coloured screens.
-CAboutDlg::CAboutDlg(QWidget* parent) : TemplateDialog(100, parent, std::nullopt) {}
+CAboutDlg::CAboutDlg(QWidget* parent) : TemplateDialog(100, parent, DialogColouring::kToolkit) {}
 
 CValtoriaDlg::CValtoriaDlg(QWidget* parent) : TemplateDialog(102, parent) {
   setWindowIcon(ApplicationIcon());

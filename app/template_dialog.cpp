@@ -18,21 +18,20 @@ namespace valtoria {
 
 namespace {
 
-QColor ToQColor(ColorRef c) {
-  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-// Black text on the screen colour for the dialog, buttons and statics; edits black on white.
-QPalette ScreenPalette(const QPalette& base, ColorRef background) {
+// Normal text on the screen colour for the dialog, buttons and statics; edits normal text on
+// the field colour.
+QPalette ScreenPalette(const QPalette& base, DialogColouring colouring) {
+  const Palette& colours = CurrentPalette();
   QPalette p = base;
-  const QColor screen = ToQColor(background);
+  const QColor screen = ToQColor(colours.Dialog(colouring));
+  const QColor text = ToQColor(colours.normal);
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     p.setColor(group, QPalette::Window, screen);
-    p.setColor(group, QPalette::WindowText, Qt::black);
+    p.setColor(group, QPalette::WindowText, text);
     p.setColor(group, QPalette::Button, screen);
-    p.setColor(group, QPalette::ButtonText, Qt::black);
-    p.setColor(group, QPalette::Base, Qt::white);
-    p.setColor(group, QPalette::Text, Qt::black);
+    p.setColor(group, QPalette::ButtonText, text);
+    p.setColor(group, QPalette::Base, ToQColor(colours.field));
+    p.setColor(group, QPalette::Text, text);
   }
   return p;
 }
@@ -115,20 +114,20 @@ QFont DialogFont(int points) {
   return font;
 }
 
-TemplateDialog::TemplateDialog(int template_id, QWidget* parent, std::optional<ColorRef> background)
+TemplateDialog::TemplateDialog(int template_id, QWidget* parent, DialogColouring colouring)
     : QDialog(parent), template_(FindDialogTemplate(template_id)) {
   if (template_ == nullptr) ReportFatalError("ERROR TemplateDialog-1 unknown dialog template");
-  Build(background);
+  Build(colouring);
 }
 
-void TemplateDialog::Build(std::optional<ColorRef> background) {
+void TemplateDialog::Build(DialogColouring colouring) {
   setObjectName(QString::number(template_->id));
   setWindowTitle(
       QString::fromUtf8(template_->caption.data(), static_cast<int>(template_->caption.size())));
   setModal(true);
   setFont(DialogFont(template_->font_points));
-  if (background) {
-    setPalette(ScreenPalette(palette(), *background));
+  if (colouring != DialogColouring::kToolkit) {
+    setPalette(ScreenPalette(palette(), colouring));
     setAutoFillBackground(true);
   }
 

@@ -1,8 +1,6 @@
 // Coded integers shared by the engine, the screens and the reports.
 #pragma once
 
-#include <cstdint>
-
 namespace valtoria {
 
 // Books.
@@ -76,28 +74,5 @@ constexpr int NAME_ACID = 304;
 constexpr int REACTION_STEP_EQUATION_SHOWN = 3811;
 constexpr int REACTION_STEP_ENTERING_WEIGHT = 3813;
 constexpr int REACTION_STEP_REENTERING_WEIGHT = 3814;
-
-// Colours are stored as the Windows COLORREF layout 0x00BBGGRR.
-using ColorRef = std::uint32_t;
-constexpr ColorRef Rgb(int r, int g, int b) {
-  return static_cast<ColorRef>(r & 0xFF) | (static_cast<ColorRef>(g & 0xFF) << 8) |
-         (static_cast<ColorRef>(b & 0xFF) << 16);
-}
-constexpr int RedOf(ColorRef c) {
-  return static_cast<int>(c & 0xFF);
-}
-constexpr int GreenOf(ColorRef c) {
-  return static_cast<int>((c >> 8) & 0xFF);
-}
-constexpr int BlueOf(ColorRef c) {
-  return static_cast<int>((c >> 16) & 0xFF);
-}
-
-constexpr ColorRef COLOR_SCREEN_GREEN = Rgb(0, 176, 0);
-constexpr ColorRef COLOR_WHITE = Rgb(255, 255, 255);
-constexpr ColorRef COLOR_BLACK = Rgb(0, 0, 0);
-constexpr ColorRef COLOR_ANSWER_BLUE = Rgb(0, 0, 255);
-constexpr ColorRef COLOR_FAULT_RED = Rgb(255, 0, 0);
-constexpr ColorRef COLOR_DEBUG_ORANGE = Rgb(209, 99, 9);
 
 }  // namespace valtoria

@@ -60,8 +60,8 @@ struct ProgramState {
 
   // Help window and drawing.
   int eHelp_Data = HELP_NONE;
-  int iFontSize = 300;  // tenths of a point
-  ColorRef iBackground = 2;
+  int iFontSize = 300;  // tenths of a point: the size the screens last painted at
+  int iBackground = 2;
 
   // Smart-search arrays.
   std::array<SmartSearchEntry, _SMART_SEARCH_LENGTH_CATION> sCations{};
@@ -114,7 +114,6 @@ struct ProgramState {
   HelpListBox* pHelpListBox = nullptr;
   std::uint8_t bHelpFileStarted = 0;
   char szQuote[3] = {};
-  ColorRef iTextColor = COLOR_BLACK;
   std::array<int, 12> iDebugBoxState{};
   int eReactionStep = -1;
   int iShowCoefficients = 0, iShowReactantFormula = 0, iShowProductName = 0;

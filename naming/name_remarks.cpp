@@ -9,11 +9,11 @@ namespace valtoria::name_remarks {
 namespace {
 
 Remark Black(std::string text) {
-  return Remark{std::move(text), COLOR_BLACK};
+  return Remark{std::move(text), TextRole::kNormal};
 }
 
 Remark Red(std::string text) {
-  return Remark{std::move(text), COLOR_FAULT_RED};
+  return Remark{std::move(text), TextRole::kFault};
 }
 
 std::string Join(std::string_view a, std::string_view b) {

@@ -38,6 +38,9 @@ constexpr int kTimedData = 1051;
 
 constexpr int kLabelFontSize = 175;
 constexpr int kCellFontSize = 300;
+// The message lines and the prompt are painted at the size the row labels leave.
+constexpr int kLineFontSize = kLabelFontSize;
+constexpr TextStyle kBlankStyle{TextRole::kBlank, kLineFontSize};
 
 struct RectEntry {
   int id;
@@ -118,45 +121,46 @@ void CScreen_4_1::SetGenerateCaption(const QString& caption) {
 // Painting ---------------------------------------------------------------------------------
 
 void CScreen_4_1::PaintRowLabels() {
-  // The labels leave the size at 175: later message lines and prompts are painted at it.
+  // The labels leave the recorded size at 175: the message lines and prompts are painted at it.
   State().iFontSize = kLabelFontSize;
-  display_->SSTextOut(kNameLabel, "Compound Name", SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
-  display_->SSTextOut(kFormulaLabel, "Compound Formulae", SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
-  display_->SSTextOut(kInputLabel, "Students Input", SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  const TextStyle label{TextRole::kNormal, kLabelFontSize};
+  display_->SSTextOut(kNameLabel, "Compound Name", SS_LEFT, Backdrop::kScreen, SS_OPAQUE, label);
+  display_->SSTextOut(kFormulaLabel, "Compound Formulae", SS_LEFT, Backdrop::kScreen, SS_OPAQUE,
+                      label);
+  display_->SSTextOut(kInputLabel, "Students Input", SS_LEFT, Backdrop::kScreen, SS_OPAQUE, label);
 }
 
 void CScreen_4_1::PaintInCell(int rect_id, const std::string& text) {
-  ProgramState& s = State();
-  const int old_size = s.iFontSize;
-  s.iFontSize = kCellFontSize;
-  display_->SSTextOut(rect_id, text, SS_CENTRE, COLOR_WHITE, SS_CLIPPED);
-  s.iFontSize = old_size;
+  display_->SSTextOut(rect_id, text, SS_CENTRE, Backdrop::kField, SS_CLIPPED,
+                      {TextRole::kNormal, kCellFontSize});
 }
 
 void CScreen_4_1::ClearCell(int rect_id) {
-  display_->SSTextOut(rect_id, csBlankLine, SS_LEFT, COLOR_WHITE, SS_OPAQUE);
+  display_->SSTextOut(rect_id, csBlankLine, SS_LEFT, Backdrop::kField, SS_OPAQUE, kBlankStyle);
 }
 
 void CScreen_4_1::ClearMessageLine(int line) {
-  display_->SSTextOut(kLine1 + line - 1, csBlankLine, SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  display_->SSTextOut(kLine1 + line - 1, csBlankLine, SS_CENTRE, Backdrop::kScreen, SS_OPAQUE,
+                      kBlankStyle);
 }
 
-void CScreen_4_1::PaintPrompt() {
-  display_->SSTextOut(kPromptLine, csPrompt, SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
+void CScreen_4_1::PaintPrompt(TextRole role) {
+  display_->SSTextOut(kPromptLine, csPrompt, SS_LEFT, Backdrop::kScreen, SS_OPAQUE,
+                      {role, kLineFontSize});
 }
 
 void CScreen_4_1::Clear_Prompt_Line() {
-  display_->SSTextOut(kPromptLine, csBlankLine, SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  display_->SSTextOut(kPromptLine, csBlankLine, SS_LEFT, Backdrop::kScreen, SS_OPAQUE, kBlankStyle);
 }
 
-void CScreen_4_1::Show_Message_Line(int line) {
+void CScreen_4_1::Show_Message_Line(int line, TextRole role) {
   const std::string* text = line == 1   ? &csLine1
                             : line == 2 ? &csLine2
                             : line == 3 ? &csLine3
                                         : nullptr;
   if (text == nullptr) ReportFatalErrorF("ERROR CScreen_4_1::Show_Message_Line %d", line);
-  display_->SSTextOut(kLine1 + line - 1, *text, SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE);
-  State().iTextColor = COLOR_BLACK;
+  display_->SSTextOut(kLine1 + line - 1, *text, SS_CENTRE, Backdrop::kScreen, SS_OPAQUE,
+                      {role, kLineFontSize});
 }
 
 void CScreen_4_1::S41_53_Putup_Correct_Formulae() {
@@ -297,9 +301,7 @@ void CScreen_4_1::JudgeAnswer() {
     const char* prompt = TryAgainPrompt(s.eScn4_NameFormulaeCurrent);
     if (prompt == nullptr) ReportFatalError(kTryAgainDirectionError);
     csPrompt = prompt;
-    s.iTextColor = COLOR_FAULT_RED;
-    PaintPrompt();
-    s.iTextColor = COLOR_BLACK;
+    PaintPrompt(TextRole::kFault);
     return;
   }
   process_answer_->hide();
@@ -312,8 +314,7 @@ void CScreen_4_1::PaintVerdict(const Verdict& verdict) {
   for (const MessageLine& m : verdict.lines) {
     std::string* text = m.line == 1 ? &csLine1 : m.line == 2 ? &csLine2 : &csLine3;
     *text = m.text;
-    State().iTextColor = m.color;
-    Show_Message_Line(m.line);
+    Show_Message_Line(m.line, m.role);
   }
 }
 

@@ -37,9 +37,8 @@ class CScreen_4_1 : public TemplateDialog {
 
   DisplayArea* Display() const { return display_; }
 
-  // Paints csLine1, csLine2 or csLine3 (line 1 to 3) in its rectangle, then sets iTextColor
-  // back to black: a check that wants a red line sets iTextColor before it calls this.
-  void Show_Message_Line(int line);
+  // Paints csLine1, csLine2 or csLine3 (line 1 to 3) in its rectangle, in the role given.
+  void Show_Message_Line(int line, TextRole role = TextRole::kNormal);
   void Clear_Prompt_Line();
 
   // Puts up the compound's formula, marked, in a cleared formula cell.
@@ -90,7 +89,7 @@ class CScreen_4_1 : public TemplateDialog {
   void PaintInCell(int rect_id, const std::string& text);
   void ClearCell(int rect_id);
   void ClearMessageLine(int line);
-  void PaintPrompt();
+  void PaintPrompt(TextRole role = TextRole::kNormal);
 
   DisplayArea* display_ = nullptr;
   QPlainTextEdit* answer_ = nullptr;

@@ -125,7 +125,7 @@ EquationMarks S42_Judge_Equation(const ReactionProblem& problem);
 struct Message {
   int x = 650;
   std::string text;
-  ColorRef color = COLOR_BLACK;
+  TextRole role = TextRole::kNormal;
 };
 
 // The verdict of a check and the step it leaves; weights_begun when it opens the weight
@@ -145,9 +145,9 @@ struct PaintItem {
   int rect;
   std::string text;
   int justification;
-  ColorRef background;
+  Backdrop background;
   int mode;
-  ColorRef color;
+  TextRole role;
 };
 
 struct LayoutInput {

@@ -164,18 +164,15 @@ void CScreen_4_2::S42_Put_Up_Reaction(const EquationMarks* marks, const WeightMa
   ProgramState& s = State();
   const LayoutInput in{level_, s.eReactionStep, DisplayOptionsOf(s), marks, weight_marks};
   for (const PaintItem& item : valtoria::S42_Put_Up_Reaction(problem_, in)) {
-    s.iTextColor = item.color;
-    display_->SSTextOut(item.rect, item.text, item.justification, item.background, item.mode);
+    display_->SSTextOut(item.rect, item.text, item.justification, item.background, item.mode,
+                        {item.role, kReactionFontSize});
   }
-  s.iTextColor = COLOR_BLACK;
 }
 
 void CScreen_4_2::S42_Show_Message(const Message& message) {
-  ProgramState& s = State();
   display_->SetRect(kMessage, MessageRect(message.x), QStringLiteral("Message"));
-  s.iTextColor = message.color;
-  display_->SSTextOut(kMessage, message.text, SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
-  s.iTextColor = COLOR_BLACK;
+  display_->SSTextOut(kMessage, message.text, SS_LEFT, Backdrop::kScreen, SS_OPAQUE,
+                      {message.role, kReactionFontSize});
 }
 
 void CScreen_4_2::S42_Set_Entry_Text(const std::string& text) {
@@ -192,7 +189,6 @@ void CScreen_4_2::S42_20_OnBnClicked42_Generate() {
   bGenerated = true;
   ResetProblemState();
   s.eReactionStep = STEP_GENERATING;
-  s.iTextColor = COLOR_BLACK;
   S42_Clear_Weights();
   S42_Setup_Level();
   check_->show();
@@ -219,7 +215,7 @@ void CScreen_4_2::S42_20_OnBnClicked42_Generate() {
   if (level_->level == REACTION_LEVEL_WEIGHTS) {
     S42_Setup_Weights(problem_);
     PublishWeights(problem_, s);
-    S42_Show_Message({800, "Enter Formula & Balance", COLOR_ANSWER_BLUE});
+    S42_Show_Message({800, "Enter Formula & Balance", TextRole::kGiven});
   }
   S42_Put_Up_Reaction();
   SetCaption(kCheck, QStringLiteral("Check Equation"));
@@ -259,7 +255,7 @@ void CScreen_4_2::S42_14_OnEnChange42_Edit() {
   s.scsStudentResponse = entry_->toPlainText().toStdString();
   const EntryResult result = S42_Apply_Entry(selection_, s.scsStudentResponse, problem_);
   if (result.no_field) {
-    S42_Show_Message({650, kSelectFieldFirst, COLOR_BLACK});
+    S42_Show_Message({650, kSelectFieldFirst, TextRole::kNormal});
     return;
   }
   if (result.corrected) {
@@ -272,7 +268,7 @@ void CScreen_4_2::S42_14_OnEnChange42_Edit() {
 
 void CScreen_4_2::S42_39_OnBnClicked42_numA(const SelectBox& box) {
   if (box.eEditField == FIELD_WEIGHT) {
-    S42_Show_Message({650, "Enter Weight without a decmil", COLOR_ANSWER_BLUE});
+    S42_Show_Message({650, "Enter Weight without a decmil", TextRole::kGiven});
   }
   S42_Set_Entry_Text(S42_Entry_Text(box, problem_));
   const bool ticked = GetCheck(box.id) == 1 || box.id == 1124;

@@ -1,5 +1,5 @@
-// Judging a typed name: the verdict line, the cation and anion remarks, their colours, and the
-// names that count as right besides the program's own.
+// Judging a typed name: the verdict line, the cation and anion remarks, whether each reports a
+// fault, and the names that count as right besides the program's own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,15 +20,15 @@
 namespace valtoria {
 namespace {
 
-constexpr ColorRef kBlack = COLOR_BLACK;
-constexpr ColorRef kRed = COLOR_FAULT_RED;
+constexpr TextRole kNormal = TextRole::kNormal;
+constexpr TextRole kFault = TextRole::kFault;
 constexpr int kCollege = BOOK_COLLEGE;
 constexpr int kHighSchool = BOOK_HIGH_SCHOOL;
 constexpr char kWrong[] = "***** WRONG ANSWER *****";
 
 struct Line {
   const char* text;
-  ColorRef color;
+  TextRole role;
 };
 constexpr std::optional<Line> kNone = std::nullopt;
 
@@ -64,7 +64,7 @@ void ExpectLine(const Verdict& v, int line, const std::optional<Line>& expected)
   }
   ASSERT_NE(got, nullptr) << "line " << line;
   EXPECT_EQ(got->text, expected->text) << "line " << line;
-  EXPECT_EQ(got->color, expected->color) << "line " << line << ": " << got->text;
+  EXPECT_EQ(got->role, expected->role) << "line " << line << ": " << got->text;
 }
 
 struct Row {
@@ -93,174 +93,176 @@ TEST_P(TypedNameTest, VerdictAndRemarks) {
 
 const Row kRows[] = {
     // The worked example.
-    {"Exact", kCollege, "sodium chloride", "sodium chloride", true, Line{"CORRECT ANSWER", kBlack},
+    {"Exact", kCollege, "sodium chloride", "sodium chloride", true, Line{"CORRECT ANSWER", kNormal},
      kNone, kNone},
     {"WrongCase", kCollege, "sodium chloride", "Sodium Chloride", true,
-     Line{"RIGHT ANSWER: BUT incorrect case, should be: sodium chloride", kRed}, kNone, kNone},
+     Line{"RIGHT ANSWER: BUT incorrect case, should be: sodium chloride", kFault}, kNone, kNone},
     {"MissingBlank", kCollege, "sodium chloride", "sodiumchloride", true,
-     Line{"CORRECT ANSWER, watch extra blanks spaces, should be: sodium chloride", kBlack}, kNone,
+     Line{"CORRECT ANSWER, watch extra blanks spaces, should be: sodium chloride", kNormal}, kNone,
      kNone},
     {"RomanNumeralInTypeI", kCollege, "sodium chloride", "sodium(I) chlorine", false,
-     Line{"***** WRONG ANSWER *****: TYPE I No Roman Numerals", kRed},
-     Line{" Cation is correct", kBlack}, Line{"Anion is NOT correct, Should be: chloride", kRed}},
+     Line{"***** WRONG ANSWER *****: TYPE I No Roman Numerals", kFault},
+     Line{" Cation is correct", kNormal},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
     {"ExtraWord", kCollege, "sodium chloride", "sodium big chloride", false,
-     Line{"***** WRONG ANSWER *****, Extra  is: ' big '", kRed}, Line{" Cation is correct", kBlack},
-     Line{"Anion is correct", kBlack}},
-    {"WrongOrder", kCollege, "sodium chloride", "chloride sodium", false, Line{kWrong, kRed},
-     Line{" Cation is correct, Wrong Case Wrong Place", kRed}, Line{"Anion is correct", kBlack}},
+     Line{"***** WRONG ANSWER *****, Extra  is: ' big '", kFault},
+     Line{" Cation is correct", kNormal}, Line{"Anion is correct", kNormal}},
+    {"WrongOrder", kCollege, "sodium chloride", "chloride sodium", false, Line{kWrong, kFault},
+     Line{" Cation is correct, Wrong Case Wrong Place", kFault}, Line{"Anion is correct", kNormal}},
 
     // Blanks, line breaks and case.
     {"LeadingBlanks", kCollege, "sodium chloride", "   sodium chloride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"TrailingBlank", kCollege, "sodium chloride", "sodium chloride ", true,
-     Line{"CORRECT ANSWER, watch extra blanks spaces, should be: sodium chloride", kBlack}, kNone,
+     Line{"CORRECT ANSWER, watch extra blanks spaces, should be: sodium chloride", kNormal}, kNone,
      kNone},
     {"WrongCaseAndMissingBlank", kCollege, "sodium chloride", "SodiumChloride", true,
-     Line{"WRONG ANSWER: incorrect case, extra blanks, should be: sodium chloride", kRed}, kNone,
+     Line{"WRONG ANSWER: incorrect case, extra blanks, should be: sodium chloride", kFault}, kNone,
      kNone},
     {"ReturnAtTheEnd", kCollege, "sodium chloride", "sodium chloride\n", true,
-     Line{"CORRECT ANSWER, watch extra blanks spaces, should be: sodium chloride", kBlack}, kNone,
+     Line{"CORRECT ANSWER, watch extra blanks spaces, should be: sodium chloride", kNormal}, kNone,
      kNone},
     // A line break, whatever its form, is one blank.
     {"ReturnBetweenTheWords", kCollege, "sodium chloride", "sodium\r\nchloride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"TabIsNotABlank", kCollege, "sodium chloride", "sodium\tchloride", false,
-     Line{"***** WRONG ANSWER *****, Extra  is: '\t'", kRed}, Line{" Cation is correct", kBlack},
-     Line{"Anion is correct", kBlack}},
+     Line{"***** WRONG ANSWER *****, Extra  is: '\t'", kFault}, Line{" Cation is correct", kNormal},
+     Line{"Anion is correct", kNormal}},
     {"CationWrongCaseAtStart", kCollege, "sodium chloride", "Sodium chlorine", false,
-     Line{kWrong, kRed}, Line{" Cation is correct, Wrong Case, Should be: sodium", kRed},
-     Line{"Anion is NOT correct, Should be: chloride", kRed}},
+     Line{kWrong, kFault}, Line{" Cation is correct, Wrong Case, Should be: sodium", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
     {"AnionWrongCase", kCollege, "sodium chloride", "sodium CHLORIDE!", false,
-     Line{"***** WRONG ANSWER *****, Extra  is: ' CHLORIDE!'", kRed},
-     Line{" Cation is correct", kBlack},
-     Line{"Anion is correct, Wrong Case, Should be: chloride", kRed}},
-    {"Empty", kCollege, "sodium chloride", "", false, Line{kWrong, kRed},
-     Line{" Cation is NOT correct, Should be: sodium", kRed},
-     Line{"Anion is NOT correct, Should be: chloride", kRed}},
-    {"BlanksOnly", kCollege, "sodium chloride", "   ", false, Line{kWrong, kRed},
-     Line{" Cation is NOT correct, Should be: sodium", kRed},
-     Line{"Anion is NOT correct, Should be: chloride", kRed}},
+     Line{"***** WRONG ANSWER *****, Extra  is: ' CHLORIDE!'", kFault},
+     Line{" Cation is correct", kNormal},
+     Line{"Anion is correct, Wrong Case, Should be: chloride", kFault}},
+    {"Empty", kCollege, "sodium chloride", "", false, Line{kWrong, kFault},
+     Line{" Cation is NOT correct, Should be: sodium", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
+    {"BlanksOnly", kCollege, "sodium chloride", "   ", false, Line{kWrong, kFault},
+     Line{" Cation is NOT correct, Should be: sodium", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
 
     // Type II: the charge mark.
     {"TypeIIRight", kCollege, "iron (III) chloride", "iron (III) chloride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"TypeIIWithoutMark", kCollege, "iron (III) chloride", "iron chloride", false,
-     Line{kWrong, kRed},
-     Line{" Cation is correct: TYPE II needs Roman Numeral '(III)' for 'Fe' '+3'", kRed},
-     Line{"Anion is correct", kBlack}},
+     Line{kWrong, kFault},
+     Line{" Cation is correct: TYPE II needs Roman Numeral '(III)' for 'Fe' '+3'", kFault},
+     Line{"Anion is correct", kNormal}},
     {"TypeIIWrongMark", kCollege, "iron (III) chloride", "iron (II) chloride", false,
-     Line{"***** WRONG ANSWER *****, Extra  is: ' (II) '", kRed},
-     Line{" Cation is correct: Incorrect Roman Numeral should be '(III)' for 'Fe' '+3'", kRed},
-     Line{"Anion is correct", kBlack}},
+     Line{"***** WRONG ANSWER *****, Extra  is: ' (II) '", kFault},
+     Line{" Cation is correct: Incorrect Roman Numeral should be '(III)' for 'Fe' '+3'", kFault},
+     Line{"Anion is correct", kNormal}},
     {"TypeIILowerCaseMarkIsACaseFault", kCollege, "iron (III) chloride", "iron (iii) chloride",
-     true, Line{"RIGHT ANSWER: BUT incorrect case, should be: iron (III) chloride", kRed}, kNone,
+     true, Line{"RIGHT ANSWER: BUT incorrect case, should be: iron (III) chloride", kFault}, kNone,
      kNone},
     {"TypeIILowerCaseMark", kCollege, "iron (III) chloride", "iron (iii) chlorid", false,
-     Line{kWrong, kRed},
-     Line{" Cation is correct: Incorrect Roman Numeral should be '(III)' for 'Fe' '+3'", kRed},
-     Line{"Anion is NOT correct, Should be: chloride", kRed}},
+     Line{kWrong, kFault},
+     Line{" Cation is correct: Incorrect Roman Numeral should be '(III)' for 'Fe' '+3'", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
     {"TypeIIMarkAfterTheAnion", kCollege, "iron (III) chloride", "iron chloride (III)", false,
-     Line{"***** WRONG ANSWER *****, Wrong Order, should be: iron (III) chloride", kRed},
-     Line{" Cation is correct", kBlack}, Line{"Anion is correct", kBlack}},
+     Line{"***** WRONG ANSWER *****, Wrong Order, should be: iron (III) chloride", kFault},
+     Line{" Cation is correct", kNormal}, Line{"Anion is correct", kNormal}},
     {"DimericMercuryIsI", kCollege, "mercury (I) chloride", "mercury chloride", false,
-     Line{kWrong, kRed},
-     Line{" Cation is correct: TYPE II needs Roman Numeral '(I)' for 'Hg2' '+2'", kRed},
-     Line{"Anion is correct", kBlack}},
+     Line{kWrong, kFault},
+     Line{" Cation is correct: TYPE II needs Roman Numeral '(I)' for 'Hg2' '+2'", kFault},
+     Line{"Anion is correct", kNormal}},
     {"DimericMercuryWrongMark", kHighSchool, "mercury (I) oxide", "mercury (II) oxide", false,
-     Line{"***** WRONG ANSWER *****, Extra  is: ' (II) '", kRed},
-     Line{" Cation is correct: Incorrect Roman Numeral should be '(I)' for 'Hg2' '+2'", kRed},
-     Line{"Anion is correct", kBlack}},
-    {"TypeIIEmpty", kCollege, "iron (III) chloride", "", false, Line{kWrong, kRed},
+     Line{"***** WRONG ANSWER *****, Extra  is: ' (II) '", kFault},
+     Line{" Cation is correct: Incorrect Roman Numeral should be '(I)' for 'Hg2' '+2'", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"TypeIIEmpty", kCollege, "iron (III) chloride", "", false, Line{kWrong, kFault},
      Line{" Cation is NOT correct, Should be: iron: TYPE II needs Roman Numeral '(III)' for 'Fe' "
           "'+3'",
-          kRed},
-     Line{"Anion is NOT correct, Should be: chloride", kRed}},
+          kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
 
     // Type III.
     {"TypeIIIRight", kCollege, "carbon dioxide", "carbon dioxide", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"TypeIIIWithMark", kCollege, "carbon dioxide", "carbon (IV) dioxide", false,
-     Line{"***** WRONG ANSWER *****: TYPE III no Roman Numerals, Extra  is: ' (IV) '", kRed},
-     Line{" Cation is correct", kBlack}, Line{"Anion is correct", kBlack}},
+     Line{"***** WRONG ANSWER *****: TYPE III no Roman Numerals, Extra  is: ' (IV) '", kFault},
+     Line{" Cation is correct", kNormal}, Line{"Anion is correct", kNormal}},
     {"TypeIIIWrongPrefix", kCollege, "dinitrogen trioxide", "nitrogen trioxide", false,
-     Line{kWrong, kRed}, Line{" Cation is NOT correct, Should be: dinitrogen", kRed},
-     Line{"Anion is correct", kBlack}},
+     Line{kWrong, kFault}, Line{" Cation is NOT correct, Should be: dinitrogen", kFault},
+     Line{"Anion is correct", kNormal}},
 
     // Acids.
-    {"AcidRight", kCollege, "sulfuric acid", "sulfuric acid", true, Line{"CORRECT ANSWER", kBlack},
+    {"AcidRight", kCollege, "sulfuric acid", "sulfuric acid", true, Line{"CORRECT ANSWER", kNormal},
      kNone, kNone},
-    {"AcidStemOnly", kCollege, "sulfuric acid", "sulfuric", false, Line{kWrong, kRed},
-     Line{" Cation is correct", kBlack},
-     Line{"Anion is NOT correct, Should be: acid: Name is correct, forgot \"ACID\"", kRed}},
-    {"AcidWrongStem", kCollege, "sulfuric acid", "sulfurous acid", false, Line{kWrong, kRed},
+    {"AcidStemOnly", kCollege, "sulfuric acid", "sulfuric", false, Line{kWrong, kFault},
+     Line{" Cation is correct", kNormal},
+     Line{"Anion is NOT correct, Should be: acid: Name is correct, forgot \"ACID\"", kFault}},
+    {"AcidWrongStem", kCollege, "sulfuric acid", "sulfurous acid", false, Line{kWrong, kFault},
      Line{" Cation is NOT correct, Should be: sulfuric Name is Incorrect, should be: sulfuric acid",
-          kRed},
-     Line{"Anion is correct", kBlack}},
+          kFault},
+     Line{"Anion is correct", kNormal}},
     {"AcidExtra", kCollege, "sulfuric acid", "sulfuric big acid", false,
-     Line{"***** WRONG ANSWER *****,Name & Acid are there, Extra  is: ' big '", kRed},
-     Line{" Cation is correct", kBlack}, Line{"Anion is correct", kBlack}},
-    {"AcidWrongOrder", kCollege, "sulfuric acid", "acid sulfuric", false, Line{kWrong, kRed},
-     Line{" Cation is correct, Wrong Case Wrong Place", kRed}, Line{"Anion is correct", kBlack}},
+     Line{"***** WRONG ANSWER *****,Name & Acid are there, Extra  is: ' big '", kFault},
+     Line{" Cation is correct", kNormal}, Line{"Anion is correct", kNormal}},
+    {"AcidWrongOrder", kCollege, "sulfuric acid", "acid sulfuric", false, Line{kWrong, kFault},
+     Line{" Cation is correct, Wrong Case Wrong Place", kFault}, Line{"Anion is correct", kNormal}},
 
     // The alternative name: accepted alike; a wrong answer is diagnosed by the main name.
     {"AlternativeName", kCollege, "sodium bicarbonate", "sodium hydrogen carbonate", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"AlternativeNameWrongCase", kCollege, "sodium bicarbonate", "Sodium Hydrogen Carbonate", true,
-     Line{"RIGHT ANSWER: BUT incorrect case, should be: sodium hydrogen carbonate", kRed}, kNone,
+     Line{"RIGHT ANSWER: BUT incorrect case, should be: sodium hydrogen carbonate", kFault}, kNone,
      kNone},
     {"AlternativeNameTypeII", kHighSchool, "iron (III) bisulfate", "iron (III) hydrogen sulfate",
-     true, Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     true, Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"AlternativeNameMisspelt", kCollege, "sodium bicarbonate", "sodium hydrogen carbonat", false,
-     Line{kWrong, kRed}, Line{" Cation is correct", kBlack},
-     Line{"Anion is NOT correct, Should be: bicarbonate", kRed}},
+     Line{kWrong, kFault}, Line{" Cation is correct", kNormal},
+     Line{"Anion is NOT correct, Should be: bicarbonate", kFault}},
 
     // A name the program gives the same formula.
     {"TinIIPeroxideForSnO2", kHighSchool, "tin (IV) oxide", "tin (II) peroxide", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"TinIVOxideForSnO2", kHighSchool, "tin (II) peroxide", "Tin (IV) Oxide", true,
-     Line{"RIGHT ANSWER: BUT incorrect case, should be: tin (IV) oxide", kRed}, kNone, kNone},
+     Line{"RIGHT ANSWER: BUT incorrect case, should be: tin (IV) oxide", kFault}, kNone, kNone},
     {"LeadIIPeroxideForPbO2", kHighSchool, "lead (IV) oxide", "lead (II) peroxide", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"PairNameForHCl", kCollege, "hydrochloric acid", "hydrogen monochloride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"AcidNameForHI", kHighSchool, "hydrogen monoiodide", "hydroiodic acid", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"SameFormulaOnlyInItsBook", kCollege, "hydrofluoric acid", "tin (II) peroxide", false,
-     Line{kWrong, kRed},
+     Line{kWrong, kFault},
      Line{" Cation is NOT correct, Should be: hydrofluoric Name is Incorrect, should be: "
           "hydrofluoric acid",
-          kRed},
-     Line{"Anion is NOT correct, Should be: acid", kRed}},
+          kFault},
+     Line{"Anion is NOT correct, Should be: acid", kFault}},
 
     // The vowel of a prefix elided before "oxide"; "di" and "tri" keep theirs.
     {"Monoxide", kCollege, "nitrogen monooxide", "nitrogen monoxide", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"MonoxideWrongCase", kHighSchool, "dihydrogen monooxide", "Dihydrogen Monoxide", true,
-     Line{"RIGHT ANSWER: BUT incorrect case, should be: dihydrogen monoxide", kRed}, kNone, kNone},
+     Line{"RIGHT ANSWER: BUT incorrect case, should be: dihydrogen monoxide", kFault}, kNone,
+     kNone},
     {"Pentoxide", kCollege, "diphosphorus pentaoxide", "diphosphorus pentoxide", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"OwnFormStillRight", kCollege, "diphosphorus pentaoxide", "diphosphorus pentaoxide", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
-    {"DioxideKeepsItsI", kCollege, "carbon dioxide", "carbon doxide", false, Line{kWrong, kRed},
-     Line{" Cation is correct", kBlack}, Line{"Anion is NOT correct, Should be: dioxide", kRed}},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"DioxideKeepsItsI", kCollege, "carbon dioxide", "carbon doxide", false, Line{kWrong, kFault},
+     Line{" Cation is correct", kNormal}, Line{"Anion is NOT correct, Should be: dioxide", kFault}},
     {"ElidedAnionWithWrongCation", kCollege, "diphosphorus pentaoxide", "phosphorus pentoxide",
-     false, Line{kWrong, kRed}, Line{" Cation is NOT correct, Should be: diphosphorus", kRed},
-     Line{"Anion is correct", kBlack}},
+     false, Line{kWrong, kFault}, Line{" Cation is NOT correct, Should be: diphosphorus", kFault},
+     Line{"Anion is correct", kNormal}},
 
     // Names the books now spell right.
     {"PhosphoricAcid", kHighSchool, "phosphoric acid", "phosphoric acid", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"SulfurousAcid", kHighSchool, "sulfurous acid", "sulfurous acid", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"IodinePentafluoride", kCollege, "iodine pentafluoride", "iodine pentafluoride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"SiliconTetrahydride", kCollege, "silicon tetrahydride", "silicon tetrahydride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"Manganese", kHighSchool, "manganese chloride", "manganese chloride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"OldMisspellingIsWrong", kHighSchool, "phosphoric acid", "phosphoric scid", false,
-     Line{kWrong, kRed}, Line{" Cation is correct", kBlack},
-     Line{"Anion is NOT correct, Should be: acid: Name is correct, forgot \"ACID\"", kRed}},
+     Line{kWrong, kFault}, Line{" Cation is correct", kNormal},
+     Line{"Anion is NOT correct, Should be: acid: Name is correct, forgot \"ACID\"", kFault}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, TypedNameTest, ::testing::ValuesIn(kRows),
@@ -324,19 +326,19 @@ TEST_P(BookSweepTest, TheProgramsOwnNameAndItsBlankAndCaseVariants) {
     struct Variant {
       std::string typed;
       std::string line1;
-      ColorRef color;
+      TextRole role;
     };
     std::vector<Variant> variants = {
-        {name, "CORRECT ANSWER", kBlack},
-        {"  " + name, "CORRECT ANSWER", kBlack},
-        {Upper(name), "RIGHT ANSWER: BUT incorrect case, should be: " + name, kRed},
+        {name, "CORRECT ANSWER", kNormal},
+        {"  " + name, "CORRECT ANSWER", kNormal},
+        {Upper(name), "RIGHT ANSWER: BUT incorrect case, should be: " + name, kFault},
         {BlanksInserted(name), "CORRECT ANSWER, watch extra blanks spaces, should be: " + name,
-         kBlack},
+         kNormal},
         {Upper(BlanksInserted(name)),
-         "WRONG ANSWER: incorrect case, extra blanks, should be: " + name, kRed},
+         "WRONG ANSWER: incorrect case, extra blanks, should be: " + name, kFault},
     };
     if (!c.csProgramChemicalOtherName.empty()) {
-      variants.push_back({c.csProgramChemicalOtherName, "CORRECT ANSWER", kBlack});
+      variants.push_back({c.csProgramChemicalOtherName, "CORRECT ANSWER", kNormal});
     }
     for (const Variant& variant : variants) {
       const Verdict v = CheckTypedName(c, variant.typed, State().csRoman);
@@ -344,7 +346,7 @@ TEST_P(BookSweepTest, TheProgramsOwnNameAndItsBlankAndCaseVariants) {
       ASSERT_EQ(v.lines.size(), 1u) << variant.typed;
       EXPECT_EQ(v.lines[0].line, 1);
       EXPECT_EQ(v.lines[0].text, variant.line1);
-      EXPECT_EQ(v.lines[0].color, variant.color);
+      EXPECT_EQ(v.lines[0].role, variant.role);
     }
   }
   EXPECT_TRUE(platform.exits.empty());
@@ -355,12 +357,12 @@ void ExpectAWrongAnswerNamesAFault(const Verdict& v, const std::string& typed) {
   const MessageLine* line1 = v.Line(1);
   ASSERT_NE(line1, nullptr) << typed;
   EXPECT_EQ(line1->text.rfind(kWrong, 0), 0u) << typed;
-  EXPECT_EQ(line1->color, kRed);
+  EXPECT_EQ(line1->role, kFault);
   bool fault_named = line1->text != kWrong;
   for (const int line : {2, 3}) {
     const MessageLine* m = v.Line(line);
     ASSERT_NE(m, nullptr) << typed;
-    fault_named = fault_named || m->color == kRed;
+    fault_named = fault_named || m->role == kFault;
   }
   EXPECT_TRUE(fault_named) << typed << ": " << line1->text;
   const std::size_t extra = line1->text.find("Extra  is: '");

@@ -144,7 +144,7 @@ struct VerdictCase {
   int step;
   bool correct;
   const char* text;
-  ColorRef color;
+  TextRole role;
   int step_after;
 };
 
@@ -155,23 +155,23 @@ TEST_P(VerdictTest, TextColourAndStep) {
   const auto v = S42_4B_CheckAnswer(c.level, c.step, c.correct);
   ASSERT_TRUE(v.has_value());
   EXPECT_EQ(v->message.text, c.text);
-  EXPECT_EQ(v->message.color, c.color);
+  EXPECT_EQ(v->message.role, c.role);
   EXPECT_EQ(v->message.x, 650);
   EXPECT_EQ(v->step, c.step_after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, VerdictTest,
-    ::testing::Values(VerdictCase{"ReactionsRight", 3300, 3811, true, "Correct Answer", COLOR_BLACK,
-                                  3811},
+    ::testing::Values(VerdictCase{"ReactionsRight", 3300, 3811, true, "Correct Answer",
+                                  TextRole::kNormal, 3811},
                       VerdictCase{"BalanceWrong", 3302, 3811, false,
-                                  "Errors in Answer Coef/Form - ReEnter", COLOR_FAULT_RED, 3811},
+                                  "Errors in Answer Coef/Form - ReEnter", TextRole::kFault, 3811},
                       VerdictCase{"WeightsEquationRight", 3303, 3811, true,
-                                  "Balancing Ok, Enter Weight", COLOR_ANSWER_BLUE, 3813},
+                                  "Balancing Ok, Enter Weight", TextRole::kGiven, 3813},
                       VerdictCase{"WeightsEquationWrong", 3303, 3811, false,
-                                  "Errors in Answer Coef/Form - ReEnter", COLOR_FAULT_RED, 3811},
+                                  "Errors in Answer Coef/Form - ReEnter", TextRole::kFault, 3811},
                       VerdictCase{"WeightsWrong", 3303, 3815, false,
-                                  "Errors in Answer Weights - ReEnter", COLOR_FAULT_RED, 3814}),
+                                  "Errors in Answer Weights - ReEnter", TextRole::kFault, 3814}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(LayoutTest, FormulaFieldsEndWhereTheLevelsPlaceThem) {
@@ -226,16 +226,16 @@ TEST(LayoutTest, ACheckShowsEveryAnswerAndMarksWrongEntriesRed) {
   const auto items = S42_Put_Up_Reaction(p, in);
   const PaintItem* answer = Last(items, FieldRect(3, 0, kColFormula));
   EXPECT_EQ(answer->text, "   CaCl_2");
-  EXPECT_EQ(answer->color, COLOR_ANSWER_BLUE);
+  EXPECT_EQ(answer->role, TextRole::kGiven);
   EXPECT_EQ(Last(items, kProductNames)->text, "sodium sulfate + calcium chloride");
-  EXPECT_EQ(Last(items, FieldRect(0, 1, kColCoef))->color, COLOR_BLACK);
-  EXPECT_EQ(Last(items, FieldRect(0, 1, kColFormula))->color, COLOR_BLACK);
+  EXPECT_EQ(Last(items, FieldRect(0, 1, kColCoef))->role, TextRole::kNormal);
+  EXPECT_EQ(Last(items, FieldRect(0, 1, kColFormula))->role, TextRole::kNormal);
   EXPECT_EQ(Last(items, FieldRect(1, 1, kColCoef))->text, "??");
-  EXPECT_EQ(Last(items, FieldRect(1, 1, kColCoef))->color, COLOR_FAULT_RED);
+  EXPECT_EQ(Last(items, FieldRect(1, 1, kColCoef))->role, TextRole::kFault);
   EXPECT_EQ(Last(items, FieldRect(1, 1, kColFormula))->text, "   CaSO_3");
-  EXPECT_EQ(Last(items, FieldRect(1, 1, kColFormula))->color, COLOR_FAULT_RED);
+  EXPECT_EQ(Last(items, FieldRect(1, 1, kColFormula))->role, TextRole::kFault);
   EXPECT_EQ(Last(items, FieldRect(2, 1, kColFormula))->text, "  ??  ??  ");
-  EXPECT_EQ(Last(items, FieldRect(2, 1, kColFormula))->color, COLOR_FAULT_RED);
+  EXPECT_EQ(Last(items, FieldRect(2, 1, kColFormula))->role, TextRole::kFault);
 }
 
 TEST(LayoutTest, WithNoOptionsTheAnswerLinesStayEmpty) {

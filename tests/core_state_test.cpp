@@ -36,7 +36,6 @@ TEST_F(StateTest, ProcessStartValues) {
     EXPECT_EQ(*text, "_INIT_CSTRING");
   }
   EXPECT_EQ(s.csRomanNumeral, "");
-  EXPECT_EQ(s.iTextColor, 0u);
   EXPECT_EQ(s.sCationSelected, CationRecord{});
   EXPECT_EQ(s.sCationSelected.Charge, -100);
   EXPECT_EQ(s.sAnionSelected.PolyAtomic, 999);

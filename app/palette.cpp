@@ -1,0 +1,9 @@
+#include "app/palette.h"
+
+namespace valtoria {
+
+const Palette& CurrentPalette() {
+  return kClassicPalette;
+}
+
+}  // namespace valtoria
