@@ -2,7 +2,10 @@
 
 #include "base/fatal_error.h"
 #include "data/codes.h"
+#include "engine/compound.h"
 #include "engine/random.h"
+#include "naming/formula_check.h"
+#include "naming/name_check.h"
 
 namespace valtoria {
 
@@ -63,6 +66,35 @@ std::optional<CellsShown> CellsAtGenerate(int direction, bool display_answers) {
     default:
       return std::nullopt;
   }
+}
+
+ProcessedAnswer ProcessAnswer(const ProgramState& s) {
+  ProcessedAnswer answer;
+  const int direction = s.eScn4_NameFormulaeCurrent;
+  switch (direction) {
+    case NAME_TO_STRUCT:
+      answer.check = AnswerCheck::kFormula;
+      break;
+    case STRUCT_TO_NAME:
+      answer.check = AnswerCheck::kName;
+      break;
+    default:
+      ReportFatalError("ERROR CScreen_4_1::S41_1_OnBnClicked41ProcessData()-1");
+  }
+  const Compound compound = CurrentCompound(s);
+  answer.verdict = answer.check == AnswerCheck::kFormula
+                       ? CheckTypedFormula(compound, s.scsStudentResponse)
+                       : CheckTypedName(compound, s.scsStudentResponse, s.csRoman,
+                                        SameFormulaNames(s, compound));
+  if (!answer.verdict.accepted) {
+    answer.prompt = Remark{TryAgainPrompt(direction), TextRole::kFault};
+    return answer;
+  }
+  answer.caption = OpeningCaption(s.eScn3_NameFormulaeSelection);
+  if (answer.caption == nullptr) {
+    ReportFatalError("ERROR CScreen_4_1::S41_1_OnBnClicked41ProcessData()-3");
+  }
+  return answer;
 }
 
 namespace {

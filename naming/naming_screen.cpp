@@ -12,14 +12,11 @@
 #include "base/sstextout.h"
 #include "data/categories.h"
 #include "data/program_state.h"
-#include "engine/compound.h"
 #include "engine/compound_name.h"
 #include "engine/formula.h"
 #include "engine/random.h"
 #include "engine/smart_search.h"
 #include "naming/answer_text.h"
-#include "naming/formula_check.h"
-#include "naming/name_check.h"
 #include "naming/naming_flow.h"
 
 namespace valtoria {
@@ -153,14 +150,11 @@ void CScreen_4_1::Clear_Prompt_Line() {
   display_->SSTextOut(kPromptLine, csBlankLine, SS_LEFT, Backdrop::kScreen, SS_OPAQUE, kBlankStyle);
 }
 
-void CScreen_4_1::Show_Message_Line(int line, TextRole role) {
-  const std::string* text = line == 1   ? &csLine1
-                            : line == 2 ? &csLine2
-                            : line == 3 ? &csLine3
-                                        : nullptr;
-  if (text == nullptr) ReportFatalErrorF("ERROR CScreen_4_1::Show_Message_Line %d", line);
-  display_->SSTextOut(kLine1 + line - 1, *text, SS_CENTRE, Backdrop::kScreen, SS_OPAQUE,
-                      {role, kLineFontSize});
+void CScreen_4_1::Show_Message_Line(const MessageLine& m) {
+  if (m.line < 1 || m.line > 3)
+    ReportFatalErrorF("ERROR CScreen_4_1::Show_Message_Line %d", m.line);
+  display_->SSTextOut(kLine1 + m.line - 1, m.text, SS_CENTRE, Backdrop::kScreen, SS_OPAQUE,
+                      {m.role, kLineFontSize});
 }
 
 void CScreen_4_1::S41_53_Putup_Correct_Formulae() {
@@ -255,67 +249,28 @@ void CScreen_4_1::OnEnChangeAnswer() {
 void CScreen_4_1::S41_1_OnBnClicked41ProcessData() {
   // Only a question on screen can be judged; after a refused "Generate" there is none.
   if (!has_compound_) return;
-  ProgramState& s = State();
 
   for (int line = 1; line <= 3; ++line) ClearMessageLine(line);
   PrepareAnswerTexts();
   csPrompt.clear();
-  csLine1.clear();
-  csLine2.clear();
-  csLine3.clear();
   show_why_->show();
 
-  switch (s.eScn4_NameFormulaeCurrent) {
-    case NAME_TO_STRUCT:
-      S41_53_Putup_Correct_Formulae();
-      break;
-    case STRUCT_TO_NAME:
-      Putup_Correct_Name();
-      break;
-    default:
-      ReportFatalError("ERROR CScreen_4_1::S41_1_OnBnClicked41ProcessData()-1");
+  const ProcessedAnswer answer = ProcessAnswer(State());
+  if (answer.check == AnswerCheck::kFormula) {
+    S41_53_Putup_Correct_Formulae();
+  } else {
+    Putup_Correct_Name();
   }
-
-  JudgeAnswer();
-}
-
-void CScreen_4_1::JudgeAnswer() {
-  ProgramState& s = State();
-  const Compound compound = CurrentCompound(s);
-  Verdict verdict;
   Clear_Prompt_Line();
-  switch (s.eScn4_NameFormulaeCurrent) {
-    case NAME_TO_STRUCT:
-      verdict = CheckTypedFormula(compound, s.scsStudentResponse);
-      break;
-    case STRUCT_TO_NAME:
-      verdict =
-          CheckTypedName(compound, s.scsStudentResponse, s.csRoman, SameFormulaNames(s, compound));
-      break;
-    default:
-      ReportFatalError(kValidateDirectionError);
-  }
-  PaintVerdict(verdict);
+  for (const MessageLine& m : answer.verdict.lines) Show_Message_Line(m);
 
-  if (!verdict.accepted) {
-    const char* prompt = TryAgainPrompt(s.eScn4_NameFormulaeCurrent);
-    if (prompt == nullptr) ReportFatalError(kTryAgainDirectionError);
-    csPrompt = prompt;
-    PaintPrompt(TextRole::kFault);
+  if (!answer.verdict.accepted) {
+    csPrompt = answer.prompt.text;
+    PaintPrompt(answer.prompt.role);
     return;
   }
   process_answer_->hide();
-  const char* caption = OpeningCaption(s.eScn3_NameFormulaeSelection);
-  if (caption == nullptr) ReportFatalError(kCaptionSelectionError);
-  SetGenerateCaption(QString::fromLatin1(caption));
-}
-
-void CScreen_4_1::PaintVerdict(const Verdict& verdict) {
-  for (const MessageLine& m : verdict.lines) {
-    std::string* text = m.line == 1 ? &csLine1 : m.line == 2 ? &csLine2 : &csLine3;
-    *text = m.text;
-    Show_Message_Line(m.line, m.role);
-  }
+  SetGenerateCaption(QString::fromLatin1(answer.caption));
 }
 
 void CScreen_4_1::S41_4_OnBnClicked41ShowDetails() {

@@ -37,8 +37,8 @@ class CScreen_4_1 : public TemplateDialog {
 
   DisplayArea* Display() const { return display_; }
 
-  // Paints csLine1, csLine2 or csLine3 (line 1 to 3) in its rectangle, in the role given.
-  void Show_Message_Line(int line, TextRole role = TextRole::kNormal);
+  // Paints a verdict line (1 to 3) in its rectangle.
+  void Show_Message_Line(const MessageLine& line);
   void Clear_Prompt_Line();
 
   // Puts up the compound's formula, marked, in a cleared formula cell.
@@ -51,10 +51,6 @@ class CScreen_4_1 : public TemplateDialog {
 
   std::string csBlankLine;
   std::string csPrompt;
-  // Verdict, cation (or name-stem) diagnosis, anion diagnosis.
-  std::string csLine1;
-  std::string csLine2;
-  std::string csLine3;
   // The typed answer in marked form, as last echoed.
   std::string csStudentEcho;
   bool bLabelsDrawn = false;
@@ -70,17 +66,6 @@ class CScreen_4_1 : public TemplateDialog {
   void OnBnClickedTotallyRandom();
   void OnBnClickedCategory(const Category& category);
   [[noreturn]] void OnBnClickedExitPgm();
-
-  // Judging the answer: the name or formula check decides, the verdict lines are painted,
-  // then a TRY AGAIN prompt or the opening caption.
-  void JudgeAnswer();
-  void PaintVerdict(const Verdict& verdict);
-  static constexpr const char* kValidateDirectionError =
-      "ERROR CScreen_4_1::S41_17_Validate_Answer ()";
-  static constexpr const char* kTryAgainDirectionError =
-      "ERROR CScreen_4_1::S41_2_OnBnClicked41GenerateName-2";
-  static constexpr const char* kCaptionSelectionError =
-      "ERROR CScreen_4_1::S41_1_OnBnClicked41ProcessData()-3";
 
   void SetGenerateCaption(const QString& caption);
 

@@ -364,7 +364,6 @@ TEST_F(NamingScreenTest, ProcessAnswerPreparesTheTextsAndRevealsTheCorrectAnswer
   for (const int mode : {51, 52}) {
     auto screen = Open(mode);
     Generate(*screen);
-    screen->csLine1 = "old verdict";
     Type(Answer(*screen), QStringLiteral("  so dium  chlo ride "));
     SCOPED_TRACE(mode);
     EXPECT_TRUE(Cell(*screen, mode == 51 ? Screen::kFormulaCell : Screen::kNameCell).isEmpty());
@@ -524,10 +523,8 @@ TEST_F(NamingScreenTest, InconsistenciesEndTheProgramWithTheirTexts) {
 TEST_F(NamingScreenTest, MessageLinesPaintInTheirColours) {
   auto screen = Open(52);
   Generate(*screen);
-  screen->csLine1 = "CORRECT ANSWER";
-  screen->csLine3 = "anion wrong";
-  screen->Show_Message_Line(1);
-  screen->Show_Message_Line(3, TextRole::kFault);
+  screen->Show_Message_Line({1, "CORRECT ANSWER", TextRole::kNormal});
+  screen->Show_Message_Line({3, "anion wrong", TextRole::kFault});
   EXPECT_EQ(Cell(*screen, Screen::kLine1), "CORRECT ANSWER");
   EXPECT_EQ(screen->Display()->ColorAt(Screen::kLine1), COLOR_BLACK);
   EXPECT_EQ(Cell(*screen, Screen::kLine3), "anion wrong");
