@@ -70,9 +70,13 @@ constexpr int NAME_TYPE_II = 302;
 constexpr int NAME_TYPE_III = 303;
 constexpr int NAME_ACID = 304;
 
-// Reaction steps used by the help window's reactions topic.
-constexpr int REACTION_STEP_EQUATION_SHOWN = 3811;
-constexpr int REACTION_STEP_ENTERING_WEIGHT = 3813;
-constexpr int REACTION_STEP_REENTERING_WEIGHT = 3814;
+// Steps of the reactions screen (eReactionStep).
+constexpr int STEP_GENERATING = 3810;         // "Generate" is building, or was refused
+constexpr int STEP_EQUATION = 3811;           // the equation is being answered
+constexpr int STEP_UNUSED = 3812;             // never entered: a check there is an internal error
+constexpr int STEP_ENTERING_WEIGHT = 3813;    // the equation was right; weights are entered
+constexpr int STEP_REENTERING_WEIGHT = 3814;  // the last weight check found errors
+constexpr int STEP_CHECKING_WEIGHT = 3815;    // weights judged, and after a correct judgement
+constexpr int STEP_OPENED = 3899;             // nothing generated yet
 
 }  // namespace valtoria

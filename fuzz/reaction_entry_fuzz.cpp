@@ -36,8 +36,9 @@ std::vector<ReactionProblem> GeneratedProblems() {
     for (std::uint32_t seed = 1; seed <= 32; ++seed) {
       SeedRandom(seed);
       ReactionProblem p;
-      FUZZ_CHECK(BuildReaction(p));
-      if (seed % 2 == 0) S42_Setup_Weights(p);
+      // Every other problem in the weights level, with a given weight.
+      FUZZ_CHECK(BuildReaction(p, *FindReactionLevel(seed % 2 == 0 ? REACTION_LEVEL_WEIGHTS
+                                                                   : REACTION_LEVEL_REACTIONS)));
       problems.push_back(p);
     }
   }

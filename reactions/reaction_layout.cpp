@@ -7,25 +7,6 @@ namespace valtoria {
 
 namespace {
 
-constexpr int kBalanceBoxes[] = {1103, 1105, 1107, 1109};
-constexpr int kProductsBoxes[] = {1103, 1105, 1107, 1109, 1108, 1110};
-constexpr int kReactionsBoxes[] = {1103, 1105, 1107, 1109, 1104, 1106, 1108, 1110};
-constexpr int kWeightsBoxes[] = {1124, 1126, 1128, 1129, 1131, 1132, 1135, 1136};
-
-constexpr int kProductsDisplay[] = {BOX_PRODUCT_NAME, BOX_PRODUCT_FORMULA, BOX_COEFFICIENTS};
-constexpr int kAllDisplay[] = {BOX_REACTANT_FORMULA, BOX_PRODUCT_NAME, BOX_PRODUCT_FORMULA,
-                               BOX_COEFFICIENTS};
-
-constexpr ReactionLevel kLevels[] = {
-    {REACTION_LEVEL_BALANCE, 1139, kBalanceBoxes, std::span<const int>{}, true, true, true, 0, 0,
-     10, 100},
-    {REACTION_LEVEL_PRODUCTS, 1140, kProductsBoxes, kProductsDisplay, true, false, true, 0, 0, 10,
-     100},
-    {REACTION_LEVEL_REACTIONS, 1141, kReactionsBoxes, kAllDisplay, false, false, true, 0, 0, 10,
-     100},
-    {REACTION_LEVEL_WEIGHTS, 1142, kWeightsBoxes, kAllDisplay, false, false, false, 5, 90, 153, 50},
-};
-
 constexpr int kRowHeight = 42;
 constexpr int kReactantTop = 96;
 constexpr int kProductTop = 246;
@@ -195,13 +176,6 @@ void PutUpData(const ReactionProblem& p, int k, const Revealed& shown, const Lay
 
 }  // namespace
 
-const ReactionLevel* FindReactionLevel(int level) {
-  for (const ReactionLevel& l : kLevels) {
-    if (l.level == level) return &l;
-  }
-  return nullptr;
-}
-
 DeviceRect MessageRect(int x) {
   return {x, 30, 1100, 67};
 }
@@ -254,51 +228,6 @@ EquationMarks S42_Judge_Equation(const ReactionProblem& problem) {
     if (m.coef_wrong[k] || m.formula_wrong[k]) m.correct = false;
   }
   return m;
-}
-
-std::optional<EquationVerdict> S42_4B_CheckAnswer(int level, int step, bool correct) {
-  constexpr char kEquationErrors[] = "Errors in Answer Coef/Form - ReEnter";
-  if (level == REACTION_LEVEL_REACTIONS || level == REACTION_LEVEL_PRODUCTS ||
-      level == REACTION_LEVEL_BALANCE) {
-    if (correct) return EquationVerdict{{650, "Correct Answer", TextRole::kNormal}, step, false};
-    return EquationVerdict{{650, kEquationErrors, TextRole::kFault}, step, false};
-  }
-  if (level != REACTION_LEVEL_WEIGHTS) return std::nullopt;
-  if (step == STEP_EQUATION) {
-    if (correct) {
-      return EquationVerdict{
-          {650, "Balancing Ok, Enter Weight", TextRole::kGiven}, STEP_ENTERING_WEIGHT, true};
-    }
-    return EquationVerdict{{650, kEquationErrors, TextRole::kFault}, STEP_EQUATION, false};
-  }
-  if (step == STEP_CHECKING_WEIGHT) {
-    if (correct) {
-      return EquationVerdict{
-          {650, "Weights Correct, GENERATE for another", TextRole::kGiven}, step, false};
-    }
-    return EquationVerdict{{650, "Errors in Answer Weights - ReEnter", TextRole::kFault},
-                           STEP_REENTERING_WEIGHT,
-                           false};
-  }
-  return std::nullopt;
-}
-
-void ReportNoVerdict(int level, int step) {
-  if (level != REACTION_LEVEL_WEIGHTS) ReportFatalErrorF("Should_Never_Get_Here - %d ", 99);
-  switch (step) {
-    case STEP_OPENED:
-      ReportFatalErrorF("Should_Never_Get_Here - %d ", 10);
-    case STEP_GENERATING:
-      ReportFatalErrorF("Should_Never_Get_Here - %d ", 11);
-    case 3812:
-      ReportFatalErrorF("Should_Never_Get_Here - %d ", 12);
-    case STEP_ENTERING_WEIGHT:
-      ReportFatalErrorF("Should_Never_Get_Here - %d ", 13);
-    case STEP_REENTERING_WEIGHT:
-      ReportFatalErrorF("Should_Never_Get_Here - %d ", 14);
-    default:
-      ReportFatalError("CScreen_4_2::S42_4B_CheckAnswer-1");
-  }
 }
 
 std::vector<PaintItem> S42_Put_Up_Reaction(const ReactionProblem& problem, const LayoutInput& in) {

@@ -11,6 +11,7 @@
 #include "reactions/reaction_entry.h"
 #include "reactions/reaction_layout.h"
 #include "reactions/reaction_problem.h"
+#include "reactions/reaction_steps.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -44,7 +45,7 @@ class CScreen_4_2 : public TemplateDialog {
   void S42_Clear_Select_Flags();
   void S42_Clear_Weights();
   void S42_ShowHide_Weight_Boxes(bool show);
-  void S42_Begin_Weights();
+  void S42_Begin_Weights(const char* check_caption);
   void ShowDisplayBoxes(bool show);
 
   void S42_20_OnBnClicked42_Generate();

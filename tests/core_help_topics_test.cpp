@@ -390,8 +390,8 @@ TEST_F(HelpTopicTest, ReactionsTopicFollowsTheReactionStep) {
     int step;
     const char* tag;
     std::size_t items;
-  } weight_steps[] = {{REACTION_STEP_ENTERING_WEIGHT, "_STEP_ENTERING_WEIGHT", 3 + 45},
-                      {REACTION_STEP_REENTERING_WEIGHT, "_STEP_REENTERING_WEIGHT", 3 + 45 + 29}};
+  } weight_steps[] = {{STEP_ENTERING_WEIGHT, "_STEP_ENTERING_WEIGHT", 3 + 45},
+                      {STEP_REENTERING_WEIGHT, "_STEP_REENTERING_WEIGHT", 3 + 45 + 29}};
   for (const auto& w : weight_steps) {
     window.items.clear();
     State().eReactionStep = w.step;
@@ -399,7 +399,7 @@ TEST_F(HelpTopicTest, ReactionsTopicFollowsTheReactionStep) {
     ASSERT_EQ(items.size(), w.items) << w.tag;
     EXPECT_EQ(items[2], HeadingItem(w.tag));
     EXPECT_EQ(items[3], "Periodic Table of Some of the Elements\n");
-    if (w.step == REACTION_STEP_REENTERING_WEIGHT) {
+    if (w.step == STEP_REENTERING_WEIGHT) {
       EXPECT_EQ(items[48], " Reactions With Weight\n");
     }
   }
@@ -409,7 +409,7 @@ TEST_F(HelpTopicTest, ReactionsTopicFollowsTheReactionStep) {
     ExpectItems(Show(HELP_REACTIONS), {kOpeningItem, heading});
   }
   window.items.clear();
-  State().eReactionStep = REACTION_STEP_EQUATION_SHOWN;
+  State().eReactionStep = STEP_EQUATION;
   ExpectItems(
       Show(HELP_REACTIONS),
       Concat({kOpeningItem, heading},
