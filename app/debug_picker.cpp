@@ -2,8 +2,8 @@
 
 #include <QCheckBox>
 
-#include "base/fatal_error.h"
 #include "data/categories.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
 
 namespace valtoria {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/template_dialog.h"
+#include "ui/template_dialog.h"
 
 namespace valtoria {
 

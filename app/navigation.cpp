@@ -8,12 +8,13 @@
 #include <functional>
 
 #include "app/debug_picker.h"
-#include "app/icon.h"
 #include "base/platform.h"
 #include "data/books.h"
 #include "data/program_state.h"
+#include "engine/run_start.h"
 #include "naming/naming_screen.h"
 #include "reactions/reactions_screen.h"
+#include "ui/icon.h"
 
 namespace valtoria {
 

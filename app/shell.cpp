@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "app/icon.h"
 #include "app/qt_platform.h"
-#include "app/template_dialog.h"
+#include "ui/icon.h"
+#include "ui/template_dialog.h"
 
 namespace valtoria {
 

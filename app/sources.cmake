@@ -1,11 +1,7 @@
 target_sources(valtoria_shell PRIVATE
   app/debug_picker.cpp
-  app/display_area.cpp
-  app/icon.cpp
   app/navigation.cpp
-  app/palette.cpp
   app/qt_platform.cpp
   app/shell.cpp
-  app/template_dialog.cpp
   app/valtoria_app.cpp
 )

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "base/fatal_error.h"
 #include "base/platform.h"
 #include "data/categories.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
 #include "engine/engine_errors.h"
 #include "engine/formula.h"

@@ -1,7 +1,7 @@
 #include "engine/smart_search.h"
 
-#include "base/fatal_error.h"
 #include "data/categories.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
 #include "engine/engine_errors.h"
 #include "engine/random.h"

@@ -16,6 +16,7 @@
 #include "data/codes.h"
 #include "data/program_state.h"
 #include "engine/compound_sweep.h"
+#include "engine/run_start.h"
 #include "fuzz/fuzz_support.h"
 #include "naming/answer_text.h"
 #include "naming/verdict.h"

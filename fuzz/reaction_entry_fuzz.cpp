@@ -13,6 +13,7 @@
 #include "data/books.h"
 #include "data/categories.h"
 #include "engine/random.h"
+#include "engine/run_start.h"
 #include "fuzz/fuzz_support.h"
 #include "naming/answer_text.h"
 #include "reactions/compound_weights.h"

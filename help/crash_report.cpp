@@ -1,7 +1,7 @@
 // Topic 1003: the failed check's message and the program state at that moment.
 #include <string>
 
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
 #include "help/build_settings.h"
 #include "help/help_output.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
 #include "help/help_output.h"
 #include "help/topics.h"

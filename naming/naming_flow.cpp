@@ -1,7 +1,7 @@
 #include "naming/naming_flow.h"
 
-#include "base/fatal_error.h"
 #include "data/codes.h"
+#include "data/fatal_error.h"
 #include "engine/compound.h"
 #include "engine/random.h"
 #include "naming/formula_check.h"

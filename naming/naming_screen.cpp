@@ -6,11 +6,10 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "app/display_area.h"
-#include "base/fatal_error.h"
 #include "base/platform.h"
 #include "base/sstextout.h"
 #include "data/categories.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
 #include "engine/compound_name.h"
 #include "engine/formula.h"
@@ -18,6 +17,7 @@
 #include "engine/smart_search.h"
 #include "naming/answer_text.h"
 #include "naming/naming_flow.h"
+#include "ui/display_area.h"
 
 namespace valtoria {
 

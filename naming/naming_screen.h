@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/template_dialog.h"
 #include "naming/verdict.h"
+#include "ui/template_dialog.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
 
 namespace valtoria {
 

@@ -1,6 +1,6 @@
 #include "reactions/reaction_layout.h"
 
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
 #include "reactions/weight_text.h"
 
 namespace valtoria {

@@ -1,7 +1,7 @@
 #include "reactions/reaction_problem.h"
 
-#include "base/fatal_error.h"
 #include "data/categories.h"
+#include "data/fatal_error.h"
 #include "engine/compound.h"
 #include "engine/compound_name.h"
 #include "engine/formula.h"

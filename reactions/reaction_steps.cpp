@@ -1,7 +1,7 @@
 #include "reactions/reaction_steps.h"
 
-#include "base/fatal_error.h"
 #include "data/codes.h"
+#include "data/fatal_error.h"
 
 namespace valtoria {
 

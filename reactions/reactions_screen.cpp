@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "app/display_area.h"
-#include "base/fatal_error.h"
 #include "base/platform.h"
 #include "data/categories.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
 #include "engine/random.h"
+#include "ui/display_area.h"
 
 namespace valtoria {
 

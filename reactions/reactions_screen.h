@@ -6,12 +6,12 @@
 #include <array>
 #include <string>
 
-#include "app/template_dialog.h"
 #include "reactions/compound_weights.h"
 #include "reactions/reaction_entry.h"
 #include "reactions/reaction_layout.h"
 #include "reactions/reaction_problem.h"
 #include "reactions/reaction_steps.h"
+#include "ui/template_dialog.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -4,6 +4,7 @@
 #include "data/books.h"
 #include "data/categories.h"
 #include "data/program_state.h"
+#include "engine/run_start.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 

@@ -7,10 +7,10 @@
 #include <QImage>
 #include <algorithm>
 
-#include "app/display_area.h"
-#include "app/template_dialog.h"
 #include "tests/recording_platform.h"
 #include "tests/shell_test_support.h"
+#include "ui/display_area.h"
+#include "ui/template_dialog.h"
 
 namespace valtoria {
 namespace {

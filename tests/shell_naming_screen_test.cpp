@@ -14,7 +14,6 @@
 #include <set>
 
 #include "app/debug_picker.h"
-#include "app/display_area.h"
 #include "data/books.h"
 #include "data/program_state.h"
 #include "engine/random.h"
@@ -24,6 +23,7 @@
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 #include "tests/shell_test_support.h"
+#include "ui/display_area.h"
 
 namespace valtoria {
 namespace {

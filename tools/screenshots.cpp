@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "app/debug_picker.h"
-#include "app/display_area.h"
 #include "app/navigation.h"
 #include "app/shell.h"
 #include "data/books.h"
@@ -24,6 +23,7 @@
 #include "naming/naming_screen.h"
 #include "reactions/compound_weights.h"
 #include "reactions/reactions_screen.h"
+#include "ui/display_area.h"
 
 namespace {
 

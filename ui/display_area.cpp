@@ -1,4 +1,4 @@
-#include "app/display_area.h"
+#include "ui/display_area.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/template_dialog.h"
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
+#include "ui/template_dialog.h"
 
 namespace valtoria {
 

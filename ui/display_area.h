@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/palette.h"
 #include "base/sstextout.h"
+#include "ui/palette.h"
 
 namespace valtoria {
 

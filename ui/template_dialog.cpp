@@ -1,4 +1,4 @@
-#include "app/template_dialog.h"
+#include "ui/template_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,8 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/icon.h"
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
+#include "ui/icon.h"
 
 namespace valtoria {
 

@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <QHash>
 
-#include "app/palette.h"
 #include "resources/dialog_templates.h"
+#include "ui/palette.h"
 
 class QCheckBox;
 class QLineEdit;

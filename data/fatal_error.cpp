@@ -1,4 +1,4 @@
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
 
 #include <cstdarg>
 #include <cstdio>
