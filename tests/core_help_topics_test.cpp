@@ -284,8 +284,7 @@ TEST_F(HelpTopicTest, BookListingOfEachBook) {
                 Items(kUpdateLines));
     for (const GoldenRow& golden : kGoldenRows) {
       if (golden.book != c.book) continue;
-      EXPECT_NE(std::find(items.begin(), items.end(), std::string(golden.line) + "\n"),
-                items.end())
+      EXPECT_NE(std::find(items.begin(), items.end(), std::string(golden.line) + "\n"), items.end())
           << golden.line;
     }
   }
