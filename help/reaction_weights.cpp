@@ -108,7 +108,8 @@ void ListReactionWeights() {
     std::string row = s.csHelpCpdFormula[k];
     for (const int weight :
          {w.CpdMw, w.GivenWt, w.CalculWt, w.CalWtMax, w.CalWtMin, w.StuInputWt}) {
-      row += "\t" + S42_Weight_Text(weight);
+      row += '\t';
+      row += S42_Weight_Text(weight);
     }
     WriteHelpLine(row + " ");
     WriteHelpLine(kBlank);

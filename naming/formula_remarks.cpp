@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "base/text.h"
+
 namespace valtoria::formula_remarks {
 
 namespace {
@@ -110,56 +112,56 @@ Remark Half(FormulaHalf half, Place place, std::string_view formula_half, int co
 
 Remark Hydrogen(HydrogenFault fault, std::string_view x, std::string_view h,
                 std::string_view typed_in_front) {
-  const std::string quoted = "'" + std::string(x) + "'";
+  const std::string quoted = Joined({"'", x, "'"});
   const std::string extra =
-      typed_in_front.empty() ? std::string() : ", Extra is: '" + std::string(typed_in_front) + "'";
+      typed_in_front.empty() ? std::string() : Joined({", Extra is: '", typed_in_front, "'"});
   switch (fault) {
     case HydrogenFault::kNone:
-      return Black(" Acid Cation " + quoted + " Correct");
+      return Black(Joined({" Acid Cation ", quoted, " Correct"}));
     case HydrogenFault::kWrongCase:
-      return Red(" " + quoted + " is Correct, Wrong Case ");
+      return Red(Joined({" ", quoted, " is Correct, Wrong Case "}));
     case HydrogenFault::kWrongLocation:
-      return Red(" Acid Cation is " + quoted + ", Wrong Location " + extra);
+      return Red(Joined({" Acid Cation is ", quoted, ", Wrong Location ", extra}));
     case HydrogenFault::kWrongSubscript:
-      return Red(" Acid Cation is " + quoted + ", Wrong Subscript");
+      return Red(Joined({" Acid Cation is ", quoted, ", Wrong Subscript"}));
     case HydrogenFault::kWrongSubscriptAndLocation:
-      return Red(" Acid Cation is " + quoted + ", Wrong Subscript, Wrong Location" + extra);
+      return Red(Joined({" Acid Cation is ", quoted, ", Wrong Subscript, Wrong Location", extra}));
     case HydrogenFault::kWrongCaseAndLocation:
-      return Red(" Acid Cation is " + quoted + ", Wrong Case, Wrong Location" + extra);
+      return Red(Joined({" Acid Cation is ", quoted, ", Wrong Case, Wrong Location", extra}));
     case HydrogenFault::kMissing:
       break;
   }
-  return Red(" Acid Cation is Not Correct, should be: " + std::string(h));
+  return Red(Joined({" Acid Cation is Not Correct, should be: ", h}));
 }
 
 Remark AcidAnion(AcidAnionFault fault, std::string_view y, std::string_view after) {
-  const std::string quoted = "'" + std::string(y) + "'";
+  const std::string quoted = Joined({"'", y, "'"});
   switch (fault) {
     case AcidAnionFault::kNone:
-      return Black("Acid Anion " + quoted + " Correct");
+      return Black(Joined({"Acid Anion ", quoted, " Correct"}));
     case AcidAnionFault::kTypedAfter:
-      return Red("Acid Anion " + quoted + " Correct, But Extra = " + std::string(after));
+      return Red(Joined({"Acid Anion ", quoted, " Correct, But Extra = ", after}));
     case AcidAnionFault::kWrongLocation:
-      return Red(" Acid Anion " + quoted + " Correct, Wrong Location ");
+      return Red(Joined({" Acid Anion ", quoted, " Correct, Wrong Location "}));
     case AcidAnionFault::kWrongCaseAndLocation:
-      return Red("Acid Anion " + quoted + " Correct, Wrong Location and Case");
+      return Red(Joined({"Acid Anion ", quoted, " Correct, Wrong Location and Case"}));
     case AcidAnionFault::kWrongCaseAndLocationTypedAfter:
-      return Red("Acid Anion " + quoted +
-                 " Correct, Wrong Location and Case, Extra is: " + std::string(after));
+      return Red(
+          Joined({"Acid Anion ", quoted, " Correct, Wrong Location and Case, Extra is: ", after}));
     case AcidAnionFault::kWrongCase:
-      return Red(" Acid Anion " + quoted + " Correct, Wrong Case");
+      return Red(Joined({" Acid Anion ", quoted, " Correct, Wrong Case"}));
     case AcidAnionFault::kMissing:
       break;
   }
-  return Red(" Acid Anion " + quoted + " is Not Correct, should be: " + std::string(y));
+  return Red(Joined({" Acid Anion ", quoted, " is Not Correct, should be: ", y}));
 }
 
 Remark TypedBesides(std::string_view added) {
-  return Red(", Extra is: '" + std::string(added) + "'");
+  return Red(Joined({", Extra is: '", added, "'"}));
 }
 
 Remark ShouldBe(std::string_view formula) {
-  return Red(", should be: " + std::string(formula));
+  return Red(Joined({", should be: ", formula}));
 }
 
 }  // namespace valtoria::formula_remarks

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <map>
 #include <optional>
 #include <random>
@@ -14,6 +15,7 @@
 #include "data/program_state.h"
 #include "engine/compound_sweep.h"
 #include "naming/name_check.h"
+#include "naming/name_remarks.h"
 #include "tests/engine_test_support.h"
 #include "tests/recording_platform.h"
 
@@ -483,6 +485,21 @@ INSTANTIATE_TEST_SUITE_P(Books, BookSweepTest, ::testing::Values(kCollege, kHigh
                          [](const ::testing::TestParamInfo<int>& info) {
                            return info.param == kCollege ? "College" : "HighSchool";
                          });
+
+// The charge in the numeral remark is written as printf's "%+d" writes it, for any charge a
+// record could hold.
+TEST(NameRemarksTest, TheChargeIsWrittenWithItsSign) {
+  const std::pair<int, const char*> charges[] = {{2, "'+2'"},
+                                                 {0, "'+0'"},
+                                                 {-3, "'-3'"},
+                                                 {INT_MAX, "'+2147483647'"},
+                                                 {INT_MIN, "'-2147483648'"}};
+  for (const auto& [charge, written] : charges) {
+    const Remark r = name_remarks::Charge(false, "(II)", "Fe", charge);
+    EXPECT_EQ(r.text, std::string(": TYPE II needs Roman Numeral '(II)' for 'Fe' ") + written);
+    EXPECT_EQ(r.role, TextRole::kFault);
+  }
+}
 
 }  // namespace
 }  // namespace valtoria
