@@ -1,5 +1,8 @@
 #include "naming/naming_flow.h"
 
+#include <string>
+#include <vector>
+
 #include "data/codes.h"
 #include "data/fatal_error.h"
 #include "engine/compound.h"
@@ -82,10 +85,14 @@ ProcessedAnswer ProcessAnswer(const ProgramState& s) {
       ReportFatalError("ERROR CScreen_4_1::S41_1_OnBnClicked41ProcessData()-1");
   }
   const Compound compound = CurrentCompound(s);
-  answer.verdict = answer.check == AnswerCheck::kFormula
-                       ? CheckTypedFormula(compound, s.scsStudentResponse)
-                       : CheckTypedName(compound, s.scsStudentResponse, s.csRoman,
-                                        SameFormulaNames(s, compound));
+  if (answer.check == AnswerCheck::kFormula) {
+    answer.verdict = CheckTypedFormula(compound, s.scsStudentResponse);
+  } else {
+    // Found before the answer is read: the search borrows the program state and puts it back
+    // whole, which would leave a view of the typed text pointing at freed memory.
+    const std::vector<std::string> same_formula = SameFormulaNames(s, compound);
+    answer.verdict = CheckTypedName(compound, s.scsStudentResponse, s.csRoman, same_formula);
+  }
   if (!answer.verdict.accepted) {
     answer.prompt = Remark{TryAgainPrompt(direction), TextRole::kFault};
     return answer;
