@@ -24,9 +24,11 @@ style_of() {
   esac
 }
 
-# The header lines in a style, as printf arguments.
+# The header lines in a style. The tags are put together so that reuse does not read them as
+# this script's own.
 header_lines() {
-  local tag1="SPDX-FileCopyrightText: $holder" tag2="SPDX-License-Identifier: $licence"
+  local spdx=SPDX
+  local tag1="$spdx-FileCopyrightText: $holder" tag2="$spdx-License-Identifier: $licence"
   case "$1" in
     slash) printf '// %s\n// %s\n' "$tag1" "$tag2" ;;
     hash) printf '# %s\n# %s\n' "$tag1" "$tag2" ;;
@@ -39,7 +41,7 @@ added=0
 while IFS= read -r -d '' file; do
   style="$(style_of "$file")"
   [ -n "$style" ] || continue
-  head -n 5 "$file" | grep -q 'SPDX-License-Identifier:' && continue
+  head -n 5 "$file" | grep -q 'SPDX-License-Identifier' && continue
   header="$(header_lines "$style")"
   first="$(head -n 1 "$file")"
   tmp="$(mktemp)"
