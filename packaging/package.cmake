@@ -67,11 +67,11 @@ set(CPACK_PACKAGE_NAME valtoria)
 set(CPACK_PACKAGE_VENDOR "${VALTORIA_MAKER_NAME}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drill in naming compounds and balancing reactions")
 # Debian shows these lines as they stand, below the summary: each under 80 characters.
-set(CPACK_PACKAGE_DESCRIPTION "A drill program for general-chemistry students. After choosing a course
-book, a student practises naming compounds, from name to formula and from
-formula to name, with a part-by-part diagnosis of a wrong answer and an
-explanation of the rules, or double-replacement reactions: products,
-balancing and compound weights.")
+set(CPACK_PACKAGE_DESCRIPTION "A drill program for general-chemistry students.
+After choosing a course book, a student practises naming compounds, from
+name to formula and from formula to name, with a part-by-part diagnosis of
+a wrong answer and an explanation of the rules, or double-replacement
+reactions: products, balancing and compound weights.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # Debian's modes whatever the umask of the build.

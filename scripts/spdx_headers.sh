@@ -16,8 +16,9 @@ style_of() {
   case "$1" in
     LICENSE | LICENSES/*) ;;
     *.cpp | *.h | *.h.in) echo slash ;;
-    CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | *.yml | *.yaml | *.toml) echo hash ;;
-    .ci/run | .gitignore | .clang-format | *.desktop | packaging/lintian-overrides) echo hash ;;
+    CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | *.yml | *.yaml) echo hash ;;
+    *.toml | .ci/run | .gitignore | .clang-format | *.desktop) echo hash ;;
+    packaging/lintian-overrides) echo hash ;;
     *.xml | *.xml.in | *.qrc | *.ui) echo xml ;;
     *.md) echo markdown ;;
     *.1 | *.1.in) echo roff ;;
@@ -40,14 +41,18 @@ header_lines() {
 added=0
 while IFS= read -r -d '' file; do
   style="$(style_of "$file")"
-  [ -n "$style" ] || continue
+  [ -n "$style" ] && [ -f "$file" ] && [ ! -L "$file" ] || continue
   head -n 5 "$file" | grep -q 'SPDX-License-Identifier' && continue
   header="$(header_lines "$style")"
   first="$(head -n 1 "$file")"
   tmp="$(mktemp)"
   if [[ "$first" == '#!'* || "$first" == '<?xml'* ]]; then
     # After the interpreter line or the XML declaration, which must stay first.
-    { printf '%s\n%s\n' "$first" "$header"; [ "$style" = xml ] || echo; tail -n +2 "$file"; } >"$tmp"
+    {
+      printf '%s\n%s\n' "$first" "$header"
+      [ "$style" = xml ] || echo
+      tail -n +2 "$file"
+    } >"$tmp"
   elif [ "$style" = roff ]; then
     # A blank line would be a blank line on the page.
     { printf '%s\n' "$header"; cat "$file"; } >"$tmp"
