@@ -6,14 +6,20 @@
 #include "app/icon.h"
 #include "app/qt_platform.h"
 #include "app/template_dialog.h"
+#include "help/build_settings.h"
 
 namespace valtoria {
 
+void NameApplication() {
+  QApplication::setApplicationName(QStringLiteral("Valtoria"));
+  QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+  QApplication::setDesktopFileName(QStringLiteral("valtoria"));
+}
+
 void ConfigureApplication(QApplication& app) {
+  NameApplication();
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setFont(DialogFont(10));
-  QApplication::setApplicationName(QStringLiteral("Valtoria"));
-  QApplication::setDesktopFileName(QStringLiteral("valtoria"));
   app.setWindowIcon(ApplicationIcon());
 }
 

@@ -5,7 +5,10 @@ class QApplication;
 
 namespace valtoria {
 
-// Style, fonts and icon every window of the program uses.
+// The name, version and desktop entry the program reports; needs no application object yet.
+void NameApplication();
+
+// NameApplication, and the style, fonts and icon every window of the program uses.
 void ConfigureApplication(QApplication& app);
 
 // ConfigureApplication, and the Qt platform installed for the core: how the program and its

@@ -1,4 +1,5 @@
 target_sources(valtoria_shell PRIVATE
+  app/command_line.cpp
   app/debug_picker.cpp
   app/display_area.cpp
   app/icon.cpp

@@ -342,7 +342,6 @@ int main(int argc, char** argv) {
        valtoria::TYPE_ANION_HARDER, "Hg2(HCO3)2", false, "", true},
   };
   for (const NamingShot& shot : shots) ok &= SaveNamingScreen(dir, shot);
-  ok &= SaveRefusedGenerate(dir);
 
   // The help window: the program information, the book listing at its first table (tabs in
   // columns), the explanations, and a crash report after a balancing failure.
@@ -369,6 +368,8 @@ int main(int argc, char** argv) {
   s.eHelp_Data = valtoria::HELP_STRUCT_TO_NAME_TYPE_II;
   valtoria::CAbout to_name(&modes);
   ok &= Save(to_name, dir, QStringLiteral("121_help_show_why_structure_to_name"));
+  // After the explanations: a refused "Generate" clears the compound they explain.
+  ok &= SaveRefusedGenerate(dir);
 
   s.csErrorFromLoc = "ERROR CScreen_4_2::S42_10_Balance_Equation-6 Cannot Balance The Equation";
   s.bBalanceError = 1;
