@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the Qt shell shared by the program, its tests and tools.
 #pragma once
 

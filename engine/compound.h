@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The compound the engine built last, read once as a value: what the checkers, the
 // explanations and the reaction builder work from. Members carry the program state's names.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answer preparation: the form without leading blanks is the typed text less the blanks
 // in front of it, and the form without blanks is the typed text less every blank; tabs, line
 // breaks and every other byte stay.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the name and formula checker targets share: every compound of both books, built once,
 // the compound picked from the input's first bytes, an answer shaped from the rest (raw bytes,
 // or the right answer with bytes put in, cut out or changed in case, so that the fuzzer reaches

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The formula checker: a typed formula against any compound of either book. Accepted exactly
 // when the formula stands there blanks and line breaks aside, in black only when nothing but
 // blanks in front was added; any verdict has its lines written once, printable unless the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The name checker: a typed name against any compound of either book. The right name is
 // accepted in black; any verdict has its lines written once, printable unless the student typed
 // the byte, a wrong one named in red, and no "Extra" remark of blanks only; no fatal path.

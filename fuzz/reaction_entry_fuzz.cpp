@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reaction entry rules: a student selects any field of a generated reaction problem (the
 // select boxes of every level) and types, deletes or pastes into the entry box, each change
 // stored at once and each correction put back into the box (which reports no change). Stored

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Judging a typed formula against the compound on screen: accepted or not, and the verdict and
 // diagnosis lines to paint.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the name checker tells the student: every remark's words and colour, kept apart from the
 // decisions in name_check.cpp, which only say which remark applies.
 #pragma once

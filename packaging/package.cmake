@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Valtoria team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What `cmake --install` puts in place and how `cpack -G DEB` packs it. Included from the
 # top-level CMakeLists.txt after the program and its icon.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One reaction problem as a value: the four compounds of AA + BB -> AB + BA, the balanced
 // coefficients, and the student's entries; and building it through the compound engine.
 #pragma once

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Valtoria team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Packs the build in BUILD_DIR (default: build) with cpack -G DEB and checks what a
 # distribution or a school's IT checks: lintian on the package, the desktop entry, the
 # AppStream file and the manual page as the package installs them, and reuse lint on the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Valtoria team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs, with apt-get, whatever the build and the tests need and the machine lacks.
 set -euo pipefail
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Valtoria team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The command line of the installed program, one named case a row; the manual page documents
 # every option --help lists. Usage: command_line_test.sh PROGRAM VERSION MANUAL_PAGE
 set -uo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The forms of the typed answer: without leading blanks, and without any blank.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Judging a typed formula: the verdict, the cation and anion remarks and their colours.
 #include <gtest/gtest.h>
 

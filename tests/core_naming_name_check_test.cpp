@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Judging a typed name: the verdict line, the cation and anion remarks, their colours, and the
 // names that count as right besides the program's own.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Balancing a double replacement: the worked examples with their passes, the reduction to
 // lowest terms, and every pair of ionic reactants of both books.
 #include <gtest/gtest.h>

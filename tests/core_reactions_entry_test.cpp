@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entering an equation, judging it, and what the display area shows, without a window.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The weights level's core: expected weights and their tolerance, the judging of typed weights,
 // the weight entry's width, the weight topic's listings, and every reaction of both books.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The naming screen driven through the real dialog offscreen, with the college book loaded and
 // the random numbers of a fresh run.
 #include <gtest/gtest.h>
