@@ -25,4 +25,8 @@ Compound CurrentCompound(const ProgramState& s) {
   return c;
 }
 
+bool IsElementWithItself(const CationRecord& cation, const AnionRecord& anion) {
+  return cation.Symbol == anion.Symbol;
+}
+
 }  // namespace valtoria

@@ -383,7 +383,9 @@ TEST_P(FormulaSweepTest, OwnFormulaBlanksAndCase) {
     }
     ++compounds;
   }
-  EXPECT_EQ(compounds, GetParam() == BOOK_COLLEGE ? 25 * 28 + 13 * 6 + 17 : 25 * 27 + 13 * 6 + 13);
+  // Every pairing but hydrogen with hydride and iodine with iodide, and every acid.
+  EXPECT_EQ(compounds,
+            GetParam() == BOOK_COLLEGE ? 25 * 28 + 13 * 6 - 2 + 17 : 25 * 27 + 13 * 6 - 2 + 13);
   EXPECT_TRUE(platform.exits.empty());
 }
 
