@@ -1,6 +1,6 @@
 // The answer preparation: the form without leading blanks is the typed text less the blanks
 // in front of it, and the form without blanks is the typed text less every blank; tabs, line
-// breaks and every other byte stay.
+// breaks and every other byte stay. The checks' form turns line breaks into blanks first.
 #include <cstdint>
 #include <string>
 
@@ -35,5 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(at == no_blanks.size());
   FUZZ_CHECK(WithoutBlanks(nlb) == no_blanks);
   FUZZ_CHECK(WithoutLeadingBlanks(nlb) == nlb);
+
+  // The checks' form: the same, with every line break one blank.
+  const TypedAnswer judged = PrepareTypedAnswer(typed);
+  for (const std::string* form : {&judged.nlb, &judged.no_blanks}) {
+    FUZZ_CHECK(form->find_first_of("\r\n") == std::string::npos);
+  }
+  FUZZ_CHECK(judged.nlb.empty() || judged.nlb.front() != ' ');
+  FUZZ_CHECK(judged.no_blanks == WithoutBlanks(judged.nlb));
+  FUZZ_CHECK(judged.no_blanks.size() <= no_blanks.size());
   return 0;
 }

@@ -1,11 +1,9 @@
 #include "naming/name_check.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "base/fatal_error.h"
 #include "engine/compound_sweep.h"
-#include "naming/answer_text.h"
 #include "naming/name_remarks.h"
 
 namespace valtoria {
@@ -17,32 +15,12 @@ constexpr std::size_t kNotFound = std::string_view::npos;
 // A Type II name's charge mark.
 enum class ChargeMark { kRight, kWrong, kMissing };
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return upper;
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return lower;
-}
-
 std::size_t FindIgnoringCase(std::string_view text, std::string_view part) {
   return Upper(text).find(Upper(part));
 }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return Upper(a) == Upper(b);
-}
-
-bool IsBlankOnly(std::string_view text) {
-  return text.find_first_not_of(' ') == kNotFound;
-}
-
-void Add(Verdict& v, int line, const Remark& r) {
-  v.Append(line, r.text, r.color);
 }
 
 WholeNameMatch MatchWholeName(std::string_view expected, std::string_view typed) {
@@ -97,16 +75,15 @@ ChargeMark FindChargeMark(std::string_view nlb, std::string_view roman, const Ro
   return nlb.find(roman) != kNotFound ? ChargeMark::kRight : ChargeMark::kWrong;
 }
 
-CationFound CheckCation(std::string_view part, const TypedName& t, Verdict& v) {
+CationFound CheckCation(std::string_view part, const TypedAnswer& t, Verdict& v) {
   const CationFound found = FindCation(part, t.no_blanks);
-  const Remark remark = name_remarks::Cation(found, part);
-  v.Set(2, remark.text, remark.color);
+  v.Set(2, name_remarks::Cation(found, part));
   return found;
 }
 
-AnionFound CheckAnion(std::string_view part, const TypedName& t, Verdict& v) {
+AnionFound CheckAnion(std::string_view part, const TypedAnswer& t, Verdict& v) {
   const AnionFound found = FindAnion(part, t.nlb);
-  Add(v, 3, name_remarks::Anion(found, part));
+  v.Append(3, name_remarks::Anion(found, part));
   return found;
 }
 
@@ -122,13 +99,13 @@ bool PartsPresent(CationFound cation, AnionFound anion) {
 template <typename MakeRemark>
 bool NoteExtra(std::string_view rest, Verdict& v, MakeRemark make_remark) {
   if (IsBlankOnly(rest)) return false;
-  Add(v, 1, make_remark(rest));
+  v.Append(1, make_remark(rest));
   return true;
 }
 
 // Each diagnosis returns whether it named a fault.
 
-bool Process_Wrong_Name_Acid(const Compound& c, const TypedName& t, Verdict& v) {
+bool Process_Wrong_Name_Acid(const Compound& c, const TypedAnswer& t, Verdict& v) {
   const AcidRecord& acid = c.sAcidSelected;
   const CationFound stem = CheckCation(acid.Name, t, v);
   const AnionFound word = CheckAnion(acid.Acid, t, v);
@@ -138,19 +115,19 @@ bool Process_Wrong_Name_Acid(const Compound& c, const TypedName& t, Verdict& v) 
         Remove_First(Remove_First(t.nlb, c.csCompleteCationName), c.csCompleteAnionName);
     fault |= NoteExtra(rest, v, name_remarks::AcidExtra);
   } else if (stem == CationFound::kMissing) {
-    Add(v, 2, name_remarks::AcidNameIncorrect(acid.Name, acid.Acid));
+    v.Append(2, name_remarks::AcidNameIncorrect(acid.Name, acid.Acid));
   } else {
-    Add(v, 3, name_remarks::ForgotAcid());
+    v.Append(3, name_remarks::ForgotAcid());
   }
   return fault;
 }
 
 // Types I and III: no charge mark, the two parts, then anything else.
-bool WrongNameWithoutMark(const Compound& c, const TypedName& t, const RomanMarks& romans,
-                          const char* no_roman_remark, Verdict& v) {
+bool WrongNameWithoutMark(const Compound& c, const TypedAnswer& t, const RomanMarks& romans,
+                          int name_type, Verdict& v) {
   bool fault = false;
   if (Has_Roman_Numeral(t.nlb, romans)) {
-    v.Append(1, no_roman_remark, COLOR_FAULT_RED);
+    v.Append(1, name_remarks::NoRomanNumeral(name_type));
     fault = true;
   }
   const CationFound cation = CheckCation(c.csCompleteCationName, t, v);
@@ -164,26 +141,25 @@ bool WrongNameWithoutMark(const Compound& c, const TypedName& t, const RomanMark
   return fault;
 }
 
-bool Process_Wrong_Name_TypeI(const Compound& c, const TypedName& t, const RomanMarks& romans,
+bool Process_Wrong_Name_TypeI(const Compound& c, const TypedAnswer& t, const RomanMarks& romans,
                               Verdict& v) {
-  return WrongNameWithoutMark(c, t, romans, name_remarks::kTypeINoRoman, v);
+  return WrongNameWithoutMark(c, t, romans, NAME_TYPE_I, v);
 }
 
-bool Process_Wrong_Name_TypeIII(const Compound& c, const TypedName& t, const RomanMarks& romans,
+bool Process_Wrong_Name_TypeIII(const Compound& c, const TypedAnswer& t, const RomanMarks& romans,
                                 Verdict& v) {
-  return WrongNameWithoutMark(c, t, romans, name_remarks::kTypeIIINoRoman, v);
+  return WrongNameWithoutMark(c, t, romans, NAME_TYPE_III, v);
 }
 
-bool Process_Wrong_Name_TypeII(const Compound& c, const TypedName& t, const RomanMarks& romans,
+bool Process_Wrong_Name_TypeII(const Compound& c, const TypedAnswer& t, const RomanMarks& romans,
                                Verdict& v) {
   const CationRecord& metal = c.sCationSelected;
   const CationFound cation = CheckCation(metal.Name, t, v);
   const ChargeMark mark = FindChargeMark(t.nlb, c.csRomanNumeral, romans);
   bool fault = mark != ChargeMark::kRight;
   if (fault) {
-    Add(v, 2,
-        name_remarks::Charge(mark == ChargeMark::kWrong, c.csRomanNumeral, metal.Symbol,
-                             metal.Charge));
+    v.Append(2, name_remarks::Charge(mark == ChargeMark::kWrong, c.csRomanNumeral, metal.Symbol,
+                                     metal.Charge));
   }
   const AnionFound anion = CheckAnion(c.csCompleteAnionName, t, v);
   fault |= !PartsRight(cation, anion);
@@ -235,11 +211,6 @@ std::string ElidedOxideName(std::string_view name) {
   return elided;
 }
 
-TypedName PrepareTypedName(std::string_view typed) {
-  const std::string text = LineBreaksAsBlanks(typed);
-  return TypedName{WithoutLeadingBlanks(text), WithoutBlanks(text)};
-}
-
 bool Compare_Answer_Name(const std::vector<std::string>& forms, std::string_view typed,
                          Verdict& v) {
   WholeNameMatch best = WholeNameMatch::kDifferent;
@@ -252,21 +223,20 @@ bool Compare_Answer_Name(const std::vector<std::string>& forms, std::string_view
     }
   }
   if (matched == nullptr) return false;
-  const Remark remark = name_remarks::Accepted(best, *matched);
-  v.Set(1, remark.text, remark.color);
+  v.Set(1, name_remarks::Accepted(best, *matched));
   return true;
 }
 
-bool Validate_Answer_Name(const Compound& c, const TypedName& t, const RomanMarks& romans,
+bool Validate_Answer_Name(const Compound& c, const TypedAnswer& t, const RomanMarks& romans,
                           const std::vector<std::string>& same_formula_names, Verdict& v) {
   v.accepted = Compare_Answer_Name(AcceptedForms(c, same_formula_names), t.nlb, v);
   if (!v.accepted) Process_Incorrect_Answer_Name(c, t, romans, v);
   return v.accepted;
 }
 
-void Process_Incorrect_Answer_Name(const Compound& c, const TypedName& t, const RomanMarks& romans,
-                                   Verdict& v) {
-  v.Set(1, name_remarks::kWrongAnswer, COLOR_FAULT_RED);
+void Process_Incorrect_Answer_Name(const Compound& c, const TypedAnswer& t,
+                                   const RomanMarks& romans, Verdict& v) {
+  v.Set(1, name_remarks::WrongAnswer());
   bool fault = false;
   switch (c.eNameType) {
     case NAME_ACID:
@@ -285,21 +255,21 @@ void Process_Incorrect_Answer_Name(const Compound& c, const TypedName& t, const 
       ReportFatalError("ERROR CScreen_4_1::Process_Incorrect_Answer_Name-1");
   }
   // Every part right and nothing else typed, yet not the name: the parts are out of order.
-  if (!fault) Add(v, 1, name_remarks::WrongOrder(c.csProgramChemicalName));
+  if (!fault) v.Append(1, name_remarks::WrongOrder(c.csProgramChemicalName));
 }
 
-bool Check_Name_Cation(std::string_view part, const TypedName& t, Verdict& v) {
+bool Check_Name_Cation(std::string_view part, const TypedAnswer& t, Verdict& v) {
   return CheckCation(part, t, v) != CationFound::kMissing;
 }
 
-bool Check_Name_Anion(std::string_view part, const TypedName& t, Verdict& v) {
+bool Check_Name_Anion(std::string_view part, const TypedAnswer& t, Verdict& v) {
   return CheckAnion(part, t, v) != AnionFound::kMissing;
 }
 
 Verdict CheckTypedName(const Compound& c, std::string_view typed, const RomanMarks& romans,
                        const std::vector<std::string>& same_formula_names) {
   Verdict v;
-  Validate_Answer_Name(c, PrepareTypedName(typed), romans, same_formula_names, v);
+  Validate_Answer_Name(c, PrepareTypedAnswer(typed), romans, same_formula_names, v);
   return v;
 }
 

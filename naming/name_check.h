@@ -9,6 +9,7 @@
 
 #include "data/program_state.h"
 #include "engine/compound.h"
+#include "naming/answer_text.h"
 #include "naming/verdict.h"
 
 namespace valtoria {
@@ -25,24 +26,17 @@ Verdict CheckTypedName(const Compound& c, std::string_view typed, const RomanMar
 // whose formula is the compound's formula.
 std::vector<std::string> SameFormulaNames(const ProgramState& s, const Compound& c);
 
-// The answer as the checks read it. Line breaks count as blanks.
-struct TypedName {
-  std::string nlb;        // without its leading blanks (scsStudentResponseNLB)
-  std::string no_blanks;  // without any blank (scsStudentResponseNoBlanks)
-};
-TypedName PrepareTypedName(std::string_view typed);
-
 // The steps of the check, each writing its remarks into the verdict.
 
 // Accepts the answer when it matches one of the forms; line 1 names the matched form.
 bool Compare_Answer_Name(const std::vector<std::string>& forms, std::string_view typed, Verdict& v);
 // Compare_Answer_Name over every accepted form, then the diagnosis of a wrong answer.
-bool Validate_Answer_Name(const Compound& c, const TypedName& t, const RomanMarks& romans,
+bool Validate_Answer_Name(const Compound& c, const TypedAnswer& t, const RomanMarks& romans,
                           const std::vector<std::string>& same_formula_names, Verdict& v);
-void Process_Incorrect_Answer_Name(const Compound& c, const TypedName& t, const RomanMarks& romans,
-                                   Verdict& v);
-bool Check_Name_Cation(std::string_view part, const TypedName& t, Verdict& v);
-bool Check_Name_Anion(std::string_view part, const TypedName& t, Verdict& v);
+void Process_Incorrect_Answer_Name(const Compound& c, const TypedAnswer& t,
+                                   const RomanMarks& romans, Verdict& v);
+bool Check_Name_Cation(std::string_view part, const TypedAnswer& t, Verdict& v);
+bool Check_Name_Anion(std::string_view part, const TypedAnswer& t, Verdict& v);
 
 // The text with the first exact occurrence of the part cut out.
 std::string Remove_First(std::string_view text, std::string_view part);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "data/codes.h"
+
 namespace valtoria::name_remarks {
 
 namespace {
@@ -25,7 +27,18 @@ std::string SignedNumber(int n) {
   return (n < 0 ? "-" : "+") + std::to_string(std::abs(n));
 }
 
+constexpr char kWrongAnswer[] = "***** WRONG ANSWER *****";
+
 }  // namespace
+
+Remark WrongAnswer() {
+  return Red(kWrongAnswer);
+}
+
+Remark NoRomanNumeral(int name_type) {
+  return Red(name_type == NAME_TYPE_I ? ": TYPE I No Roman Numerals"
+                                      : ": TYPE III no Roman Numerals");
+}
 
 Remark Accepted(WholeNameMatch match, std::string_view form) {
   switch (match) {

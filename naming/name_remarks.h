@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/codes.h"
+#include "naming/verdict.h"
 
 namespace valtoria {
 
@@ -18,20 +18,14 @@ enum class CationFound { kAtStart, kAtStartWrongCase, kElsewhere, kMissing };
 // Whether the anion part (an acid's word "acid") is in the answer.
 enum class AnionFound { kExact, kWrongCase, kMissing };
 
-struct Remark {
-  std::string text;
-  ColorRef color = COLOR_BLACK;
-};
-
 namespace name_remarks {
 
 // Line 1.
-inline constexpr char kWrongAnswer[] = "***** WRONG ANSWER *****";
-inline constexpr char kTypeINoRoman[] = ": TYPE I No Roman Numerals";
-inline constexpr char kTypeIIINoRoman[] = ": TYPE III no Roman Numerals";
-
+Remark WrongAnswer();
 // The accepted verdict, naming the form the student matched.
 Remark Accepted(WholeNameMatch match, std::string_view form);
+// A charge mark typed in a name of Type I or III (name_type 301 or 303).
+Remark NoRomanNumeral(int name_type);
 
 // Text typed besides the parts, on line 1.
 Remark Extra(std::string_view rest);

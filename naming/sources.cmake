@@ -4,6 +4,7 @@ target_sources(valtoria_core PRIVATE
   naming/explain_name_to_struct.cpp
   naming/explain_struct_to_name.cpp
   naming/formula_check.cpp
+  naming/formula_remarks.cpp
   naming/name_check.cpp
   naming/name_remarks.cpp
   naming/naming_flow.cpp
