@@ -1,6 +1,7 @@
 // The answer preparation: the form without leading blanks is the typed text less the blanks
 // in front of it, and the form without blanks is the typed text less every blank; tabs, line
-// breaks and every other byte stay. The checks' form turns line breaks into blanks first.
+// breaks and every other byte stay. The checks' form turns line breaks into blanks and subscript
+// digits into digits first.
 #include <cstdint>
 #include <string>
 
@@ -36,10 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(WithoutBlanks(nlb) == no_blanks);
   FUZZ_CHECK(WithoutLeadingBlanks(nlb) == nlb);
 
-  // The checks' form: the same, with every line break one blank.
+  // The checks' form: the same, with every line break one blank and every subscript digit
+  // its digit.
   const TypedAnswer judged = PrepareTypedAnswer(typed);
   for (const std::string* form : {&judged.nlb, &judged.no_blanks}) {
     FUZZ_CHECK(form->find_first_of("\r\n") == std::string::npos);
+    for (std::size_t at = form->find("\xE2\x82"); at != std::string::npos;
+         at = form->find("\xE2\x82", at + 1)) {
+      FUZZ_CHECK(at + 2 >= form->size() || static_cast<unsigned char>((*form)[at + 2]) < 0x80 ||
+                 static_cast<unsigned char>((*form)[at + 2]) > 0x89);
+    }
   }
   FUZZ_CHECK(judged.nlb.empty() || judged.nlb.front() != ' ');
   FUZZ_CHECK(judged.no_blanks == WithoutBlanks(judged.nlb));

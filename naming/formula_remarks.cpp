@@ -99,6 +99,10 @@ Remark Whole(FormulaMatch match) {
   return Red("***** WRONG ANSWER *****");
 }
 
+Remark NameTyped() {
+  return Red(" A FORMULA is asked: you typed a name");
+}
+
 Remark Half(FormulaHalf half, Place place, std::string_view formula_half, int count) {
   const Wording& w = (*kHalves[static_cast<std::size_t>(half)])[static_cast<std::size_t>(place)];
   std::string text(w.text);

@@ -57,6 +57,9 @@ namespace formula_remarks {
 // Line 1.
 Remark Whole(FormulaMatch match);
 
+// Line 2 when a name was typed where the formula is asked.
+Remark NameTyped();
+
 // Line 2 or 3: `half` is the half as it should be typed, `count` its number of ions.
 Remark Half(FormulaHalf half, Place place, std::string_view formula_half, int count);
 

@@ -98,6 +98,18 @@ Remark Charge(bool mark_typed, std::string_view roman, std::string_view symbol, 
   return Red(std::move(text));
 }
 
+Remark FormulaTyped() {
+  return Red(" A NAME is asked: you typed a formula");
+}
+
+Remark Classical(std::string_view classical, bool right_charge, std::string_view names_stock,
+                 std::string_view stock) {
+  std::string text = Join(Join(" Cation '", classical), "' is the classical name");
+  if (right_charge) return Red(Join(Join(text, ": this course writes "), stock));
+  text = Join(Join(text, " of "), names_stock);
+  return Red(Join(Join(text, ", wrong charge: write "), stock));
+}
+
 Remark Anion(AnionFound found, std::string_view part) {
   switch (found) {
     case AnionFound::kExact:

@@ -22,6 +22,7 @@ constexpr ColorRef kRed = COLOR_FAULT_RED;
 const char kCorrect[] = "CORRECT ANSWER";
 const char kAlmost[] = "ALMOST Correct ANSWER, Extra Blanks";
 const char kWrong[] = "***** WRONG ANSWER *****";
+const char kNameTyped[] = " A FORMULA is asked: you typed a name";
 
 // Every compound of a book with its key: its formula, or "acid " + its formula for an acid,
 // since HCl is also the formula of a pair of non-metals.
@@ -47,6 +48,21 @@ const Compound& CollegeCompound(const std::string& key) {
     return none;
   }
   return found->second;
+}
+
+// The names of a book, by which the check tells a name typed where a formula is asked.
+const KnownNames& BookNames(int book) {
+  static std::map<int, KnownNames> names;
+  auto [it, added] = names.try_emplace(book);
+  if (added) {
+    testing::StartRun(book, testing::kDefaults);
+    it->second = KnownNamesOf(State());
+  }
+  return it->second;
+}
+
+Verdict JudgeFormula(const Compound& c, const std::string& typed, int book = BOOK_COLLEGE) {
+  return CheckTypedFormula(c, typed, BookNames(book));
 }
 
 struct Line {
@@ -92,7 +108,7 @@ class FormulaCheckTest : public ::testing::TestWithParam<Row> {
 
 TEST_P(FormulaCheckTest, VerdictAndRemarks) {
   const Row& row = GetParam();
-  const Verdict v = CheckTypedFormula(CollegeCompound(row.compound), row.typed);
+  const Verdict v = JudgeFormula(CollegeCompound(row.compound), row.typed);
   EXPECT_EQ(v.accepted, row.accepted);
   ExpectLine(v, 1, row.line1);
   ExpectLine(v, 2, row.line2);
@@ -268,7 +284,7 @@ TEST(FormulaCheckFatalTest, CountsAndOneIonHalvesAreChecked) {
     testing::RecordingPlatform platform;
     Compound spoilt = CollegeCompound(c.compound);
     c.spoil(spoilt);
-    EXPECT_THROW(CheckTypedFormula(spoilt, "x"), testing::ExitCalled) << c.label;
+    EXPECT_THROW(JudgeFormula(spoilt, "x"), testing::ExitCalled) << c.label;
     EXPECT_EQ(State().csErrorFromLoc, c.error) << c.label;
     EXPECT_EQ(platform.exits, std::vector<int>{1}) << c.label;
   }
@@ -326,6 +342,12 @@ void ExpectWellFormed(const Verdict& v, const std::string& where) {
   EXPECT_EQ(line1->text, kWrong) << where;
   const MessageLine* line2 = v.Line(2);
   const MessageLine* line3 = v.Line(3);
+  // A name typed for the formula is told so on line 2 alone.
+  if (line2 != nullptr && line2->text == kNameTyped) {
+    EXPECT_EQ(line2->color, kRed) << where;
+    EXPECT_EQ(line3, nullptr) << where;
+    return;
+  }
   ASSERT_TRUE(line2 != nullptr && line3 != nullptr) << where;
   EXPECT_TRUE(line2->color == kRed || line3->color == kRed)
       << where << ": a wrong answer with only right remarks: " << line2->text << " /"
@@ -348,14 +370,14 @@ TEST_P(FormulaSweepTest, OwnFormulaBlanksAndCase) {
   for (const auto& [key, c] : CompoundsOf(GetParam())) {
     const std::string& formula = c.csProgramChemicalFormula;
     SCOPED_TRACE(key);
-    Verdict v = CheckTypedFormula(c, formula);
+    Verdict v = JudgeFormula(c, formula, GetParam());
     EXPECT_TRUE(v.accepted);
     ASSERT_EQ(v.lines.size(), 1u);
     EXPECT_EQ(v.lines[0], (MessageLine{1, kCorrect, kBlack}));
 
-    EXPECT_EQ(CheckTypedFormula(c, "  " + formula).lines[0].text, kCorrect);
+    EXPECT_EQ(JudgeFormula(c, "  " + formula, GetParam()).lines[0].text, kCorrect);
     for (const std::string& spread : {WithBlankBetweenEach(formula), formula + "\n"}) {
-      v = CheckTypedFormula(c, spread);
+      v = JudgeFormula(c, spread, GetParam());
       EXPECT_TRUE(v.accepted) << spread;
       ASSERT_EQ(v.lines.size(), 1u);
       EXPECT_EQ(v.lines[0], (MessageLine{1, kAlmost, kRed})) << spread;
@@ -364,14 +386,14 @@ TEST_P(FormulaSweepTest, OwnFormulaBlanksAndCase) {
     // Case is never forgiven: both halves are red and say so.
     for (const std::string& recased : {CaseSwapped(formula), Upper(formula), Lower(formula)}) {
       if (recased == formula) continue;
-      v = CheckTypedFormula(c, recased);
+      v = JudgeFormula(c, recased, GetParam());
       EXPECT_FALSE(v.accepted) << recased;
       ExpectWellFormed(v, recased);
     }
     // The cation half stands at the front in the wrong case. The anion half is found anywhere,
     // so a swapped answer may still hold it exactly (O in cOo for CoO).
     const std::string swapped = CaseSwapped(formula);
-    v = CheckTypedFormula(c, swapped);
+    v = JudgeFormula(c, swapped, GetParam());
     ASSERT_TRUE(v.Line(2) != nullptr && v.Line(3) != nullptr);
     EXPECT_EQ(v.Line(2)->color, kRed) << v.Line(2)->text;
     EXPECT_NE(v.Line(2)->text.find("Case"), std::string::npos) << v.Line(2)->text;
@@ -431,7 +453,8 @@ TEST_P(FormulaSweepTest, RandomTextsAreDiagnosedNeverFatal) {
     for (int round = 0; round < 20; ++round) {
       for (const std::string& typed : RandomAnswers(c.csProgramChemicalFormula, random)) {
         Verdict v;
-        ASSERT_NO_THROW(v = CheckTypedFormula(c, typed)) << key << " " << State().csErrorFromLoc;
+        ASSERT_NO_THROW(v = JudgeFormula(c, typed, GetParam()))
+            << key << " " << State().csErrorFromLoc;
         ExpectWellFormed(v, key + " typed '" + typed + "'");
         ++judged;
       }

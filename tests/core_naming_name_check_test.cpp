@@ -25,6 +25,7 @@ constexpr ColorRef kRed = COLOR_FAULT_RED;
 constexpr int kCollege = BOOK_COLLEGE;
 constexpr int kHighSchool = BOOK_HIGH_SCHOOL;
 constexpr char kWrong[] = "***** WRONG ANSWER *****";
+constexpr char kFormulaTyped[] = " A NAME is asked: you typed a formula";
 
 struct Line {
   const char* text;
@@ -53,7 +54,8 @@ Verdict Judge(int book, const std::string& name, const std::string& typed) {
     ADD_FAILURE() << "no compound " << name;
     return {};
   }
-  return CheckTypedName(*c, typed, State().csRoman, SameFormulaNames(State(), *c));
+  return CheckTypedName(*c, typed, State().csRoman, KnownNamesOf(State()),
+                        SameFormulaNames(State(), *c));
 }
 
 void ExpectLine(const Verdict& v, int line, const std::optional<Line>& expected) {
@@ -289,7 +291,8 @@ TEST(NameCheckFatalTest, UnknownKindOfNameEndsTheProgram) {
   std::vector<Compound> compounds = BookCompounds(kCollege);
   Compound c = *Find(compounds, "sodium chloride");
   c.eNameType = NAME_UNDEFINED;
-  EXPECT_THROW(CheckTypedName(c, "sodium", State().csRoman), testing::ExitCalled);
+  EXPECT_THROW(CheckTypedName(c, "sodium", State().csRoman, KnownNamesOf(State())),
+               testing::ExitCalled);
   EXPECT_EQ(State().csErrorFromLoc, "ERROR CScreen_4_1::Process_Incorrect_Answer_Name-1");
   EXPECT_EQ(platform.exits, std::vector<int>{1});
 }
@@ -317,6 +320,7 @@ std::string BlanksInserted(const std::string& name) {
 
 TEST_P(BookSweepTest, TheProgramsOwnNameAndItsBlankAndCaseVariants) {
   const std::vector<Compound> compounds = BookCompounds(GetParam());
+  const KnownNames known = KnownNamesOf(State());
   ASSERT_GT(compounds.size(), 100u);
   for (const Compound& c : compounds) {
     const std::string& name = c.csProgramChemicalName;
@@ -339,7 +343,7 @@ TEST_P(BookSweepTest, TheProgramsOwnNameAndItsBlankAndCaseVariants) {
       variants.push_back({c.csProgramChemicalOtherName, "CORRECT ANSWER", kBlack});
     }
     for (const Variant& variant : variants) {
-      const Verdict v = CheckTypedName(c, variant.typed, State().csRoman);
+      const Verdict v = CheckTypedName(c, variant.typed, State().csRoman, known);
       EXPECT_TRUE(v.accepted) << variant.typed;
       ASSERT_EQ(v.lines.size(), 1u) << variant.typed;
       EXPECT_EQ(v.lines[0].line, 1);
@@ -357,6 +361,12 @@ void ExpectAWrongAnswerNamesAFault(const Verdict& v, const std::string& typed) {
   EXPECT_EQ(line1->text.rfind(kWrong, 0), 0u) << typed;
   EXPECT_EQ(line1->color, kRed);
   bool fault_named = line1->text != kWrong;
+  // A formula typed for the name is told so on line 2 alone.
+  if (v.Line(2) != nullptr && v.Line(2)->text == kFormulaTyped) {
+    EXPECT_EQ(v.Line(2)->color, kRed);
+    EXPECT_EQ(v.Line(3), nullptr) << typed;
+    return;
+  }
   for (const int line : {2, 3}) {
     const MessageLine* m = v.Line(line);
     ASSERT_NE(m, nullptr) << typed;
@@ -406,19 +416,20 @@ std::vector<std::string> RandomTexts(const std::string& name, std::mt19937& rand
 
 TEST_P(BookSweepTest, AnyTypedTextGetsAVerdictAndAWrongOneNamesItsFault) {
   const std::vector<Compound> compounds = BookCompounds(GetParam());
+  const KnownNames known = KnownNamesOf(State());
   std::mt19937 random(20261215u + static_cast<unsigned>(GetParam()));
   int judged = 0;
   for (const Compound& c : compounds) {
     for (const std::string& typed : RandomTexts(c.csProgramChemicalName, random)) {
       Verdict v;
-      ASSERT_NO_THROW(v = CheckTypedName(c, typed, State().csRoman))
+      ASSERT_NO_THROW(v = CheckTypedName(c, typed, State().csRoman, known))
           << c.csProgramChemicalName << ": " << State().csErrorFromLoc;
       if (!v.accepted) ExpectAWrongAnswerNamesAFault(v, typed);
       ++judged;
     }
     // Every part typed right but in the wrong order.
     const std::string swapped = c.csCompleteAnionName + " " + c.csCompleteCationName;
-    ExpectAWrongAnswerNamesAFault(CheckTypedName(c, swapped, State().csRoman), swapped);
+    ExpectAWrongAnswerNamesAFault(CheckTypedName(c, swapped, State().csRoman, known), swapped);
   }
   EXPECT_GT(judged, 10000);
   EXPECT_TRUE(platform.exits.empty());
@@ -435,6 +446,7 @@ std::map<std::string, std::set<std::string>> SharedFormulas(const std::vector<Co
 
 TEST_P(BookSweepTest, EveryNameOfASharedFormulaIsARightAnswer) {
   const std::vector<Compound> compounds = BookCompounds(GetParam());
+  const KnownNames known = KnownNamesOf(State());
   const auto shared = SharedFormulas(compounds);
   std::set<std::string> formulas;
   for (const auto& [formula, names] : shared) {
@@ -455,9 +467,13 @@ TEST_P(BookSweepTest, EveryNameOfASharedFormulaIsARightAnswer) {
       EXPECT_TRUE(same.empty()) << c.csProgramChemicalName;
       continue;
     }
-    EXPECT_EQ(same.size(), found->second.size() - 1) << c.csProgramChemicalName;
     for (const std::string& name : found->second) {
-      const Verdict v = CheckTypedName(c, name, State().csRoman, same);
+      if (name == c.csProgramChemicalName) continue;
+      EXPECT_NE(std::find(same.begin(), same.end(), name), same.end())
+          << c.csProgramChemicalName << " lacks " << name;
+    }
+    for (const std::string& name : found->second) {
+      const Verdict v = CheckTypedName(c, name, State().csRoman, known, same);
       EXPECT_TRUE(v.accepted) << c.csProgramChemicalName << " typed " << name;
       EXPECT_EQ(v.Line(1)->text, "CORRECT ANSWER");
     }
