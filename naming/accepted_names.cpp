@@ -1,6 +1,8 @@
 #include "naming/accepted_names.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 #include "base/text.h"
 #include "data/codes.h"
@@ -173,9 +175,12 @@ std::optional<ClassicalName> ClassicalNameIn(const Compound& c, std::string_view
   const VariableChargeMetal* metal = VariableChargeMetalOf(c);
   if (metal == nullptr || metal->ous == nullptr) return std::nullopt;
   const std::string upper = Upper(typed);
-  const ClassicalName classical[] = {{metal->ous, metal->lower}, {metal->ic, metal->higher}};
-  for (const ClassicalName& name : classical) {
-    if (upper.find(Upper(name.name)) != std::string::npos) return name;
+  for (const auto& [name, charge] :
+       {std::pair{metal->ous, metal->lower}, {metal->ic, metal->higher}}) {
+    const std::size_t at = upper.find(Upper(name));
+    if (at != std::string::npos) {
+      return ClassicalName{name, charge, std::string(typed.substr(at, std::strlen(name)))};
+    }
   }
   return std::nullopt;
 }

@@ -46,8 +46,9 @@ std::vector<std::string> AnionPartForms(const Compound& c, std::string_view part
 
 // A classical name of the compound's cation, found in the typed text.
 struct ClassicalName {
-  std::string name;  // "ferrous"
-  int charge = 0;    // the charge of one metal atom that it names
+  std::string name;   // "ferrous"
+  int charge = 0;     // the charge of one metal atom that it names
+  std::string typed;  // as it was typed ("Ferrous")
 };
 std::optional<ClassicalName> ClassicalNameIn(const Compound& c, std::string_view typed);
 

@@ -188,19 +188,16 @@ bool Process_Wrong_Name_TypeII(const Compound& c, const TypedAnswer& t, const Ro
 }
 
 // A classical -ous/-ic name typed for the cation: line 2 gives the Stock name this course
-// writes instead; returns whether it did.
-bool NoteClassicalName(const Compound& c, const TypedAnswer& t, const RomanMarks& romans,
+// writes instead.
+void NoteClassicalName(const Compound& c, const ClassicalName& classical, const RomanMarks& romans,
                        Verdict& v) {
-  const std::optional<ClassicalName> classical = ClassicalNameIn(c, t.nlb);
-  if (!classical) return false;
   const auto stock = [&](int charge) {
     const std::size_t mark = static_cast<std::size_t>(std::clamp(charge, 1, 6) - 1);
     return c.sCationSelected.Name + " " + romans[mark];
   };
   const int own = ChargePerAtom(c.sCationSelected);
-  v.Set(2, name_remarks::Classical(classical->name, classical->charge == own,
-                                   stock(classical->charge), stock(own)));
-  return true;
+  v.Set(2, name_remarks::Classical(classical.name, classical.charge == own, stock(classical.charge),
+                                   stock(own)));
 }
 
 }  // namespace
@@ -250,9 +247,14 @@ bool Validate_Answer_Name(const Compound& c, const TypedAnswer& t, const RomanMa
   return false;
 }
 
-void Process_Incorrect_Answer_Name(const Compound& c, const TypedAnswer& t,
+void Process_Incorrect_Answer_Name(const Compound& c, const TypedAnswer& typed,
                                    const RomanMarks& romans, Verdict& v) {
   v.Set(1, name_remarks::WrongAnswer());
+  // A classical name is the cation typed otherwise: the rest of the answer is diagnosed
+  // without it ("cobaltous" is no "cobalt" with "ous" typed besides).
+  const std::optional<ClassicalName> classical = ClassicalNameIn(c, typed.nlb);
+  const TypedAnswer t =
+      classical ? PrepareTypedAnswer(Remove_First(typed.nlb, classical->typed)) : typed;
   bool fault = false;
   switch (c.eNameType) {
     case NAME_ACID:
@@ -270,7 +272,10 @@ void Process_Incorrect_Answer_Name(const Compound& c, const TypedAnswer& t,
     default:
       ReportFatalError("ERROR CScreen_4_1::Process_Incorrect_Answer_Name-1");
   }
-  fault |= NoteClassicalName(c, t, romans, v);
+  if (classical) {
+    NoteClassicalName(c, *classical, romans, v);
+    fault = true;
+  }
   // Every part right and nothing else typed, yet not the name: the parts are out of order.
   if (!fault) v.Append(1, name_remarks::WrongOrder(c.csProgramChemicalName));
 }

@@ -56,6 +56,22 @@ TEST(AnswerTextTest, TheTypedAnswerIsPreparedOnceForEveryCheck) {
   }
 }
 
+// Subscript digits (U+2080 to U+2089), typed or pasted, are read as the digits 0 to 9.
+TEST(AnswerTextTest, SubscriptDigitsAreReadAsDigits) {
+  const Case cases[] = {
+      {"Fe\u2082(SO\u2084)\u2083", "Fe2(SO4)3", "Fe2(SO4)3"},
+      {" H\u2082O ", "H2O ", "H2O"},
+      {"\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089", "0123456789", "0123456789"},
+      // Superscripts and cut-off sequences are not subscript digits.
+      {"x\u00b2 \xE2\x82", "x\u00b2 \xE2\x82", "x\u00b2\xE2\x82"},
+      {"\xE2\x82\x8A", "\xE2\x82\x8A", "\xE2\x82\x8A"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PrepareTypedAnswer(c.typed), (TypedAnswer{c.no_leading_blanks, c.no_blanks}))
+        << '"' << c.typed << '"';
+  }
+}
+
 TEST(AnswerTextTest, CaseAndBlanksAreAsciiOnly) {
   EXPECT_EQ(Upper("Fe2(so4)3 \xC3\xA9"), "FE2(SO4)3 \xC3\xA9");
   EXPECT_EQ(Lower("(III) \xC3\x89"), "(iii) \xC3\x89");
