@@ -77,7 +77,9 @@ bool LooksLikeAFormula(const TypedAnswer& t, const KnownNames& names) {
   if (written_with != static_cast<std::ptrdiff_t>(word.size()) || HoldsAName(t, names)) {
     return false;
   }
-  return count('0', '9') > 0 || count('A', 'Z') >= 2;
+  const auto capitals = count('A', 'Z');
+  const bool letters = capitals + count('a', 'z') > 0;
+  return (letters && count('0', '9') > 0) || capitals >= 2;
 }
 
 }  // namespace valtoria

@@ -23,7 +23,7 @@ KnownNames KnownNamesOf(const ProgramState& book);
 bool HoldsAName(const TypedAnswer& t, const KnownNames& names);
 
 // Whether the answer, trimmed of blanks, is one word written with letters, digits and brackets
-// only, holds no name, and has a digit or at least two capital letters.
+// only, holds no name, and has a digit beside its letters or at least two capital letters.
 bool LooksLikeAFormula(const TypedAnswer& t, const KnownNames& names);
 
 }  // namespace valtoria

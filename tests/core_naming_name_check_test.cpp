@@ -532,6 +532,11 @@ const Row kWrongKindRows[] = {
     {"PunctuationIsNoFormula", kCollege, "sodium chloride", "NaCl!", false, Line{kWrong, kRed},
      Line{" Cation is NOT correct, Should be: sodium", kRed},
      Line{"Anion is NOT correct, Should be: chloride", kRed}},
+    {"DigitsAloneAreNoFormula", kCollege, "sodium chloride", "12", false, Line{kWrong, kRed},
+     Line{" Cation is NOT correct, Should be: sodium", kRed},
+     Line{"Anion is NOT correct, Should be: chloride", kRed}},
+    {"LowerCaseWithADigit", kCollege, "sodium chloride", "nacl2", false, Line{kWrong, kRed},
+     kFormulaTypedLine, kNone},
 };
 
 INSTANTIATE_TEST_SUITE_P(WrongKind, TypedNameTest, ::testing::ValuesIn(kWrongKindRows), RowLabel);
