@@ -38,15 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(WithoutLeadingBlanks(nlb) == nlb);
 
   // The checks' form: the same, with every line break one blank and every subscript digit
-  // its digit.
+  // its digit (read before the blanks go, so only where the student typed one whole).
   const TypedAnswer judged = PrepareTypedAnswer(typed);
   for (const std::string* form : {&judged.nlb, &judged.no_blanks}) {
     FUZZ_CHECK(form->find_first_of("\r\n") == std::string::npos);
-    for (std::size_t at = form->find("\xE2\x82"); at != std::string::npos;
-         at = form->find("\xE2\x82", at + 1)) {
-      FUZZ_CHECK(at + 2 >= form->size() || static_cast<unsigned char>((*form)[at + 2]) < 0x80 ||
-                 static_cast<unsigned char>((*form)[at + 2]) > 0x89);
-    }
+  }
+  for (std::size_t at = judged.nlb.find("\xE2\x82"); at != std::string::npos;
+       at = judged.nlb.find("\xE2\x82", at + 1)) {
+    const auto next =
+        at + 2 < judged.nlb.size() ? static_cast<unsigned char>(judged.nlb[at + 2]) : 0;
+    FUZZ_CHECK(next < 0x80 || next > 0x89);
   }
   FUZZ_CHECK(judged.nlb.empty() || judged.nlb.front() != ' ');
   FUZZ_CHECK(judged.no_blanks == WithoutBlanks(judged.nlb));

@@ -67,19 +67,23 @@ bool HoldsAName(const TypedAnswer& t, const KnownNames& names) {
 }
 
 bool LooksLikeAFormula(const TypedAnswer& t, const KnownNames& names) {
-  const std::string_view word = TrimBlanks(t.nlb);
-  const auto count = [word](char low, char high) {
-    return std::count_if(word.begin(), word.end(), [=](char c) { return c >= low && c <= high; });
-  };
-  // Only what a formula is written with: letters, digits and brackets.
-  const auto written_with = count('A', 'Z') + count('a', 'z') + count('0', '9') + count('(', ')') +
-                            count('[', '[') + count(']', ']');
-  if (written_with != static_cast<std::ptrdiff_t>(word.size()) || HoldsAName(t, names)) {
-    return false;
+  int capitals = 0;
+  int letters = 0;
+  int digits = 0;
+  for (const char c : TrimBlanks(t.nlb)) {
+    const bool capital = c >= 'A' && c <= 'Z';
+    const bool letter = capital || (c >= 'a' && c <= 'z');
+    const bool digit = c >= '0' && c <= '9';
+    // Only what a formula is written with: letters, digits and brackets (so no blank).
+    if (!letter && !digit && std::string_view("()[]").find(c) == std::string_view::npos) {
+      return false;
+    }
+    capitals += capital;
+    letters += letter;
+    digits += digit;
   }
-  const auto capitals = count('A', 'Z');
-  const bool letters = capitals + count('a', 'z') > 0;
-  return (letters && count('0', '9') > 0) || capitals >= 2;
+  if (HoldsAName(t, names)) return false;
+  return (letters > 0 && digits > 0) || capitals >= 2;
 }
 
 }  // namespace valtoria
