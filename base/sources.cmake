@@ -7,4 +7,5 @@ target_sources(valtoria_core PRIVATE
   base/fatal_error.cpp
   base/platform.cpp
   base/sstextout.cpp
+  base/text.cpp
 )

@@ -28,4 +28,8 @@ Compound CurrentCompound(const ProgramState& s) {
   return c;
 }
 
+bool IsElementWithItself(const CationRecord& cation, const AnionRecord& anion) {
+  return cation.Symbol == anion.Symbol;
+}
+
 }  // namespace valtoria

@@ -20,6 +20,7 @@
 #include "data/program_state.h"
 #include "engine/compound_sweep.h"
 #include "fuzz/fuzz_support.h"
+#include "naming/answer_kind.h"
 #include "naming/answer_text.h"
 #include "naming/verdict.h"
 
@@ -28,6 +29,7 @@ namespace valtoria::fuzz {
 struct Book {
   ProgramState state;  // the book loaded, as the naming screen has it
   std::vector<Compound> compounds;
+  KnownNames known;
 };
 
 inline Book LoadedBook(int book) {
@@ -35,8 +37,9 @@ inline Book LoadedBook(int book) {
   SetStartValues();
   State().eBook = book;
   InitializeChemicalData();
-  Book b{State(), {}};
+  Book b{State(), {}, {}};
   b.compounds = EveryCompound(b.state);
+  b.known = KnownNamesOf(b.state);
   return b;
 }
 
@@ -97,7 +100,7 @@ inline std::string ShapeAnswer(FuzzedDataProvider& in, const std::string& right,
 
 // What the screen would accept with the answer typed, blanks and line breaks aside.
 inline std::string Packed(std::string_view typed) {
-  return WithoutBlanks(LineBreaksAsBlanks(typed));
+  return PrepareTypedAnswer(typed).no_blanks;
 }
 
 // The remark naming what was typed besides the parts: the first "Extra" marker of the line
@@ -129,7 +132,7 @@ inline void CheckVerdict(const Verdict& v, std::string_view typed) {
   const MessageLine* verdict = v.Line(1);
   FUZZ_CHECK(verdict != nullptr);
   FUZZ_CHECK(v.lines.size() <= 3);
-  const std::string judged = LineBreaksAsBlanks(typed);
+  const std::string judged = SubscriptDigitsAsDigits(LineBreaksAsBlanks(typed));
   for (const MessageLine& m : v.lines) {
     FUZZ_CHECK(m.line >= 1 && m.line <= 3);
     FUZZ_CHECK(v.Line(m.line) == &m);

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool untouched = false;
   const std::string typed =
       ShapeAnswer(in, other ? c.csProgramChemicalOtherName : c.csProgramChemicalName, untouched);
-  const Verdict v = CheckTypedName(c, typed, p.book->state.csRoman, SameFormula(p));
+  const Verdict v = CheckTypedName(c, typed, p.book->state.csRoman, p.book->known, SameFormula(p));
   CheckVerdict(v, typed);
   if (untouched) FUZZ_CHECK(v.accepted && v.Line(1)->color == COLOR_BLACK);
   FUZZ_CHECK(platform.messages == 0);

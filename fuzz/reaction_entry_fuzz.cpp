@@ -133,11 +133,10 @@ class EntryBox {
       FUZZ_CHECK(platform_.messages == before);
     }
     if (box_ != nullptr && !IsFormulaField(box_->eEditField)) {
-      FUZZ_CHECK(Stored(*box_, p_) == LeadingNumber(WithoutBlanks(LineBreaksAsBlanks(text))));
+      FUZZ_CHECK(Stored(*box_, p_) == LeadingNumber(PrepareTypedAnswer(text).no_blanks));
     }
     if (box_ != nullptr && IsFormulaField(box_->eEditField)) {
-      FUZZ_CHECK(p_.compounds[box_->compound].csStuFormula ==
-                 WithoutBlanks(LineBreaksAsBlanks(text)));
+      FUZZ_CHECK(p_.compounds[box_->compound].csStuFormula == PrepareTypedAnswer(text).no_blanks);
     }
     text_ = text;
     CheckStored(p_);

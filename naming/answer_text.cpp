@@ -7,29 +7,26 @@
 
 namespace valtoria {
 
-std::string WithoutLeadingBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
-}
-
-std::string WithoutBlanks(std::string_view text) {
-  std::string kept;
-  kept.reserve(text.size());
-  for (const char c : text) {
-    if (c != ' ') kept += c;
-  }
-  return kept;
-}
-
-std::string LineBreaksAsBlanks(std::string_view text) {
-  std::string judged;
-  judged.reserve(text.size());
+std::string SubscriptDigitsAsDigits(std::string_view text) {
+  // U+2080 to U+2089 are the bytes E2 82 80 to E2 82 89.
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  std::string read;
+  read.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    judged += c == '\r' || c == '\n' ? ' ' : c;
+    if (i + 2 < text.size() && byte(i) == 0xE2 && byte(i + 1) == 0x82 && byte(i + 2) >= 0x80 &&
+        byte(i + 2) <= 0x89) {
+      read += static_cast<char>('0' + (byte(i + 2) - 0x80));
+      i += 2;
+    } else {
+      read += text[i];
+    }
   }
-  return judged;
+  return read;
+}
+
+TypedAnswer PrepareTypedAnswer(std::string_view typed) {
+  const std::string judged = SubscriptDigitsAsDigits(LineBreaksAsBlanks(typed));
+  return TypedAnswer{WithoutLeadingBlanks(judged), WithoutBlanks(judged)};
 }
 
 void PrepareAnswerTexts() {

@@ -4,20 +4,17 @@
 #include "naming/formula_check.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <string>
 
 #include "base/fatal_error.h"
+#include "base/text.h"
 #include "data/codes.h"
-#include "naming/answer_text.h"
+#include "naming/formula_remarks.h"
 
 namespace valtoria {
 
 namespace {
-
-constexpr ColorRef kBlack = COLOR_BLACK;  // the half is plainly correct
-constexpr ColorRef kRed = COLOR_FAULT_RED;
 
 constexpr int kVerdictLine = 1;
 constexpr int kCationLine = 2;
@@ -27,43 +24,50 @@ constexpr int kAnionLine = 3;
 
 constexpr int kNotFound = -1;
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+// The element symbols of two letters, blank-separated (a capital and a small letter never meet
+// across a blank).
+constexpr std::string_view kTwoLetterSymbols =
+    "He Li Be Ne Na Mg Al Si Cl Ar Ca Sc Ti Cr Mn Fe Co Ni Cu Zn Ga Ge As Se Br Kr Rb Sr Zr Nb "
+    "Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te Xe Cs Ba La Ce Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm Yb Lu Hf "
+    "Ta Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn Fr Ra Ac Th Pa Np Pu Am Cm Bk Cf Es Fm Md No Lr Rf "
+    "Db Sg Bh Hs Mt Ds Rg Cn Nh Fl Mc Lv Ts Og";
+
+// Whether the part stands at `at` exactly, its last capital joined by the small letter typed
+// after it into a longer symbol: the "S" of "Sn", the "C" of "Ca" or "Cl", the "N" of "Na" or
+// of "CNa" are not the symbols S, C, N and CN.
+bool InsideALongerSymbol(std::string_view answer, std::size_t at, std::string_view part) {
+  const std::size_t after = at + part.size();
+  if (part.empty() || after >= answer.size() || answer.substr(at, part.size()) != part) {
+    return false;
   }
-  return upper;
+  const char symbol[] = {part.back(), answer[after]};
+  if (symbol[0] < 'A' || symbol[0] > 'Z' || symbol[1] < 'a' || symbol[1] > 'z') return false;
+  return kTwoLetterSymbols.find(std::string_view(symbol, 2)) != std::string_view::npos;
 }
 
+// The first place where `find_in` holds `find` and the answer's part there is not inside a
+// longer symbol.
+int FirstStanding(std::string_view answer, std::string_view part, std::string_view find_in,
+                  std::string_view find) {
+  for (std::size_t at = find_in.find(find); at != std::string_view::npos;
+       at = find_in.find(find, at + 1)) {
+    if (!InsideALongerSymbol(answer, at, part)) return static_cast<int>(at);
+  }
+  return kNotFound;
+}
+
+// Where the part stands as typed.
 int PositionOf(std::string_view answer, std::string_view part) {
-  const std::size_t at = answer.find(part);
-  return at == std::string_view::npos ? kNotFound : static_cast<int>(at);
+  return FirstStanding(answer, part, answer, part);
 }
 
+// Where the part stands in any case; the part typed exactly inside a longer symbol is not the
+// part in another case either.
 int PositionIgnoringCase(std::string_view answer, std::string_view part) {
-  return PositionOf(Upper(answer), Upper(part));
-}
-
-bool IsBlankOnly(std::string_view text) {
-  return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  return FirstStanding(answer, part, Upper(answer), Upper(part));
 }
 
 // The halves of an ionic or molecular formula ----------------------------------------------
-
-// Where a half (or its symbol) stands in the answer: the one fact each remark table turns on.
-enum class Place {
-  kAtStart,           // typed exactly, at the front
-  kLater,             // typed exactly, after the front
-  kWrongCaseAtStart,  // found only ignoring case, at the front
-  kWrongCaseLater,    // found only ignoring case, after the front
-  kMissing,           // not there in any case
-};
 
 Place PlaceOf(std::string_view answer, std::string_view part) {
   const int exact = PositionOf(answer, part);
@@ -75,122 +79,67 @@ Place PlaceOf(std::string_view answer, std::string_view part) {
   return Place::kMissing;
 }
 
-struct Wording {
-  std::string_view text;  // "%d" stands for the number of ions
-  ColorRef color = kRed;
-  bool names_half = false;  // followed by the half as it should be typed
+// Which remark a half gets: the part it is about and where that stands.
+struct HalfFinding {
+  FormulaHalf half;
+  Place place;
 };
 
-// One remark for each place, in the order of `Place`.
-using Remarks = std::array<Wording, 5>;
-
-constexpr Remarks kOneCation = {{
-    {" CATION Correct", kBlack, false},
-    {" CATION Correct, Wrong Location ", kRed, false},
-    {" CATION Correct, Wrong Case, should be: ", kRed, true},
-    {" CATION Correct, Wrong Case & Location, should be: ", kRed, true},
-    {" CATION is Not Correct, It Should Be:  ", kRed, true},
-}};
-
-// A missing complete cation is diagnosed by its symbol (kCationSubscript).
-constexpr Remarks kCompleteCation = {{
-    {" Complete CATION Correct ", kBlack, false},
-    {" Complete CATION Correct, Wrong Location ", kRed, false},
-    {" Complete CATION Correct, Wrong Case, should be: ", kRed, true},
-    {" Complete CATION Correct, Wrong Case & Location, should be: ", kRed, true},
-    {},
-}};
-
-constexpr Remarks kCationSubscript = {{
-    {" CATION Correct, No '%d' Subscript, should be: ", kRed, true},
-    {" CATION Correct, Wrong Location, No %d Subscript should be: ", kRed, true},
-    {" CATION Correct, Wrong Case, No '%d' Subscript: ", kRed, true},
-    {" CATION Correct, Wrong Case & Location, No '%d' Subscript: ", kRed, true},
-    {" CATION is Incorrect, Should be: ", kRed, true},
-}};
-
-// The anion belongs after the cation: at the front it is misplaced.
-constexpr Remarks kOneAnion = {{
-    {" ANION Correct, Wrong Location ", kRed, false},
-    {" ANION Correct ", kBlack, false},
-    {" ANION Correct, Wrong Location and Case, should be: ", kRed, true},
-    {" ANION Correct, Wrong Case, should be: ", kRed, true},
-    {" ANION is Not Correct, should be: ", kRed, true},
-}};
-
-// A missing complete anion is diagnosed by its symbol (kAnionSubscript).
-constexpr Remarks kCompleteAnion = {{
-    {" Complete Anion Correct, Wrong Location ", kRed, false},
-    {" Complete Anion Correct ", kBlack, false},
-    {" Complete Anion Correct, Wrong Location and Case, should be: ", kRed, true},
-    {" Complete Anion Correct, Wrong Case, should be: ", kRed, true},
-    {},
-}};
-
-constexpr Remarks kAnionSubscript = {{
-    {" ANION Correct, Wrong Location, No '%d' Subscript: ", kRed, true},
-    {"ANION Correct, Subscript Wrong, Should be: ", kRed, true},
-    {" ANION Correct, Wrong Case & Location, No '%d' subscript, should be ", kRed, true},
-    {" ANION Correct, Wrong Case, No '%d' Subscript: ", kRed, true},
-    {" ANION is Incorrect, Should Be: ", kRed, true},
-}};
-
-MessageLine Say(int line, const Remarks& remarks, Place place, std::string_view half, int count) {
-  const Wording& w = remarks[static_cast<std::size_t>(place)];
-  std::string text(w.text);
-  if (const std::size_t at = text.find("%d"); at != std::string::npos) {
-    text.replace(at, 2, std::to_string(count));
+// A half typed as it should be, where it belongs: the cation at the front, the anion after it.
+// A half diagnosed by its symbol is never plainly correct.
+bool PlainlyCorrect(const HalfFinding& f) {
+  switch (f.half) {
+    case FormulaHalf::kOneCation:
+    case FormulaHalf::kCompleteCation:
+      return f.place == Place::kAtStart;
+    case FormulaHalf::kOneAnion:
+    case FormulaHalf::kCompleteAnion:
+      return f.place == Place::kLater;
+    case FormulaHalf::kCationSubscript:
+    case FormulaHalf::kAnionSubscript:
+      break;
   }
-  if (w.names_half) text += half;
-  return MessageLine{line, text, w.color};
+  return false;
 }
 
-void Put(Verdict& v, const MessageLine& m) {
-  v.Set(m.line, m.text, m.color);
+HalfFinding Process_Wrong_Formulae_Cation_Subscript(const Compound& c, std::string_view answer) {
+  return {FormulaHalf::kCationSubscript, PlaceOf(answer, c.sCationSelected.Symbol)};
 }
 
-MessageLine Process_Wrong_Formulae_Cation_Subscript(const Compound& c, std::string_view answer) {
-  return Say(kCationLine, kCationSubscript, PlaceOf(answer, c.sCationSelected.Symbol),
-             c.csCompleteCationFormula, c.inum_cat);
-}
-
-MessageLine PS41_35_Process_Wrong_Formulae_NonAcid_InumCationEq1(const Compound& c,
+HalfFinding PS41_35_Process_Wrong_Formulae_NonAcid_InumCationEq1(const Compound& c,
                                                                  std::string_view answer) {
   const std::string& cf = c.csCompleteCationFormula;
   if (cf != c.sCationSelected.Symbol) {
     ReportFatalError("ERROR CScreen_4_1::PS41_35_Process_Wrong_Formulae_NonAcid_InumCationEq1-1");
   }
-  return Say(kCationLine, kOneCation, PlaceOf(answer, cf), cf, c.inum_cat);
+  return {FormulaHalf::kOneCation, PlaceOf(answer, cf)};
 }
 
-MessageLine Process_Wrong_Formulae_NonAcid_InumCationGt1(const Compound& c,
+HalfFinding Process_Wrong_Formulae_NonAcid_InumCationGt1(const Compound& c,
                                                          std::string_view answer) {
-  const std::string& cf = c.csCompleteCationFormula;
-  const Place place = PlaceOf(answer, cf);
+  const Place place = PlaceOf(answer, c.csCompleteCationFormula);
   if (place == Place::kMissing) return Process_Wrong_Formulae_Cation_Subscript(c, answer);
-  return Say(kCationLine, kCompleteCation, place, cf, c.inum_cat);
+  return {FormulaHalf::kCompleteCation, place};
 }
 
-MessageLine Process_Wrong_Formulae_Anion_Subscript(const Compound& c, std::string_view answer) {
-  return Say(kAnionLine, kAnionSubscript, PlaceOf(answer, c.sAnionSelected.Symbol),
-             c.csCompleteAnionFormula, c.inum_an);
+HalfFinding Process_Wrong_Formulae_Anion_Subscript(const Compound& c, std::string_view answer) {
+  return {FormulaHalf::kAnionSubscript, PlaceOf(answer, c.sAnionSelected.Symbol)};
 }
 
-MessageLine S41_32_Process_Wrong_Formulae_NonAcid_InumAnionEq1(const Compound& c,
+HalfFinding S41_32_Process_Wrong_Formulae_NonAcid_InumAnionEq1(const Compound& c,
                                                                std::string_view answer) {
   const std::string& a = c.csCompleteAnionFormula;
   if (a != c.sAnionSelected.Symbol) {
     ReportFatalError("ERROR CScreen_4_1::S41_32_Process_Wrong_Formulae_NonAcid_InumAnionEq1-1");
   }
-  return Say(kAnionLine, kOneAnion, PlaceOf(answer, a), a, c.inum_an);
+  return {FormulaHalf::kOneAnion, PlaceOf(answer, a)};
 }
 
-MessageLine Process_Wrong_Formulae_NonAcid_InumAnionGt1(const Compound& c,
+HalfFinding Process_Wrong_Formulae_NonAcid_InumAnionGt1(const Compound& c,
                                                         std::string_view answer) {
-  const std::string& a = c.csCompleteAnionFormula;
-  const Place place = PlaceOf(answer, a);
+  const Place place = PlaceOf(answer, c.csCompleteAnionFormula);
   if (place == Place::kMissing) return Process_Wrong_Formulae_Anion_Subscript(c, answer);
-  return Say(kAnionLine, kCompleteAnion, place, a, c.inum_an);
+  return {FormulaHalf::kCompleteAnion, place};
 }
 
 void CheckIonCount(int count) {
@@ -198,27 +147,24 @@ void CheckIonCount(int count) {
   if (count < 0) ReportFatalError("ERROR CScreen_4_1::Process_Wrong_Formulae_NonAcid-2");
 }
 
-void Process_Wrong_Formulae_NonAcid(const Compound& c, std::string_view answer, Verdict& v) {
+// Whether the halves are both plainly correct.
+bool Process_Wrong_Formulae_NonAcid(const Compound& c, std::string_view answer, Verdict& v) {
   CheckIonCount(c.inum_cat);
-  Put(v, c.inum_cat == 1 ? PS41_35_Process_Wrong_Formulae_NonAcid_InumCationEq1(c, answer)
-                         : Process_Wrong_Formulae_NonAcid_InumCationGt1(c, answer));
+  const HalfFinding cation = c.inum_cat == 1
+                                 ? PS41_35_Process_Wrong_Formulae_NonAcid_InumCationEq1(c, answer)
+                                 : Process_Wrong_Formulae_NonAcid_InumCationGt1(c, answer);
+  v.Set(kCationLine,
+        formula_remarks::Half(cation.half, cation.place, c.csCompleteCationFormula, c.inum_cat));
   CheckIonCount(c.inum_an);
-  Put(v, c.inum_an == 1 ? S41_32_Process_Wrong_Formulae_NonAcid_InumAnionEq1(c, answer)
-                        : Process_Wrong_Formulae_NonAcid_InumAnionGt1(c, answer));
+  const HalfFinding anion = c.inum_an == 1
+                                ? S41_32_Process_Wrong_Formulae_NonAcid_InumAnionEq1(c, answer)
+                                : Process_Wrong_Formulae_NonAcid_InumAnionGt1(c, answer);
+  v.Set(kAnionLine,
+        formula_remarks::Half(anion.half, anion.place, c.csCompleteAnionFormula, c.inum_an));
+  return PlainlyCorrect(cation) && PlainlyCorrect(anion);
 }
 
 // The two parts of an acid ---------------------------------------------------------------
-
-// What is wrong with the hydrogen part (H2 of H2SO4, H of HNO3).
-enum class HydrogenFault {
-  kNone,                       // typed exactly, at the front
-  kWrongCase,                  // at the front, only ignoring case
-  kWrongLocation,              // typed in full, but not at the front
-  kWrongSubscript,             // H at the front with another count
-  kWrongSubscriptAndLocation,  // H typed rightly, with another count, not at the front
-  kWrongCaseAndLocation,       // h, with another count, not at the front
-  kMissing,
-};
 
 struct HydrogenFinding {
   HydrogenFault fault = HydrogenFault::kMissing;
@@ -244,49 +190,12 @@ HydrogenFinding FindHydrogen(std::string_view answer, std::string_view x, std::s
       h_any_case};
 }
 
-// ", Extra is: '...'" naming what was typed in front of the part; nothing when that is blank.
-std::string TypedInFront(std::string_view answer, int part_at) {
+// What was typed in front of the part, when that is more than blanks.
+std::string_view TypedInFront(std::string_view answer, int part_at) {
   if (part_at <= 0) return {};
   const std::string_view front = answer.substr(0, static_cast<std::size_t>(part_at));
-  if (IsBlankOnly(front)) return {};
-  return ", Extra is: '" + std::string(front) + "'";
+  return IsBlankOnly(front) ? std::string_view() : front;
 }
-
-MessageLine SayHydrogen(const HydrogenFinding& f, std::string_view answer, const std::string& x,
-                        const std::string& h) {
-  const std::string quoted = "'" + x + "'";
-  const std::string extra = TypedInFront(answer, f.typed_before);
-  switch (f.fault) {
-    case HydrogenFault::kNone:
-      return {kCationLine, " Acid Cation " + quoted + " Correct", kBlack};
-    case HydrogenFault::kWrongCase:
-      return {kCationLine, " " + quoted + " is Correct, Wrong Case ", kRed};
-    case HydrogenFault::kWrongLocation:
-      return {kCationLine, " Acid Cation is " + quoted + ", Wrong Location " + extra, kRed};
-    case HydrogenFault::kWrongSubscript:
-      return {kCationLine, " Acid Cation is " + quoted + ", Wrong Subscript", kRed};
-    case HydrogenFault::kWrongSubscriptAndLocation:
-      return {kCationLine,
-              " Acid Cation is " + quoted + ", Wrong Subscript, Wrong Location" + extra, kRed};
-    case HydrogenFault::kWrongCaseAndLocation:
-      return {kCationLine, " Acid Cation is " + quoted + ", Wrong Case, Wrong Location" + extra,
-              kRed};
-    case HydrogenFault::kMissing:
-      break;
-  }
-  return {kCationLine, " Acid Cation is Not Correct, should be: " + h, kRed};
-}
-
-// What is wrong with the acid's anion (SO4 of H2SO4); it belongs at the end.
-enum class AcidAnionFault {
-  kNone,                            // exactly, after the front, nothing after it
-  kTypedAfter,                      // exactly, after the front, more after it
-  kWrongLocation,                   // exactly, at the front
-  kWrongCaseAndLocation,            // only ignoring case, at the front, nothing after it
-  kWrongCaseAndLocationTypedAfter,  // the same with more after it
-  kWrongCase,                       // only ignoring case, after the front
-  kMissing,
-};
 
 struct AcidAnionFinding {
   AcidAnionFault fault = AcidAnionFault::kMissing;
@@ -308,96 +217,68 @@ AcidAnionFinding FindAcidAnion(std::string_view answer, std::string_view y) {
           after};
 }
 
-MessageLine SayAcidAnion(const AcidAnionFinding& f, const std::string& y) {
-  const std::string quoted = "'" + y + "'";
-  const std::string after(f.after);
-  switch (f.fault) {
-    case AcidAnionFault::kNone:
-      return {kAnionLine, "Acid Anion " + quoted + " Correct", kBlack};
-    case AcidAnionFault::kTypedAfter:
-      return {kAnionLine, "Acid Anion " + quoted + " Correct, But Extra = " + after, kRed};
-    case AcidAnionFault::kWrongLocation:
-      return {kAnionLine, " Acid Anion " + quoted + " Correct, Wrong Location ", kRed};
-    case AcidAnionFault::kWrongCaseAndLocation:
-      return {kAnionLine, "Acid Anion " + quoted + " Correct, Wrong Location and Case", kRed};
-    case AcidAnionFault::kWrongCaseAndLocationTypedAfter:
-      return {kAnionLine,
-              "Acid Anion " + quoted + " Correct, Wrong Location and Case, Extra is: " + after,
-              kRed};
-    case AcidAnionFault::kWrongCase:
-      return {kAnionLine, " Acid Anion " + quoted + " Correct, Wrong Case", kRed};
-    case AcidAnionFault::kMissing:
-      break;
-  }
-  return {kAnionLine, " Acid Anion " + quoted + " is Not Correct, should be: " + y, kRed};
-}
-
-void Process_Wrong_Formulae_Acid(const Compound& c, std::string_view answer, Verdict& v) {
+// Whether both parts are plainly correct.
+bool Process_Wrong_Formulae_Acid(const Compound& c, std::string_view answer, Verdict& v) {
   const std::string x = HydrogenPart(c);
   const std::string& h = c.sAcidSelected.CationSymbol;
-  Put(v, SayHydrogen(FindHydrogen(answer, x, h), answer, x, h));
+  const HydrogenFinding hydrogen = FindHydrogen(answer, x, h);
+  v.Set(kCationLine, formula_remarks::Hydrogen(hydrogen.fault, x, h,
+                                               TypedInFront(answer, hydrogen.typed_before)));
   const std::string& y = c.sAcidSelected.AnionSymbol;
-  Put(v, SayAcidAnion(FindAcidAnion(answer, y), y));
+  const AcidAnionFinding anion = FindAcidAnion(answer, y);
+  v.Set(kAnionLine, formula_remarks::AcidAnion(anion.fault, y, anion.after));
+  return hydrogen.fault == HydrogenFault::kNone && anion.fault == AcidAnionFault::kNone;
 }
 
 // A wrong answer whose halves are both judged right ----------------------------------------
 
-bool PlainlyCorrect(const MessageLine* m) {
-  return m != nullptr && m->color == kBlack;
-}
-
 // What was typed besides the cation half at the front and the first anion half after it.
 std::string TypedBesides(std::string_view answer, const Compound& c) {
   std::string rest(answer.substr(std::min(answer.size(), c.csCompleteCationFormula.size())));
-  const std::size_t anion = rest.find(c.csCompleteAnionFormula);
-  if (anion != std::string::npos) rest.erase(anion, c.csCompleteAnionFormula.size());
+  const int anion = PositionOf(rest, c.csCompleteAnionFormula);
+  if (anion != kNotFound) {
+    rest.erase(static_cast<std::size_t>(anion), c.csCompleteAnionFormula.size());
+  }
   return std::string(TrimBlanks(rest));
 }
 
 // Both halves are right and in place, so the answer holds something more: name it, so that a
 // wrong answer never reads as right.
 void NameWhatWasAdded(const Compound& c, std::string_view answer, Verdict& v) {
-  if (!PlainlyCorrect(v.Line(kCationLine)) || !PlainlyCorrect(v.Line(kAnionLine))) return;
   const std::string added = TypedBesides(answer, c);
-  if (added.empty()) {
-    v.Append(kAnionLine, ", should be: " + c.csProgramChemicalFormula, kRed);
-  } else {
-    v.Append(kAnionLine, ", Extra is: '" + added + "'", kRed);
-  }
+  v.Append(kAnionLine, added.empty() ? formula_remarks::ShouldBe(c.csProgramChemicalFormula)
+                                     : formula_remarks::TypedBesides(added));
+}
+
+FormulaMatch MatchWholeFormula(const Compound& c, const TypedAnswer& answer) {
+  if (answer.nlb == c.csProgramChemicalFormula) return FormulaMatch::kExact;
+  if (answer.no_blanks == c.csProgramChemicalFormula) return FormulaMatch::kExtraBlanks;
+  return FormulaMatch::kDifferent;
 }
 
 }  // namespace
 
-TypedFormula PrepareTypedFormula(std::string_view typed) {
-  const std::string judged = LineBreaksAsBlanks(typed);
-  return TypedFormula{WithoutLeadingBlanks(judged), WithoutBlanks(judged)};
-}
-
-Verdict Validate_Answer_Formulae(const Compound& c, const TypedFormula& answer) {
+Verdict Validate_Answer_Formulae(const Compound& c, const TypedAnswer& answer,
+                                 const KnownNames& known) {
   Verdict v;
-  if (answer.scsStudentResponseNLB == c.csProgramChemicalFormula) {
-    v.accepted = true;
-    v.Set(kVerdictLine, "CORRECT ANSWER", kBlack);
+  const FormulaMatch match = MatchWholeFormula(c, answer);
+  v.accepted = match != FormulaMatch::kDifferent;
+  v.Set(kVerdictLine, formula_remarks::Whole(match));
+  if (v.accepted) return v;
+  if (HoldsAName(answer, known)) {
+    // The letters of a name are no symbols: diagnosing them as such would tell something false.
+    v.Set(kCationLine, formula_remarks::NameTyped());
     return v;
   }
-  if (answer.scsStudentResponseNoBlanks == c.csProgramChemicalFormula) {
-    v.accepted = true;
-    v.Set(kVerdictLine, "ALMOST Correct ANSWER, Extra Blanks", kRed);
-    return v;
-  }
-  v.Set(kVerdictLine, "***** WRONG ANSWER *****", kRed);
-  const std::string_view typed = answer.scsStudentResponseNLB;
-  if (c.eNameType == NAME_ACID) {
-    Process_Wrong_Formulae_Acid(c, typed, v);
-  } else {
-    Process_Wrong_Formulae_NonAcid(c, typed, v);
-  }
-  NameWhatWasAdded(c, typed, v);
+  const std::string_view typed = answer.nlb;
+  const bool halves_right = c.eNameType == NAME_ACID ? Process_Wrong_Formulae_Acid(c, typed, v)
+                                                     : Process_Wrong_Formulae_NonAcid(c, typed, v);
+  if (halves_right) NameWhatWasAdded(c, typed, v);
   return v;
 }
 
-Verdict CheckTypedFormula(const Compound& c, std::string_view typed) {
-  return Validate_Answer_Formulae(c, PrepareTypedFormula(typed));
+Verdict CheckTypedFormula(const Compound& c, std::string_view typed, const KnownNames& known) {
+  return Validate_Answer_Formulae(c, PrepareTypedAnswer(typed), known);
 }
 
 }  // namespace valtoria

@@ -5,28 +5,22 @@
 // diagnosis lines to paint.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/compound.h"
+#include "naming/answer_kind.h"
+#include "naming/answer_text.h"
 #include "naming/verdict.h"
 
 namespace valtoria {
 
-// The two forms of the answer that the formula check compares.
-struct TypedFormula {
-  std::string scsStudentResponseNLB;       // without the blanks in front
-  std::string scsStudentResponseNoBlanks;  // without any blank
-};
-
-// Line breaks count as blanks: the answer box keeps a Return typed after the formula.
-TypedFormula PrepareTypedFormula(std::string_view typed);
-
-// Accepted exactly or with extra blanks; otherwise line 1 says wrong and lines 2 and 3
-// diagnose the two halves (for an acid, the hydrogen part and the acid's anion).
-Verdict Validate_Answer_Formulae(const Compound& c, const TypedFormula& answer);
+// Accepted exactly or with extra blanks; otherwise line 1 says wrong, and line 2 says that a
+// name was typed when the answer holds one of the `known` names, or lines 2 and 3 diagnose the
+// two halves (for an acid, the hydrogen part and the acid's anion).
+Verdict Validate_Answer_Formulae(const Compound& c, const TypedAnswer& answer,
+                                 const KnownNames& known);
 
 // `typed` is the answer as the student typed it.
-Verdict CheckTypedFormula(const Compound& c, std::string_view typed);
+Verdict CheckTypedFormula(const Compound& c, std::string_view typed, const KnownNames& known);
 
 }  // namespace valtoria

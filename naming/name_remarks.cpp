@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "data/codes.h"
+
 namespace valtoria::name_remarks {
 
 namespace {
@@ -28,7 +30,18 @@ std::string SignedNumber(int n) {
   return (n < 0 ? "-" : "+") + std::to_string(std::abs(n));
 }
 
+constexpr char kWrongAnswer[] = "***** WRONG ANSWER *****";
+
 }  // namespace
+
+Remark WrongAnswer() {
+  return Red(kWrongAnswer);
+}
+
+Remark NoRomanNumeral(int name_type) {
+  return Red(name_type == NAME_TYPE_I ? ": TYPE I No Roman Numerals"
+                                      : ": TYPE III no Roman Numerals");
+}
 
 Remark Accepted(WholeNameMatch match, std::string_view form) {
   switch (match) {
@@ -86,6 +99,18 @@ Remark Charge(bool mark_typed, std::string_view roman, std::string_view symbol, 
   text += SignedNumber(charge);
   text += "'";
   return Red(std::move(text));
+}
+
+Remark FormulaTyped() {
+  return Red(" A NAME is asked: you typed a formula");
+}
+
+Remark Classical(std::string_view classical, bool right_charge, std::string_view names_stock,
+                 std::string_view stock) {
+  std::string text = Join(Join(" Cation '", classical), "' is the classical name");
+  if (right_charge) return Red(Join(Join(text, ": this course writes "), stock));
+  text = Join(Join(text, " of "), names_stock);
+  return Red(Join(Join(text, ", wrong charge: write "), stock));
 }
 
 Remark Anion(AnionFound found, std::string_view part) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/codes.h"
+#include "naming/verdict.h"
 
 namespace valtoria {
 
@@ -21,20 +21,14 @@ enum class CationFound { kAtStart, kAtStartWrongCase, kElsewhere, kMissing };
 // Whether the anion part (an acid's word "acid") is in the answer.
 enum class AnionFound { kExact, kWrongCase, kMissing };
 
-struct Remark {
-  std::string text;
-  ColorRef color = COLOR_BLACK;
-};
-
 namespace name_remarks {
 
 // Line 1.
-inline constexpr char kWrongAnswer[] = "***** WRONG ANSWER *****";
-inline constexpr char kTypeINoRoman[] = ": TYPE I No Roman Numerals";
-inline constexpr char kTypeIIINoRoman[] = ": TYPE III no Roman Numerals";
-
+Remark WrongAnswer();
 // The accepted verdict, naming the form the student matched.
 Remark Accepted(WholeNameMatch match, std::string_view form);
+// A charge mark typed in a name of Type I or III (name_type 301 or 303).
+Remark NoRomanNumeral(int name_type);
 
 // Text typed besides the parts, on line 1.
 Remark Extra(std::string_view rest);
@@ -48,6 +42,14 @@ Remark AcidNameIncorrect(std::string_view stem, std::string_view acid);
 // A charge mark typed wrong (`mark_typed`) or not typed; `roman` the compound's own mark,
 // `charge` the cation's charge.
 Remark Charge(bool mark_typed, std::string_view roman, std::string_view symbol, int charge);
+
+// A formula typed where a name is asked.
+Remark FormulaTyped();
+// A classical -ous/-ic name typed for the cation: `classical` the name, `names_stock` the Stock
+// name it stands for, `right_charge` whether that is the compound's cation, `stock` the Stock
+// name of the compound's cation.
+Remark Classical(std::string_view classical, bool right_charge, std::string_view names_stock,
+                 std::string_view stock);
 
 // Line 3.
 Remark Anion(AnionFound found, std::string_view part);

@@ -285,11 +285,11 @@ void CScreen_4_1::JudgeAnswer() {
   Clear_Prompt_Line();
   switch (s.eScn4_NameFormulaeCurrent) {
     case NAME_TO_STRUCT:
-      verdict = CheckTypedFormula(compound, s.scsStudentResponse);
+      verdict = CheckTypedFormula(compound, s.scsStudentResponse, KnownNamesOf(s));
       break;
     case STRUCT_TO_NAME:
-      verdict =
-          CheckTypedName(compound, s.scsStudentResponse, s.csRoman, SameFormulaNames(s, compound));
+      verdict = CheckTypedName(compound, s.scsStudentResponse, s.csRoman, KnownNamesOf(s),
+                               SameFormulaNames(s, compound));
       break;
     default:
       ReportFatalError(kValidateDirectionError);

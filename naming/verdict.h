@@ -20,6 +20,12 @@ struct MessageLine {
   friend bool operator==(const MessageLine&, const MessageLine&) = default;
 };
 
+// One remark of a check: its words and how it is painted.
+struct Remark {
+  std::string text;
+  ColorRef color = COLOR_BLACK;
+};
+
 struct Verdict {
   bool accepted = false;
   // In painting order, each line once with its final text and colour.
@@ -38,6 +44,7 @@ struct Verdict {
     m.text = text;
     m.color = color;
   }
+  void Set(int line, const Remark& r) { Set(line, r.text, r.color); }
   // Adds a remark to what the line holds; the whole line takes the remark's colour, as it is
   // painted again in it.
   void Append(int line, std::string_view text, ColorRef color) {
@@ -45,6 +52,7 @@ struct Verdict {
     m.text += text;
     m.color = color;
   }
+  void Append(int line, const Remark& r) { Append(line, r.text, r.color); }
 
  private:
   MessageLine& Slot(int line) {

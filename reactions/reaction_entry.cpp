@@ -99,7 +99,7 @@ EntryResult S42_Apply_Entry(const FieldSelection& selection, std::string_view ty
                             ReactionProblem& problem) {
   EntryResult result;
   // The entry box keeps Return: a line break counts as a blank, so it goes with them.
-  std::string text = WithoutBlanks(LineBreaksAsBlanks(typed));
+  std::string text = PrepareTypedAnswer(typed).no_blanks;
   const int field = selection.eEditField;
   if (IsFormulaField(field)) {
     if (selection.iFormulaSlot < 0 || selection.iFormulaSlot >= _MAX_LOCATIONS) {

@@ -61,6 +61,10 @@ ReactionCompound ReactantOf(const Compound& drawn);
 // category selection (it has told the student) and nothing was built.
 bool CS42_13_Generate_Chemical_Name(int k, ReactionProblem& problem);
 
+// Whether exchanging the anions of the two reactants would give a compound of an element with
+// itself (hydrogen chloride with nitrogen trihydride gives HH): no such reaction is posed.
+bool ExchangePairsElementWithItself(const ReactionCompound& aa, const ReactionCompound& bb);
+
 // Product k from the cation of compound g1 and the anion of compound g2, named by the rules
 // of its cation's kind.
 void S42_Make_Product(int k, int g1, int g2, ReactionProblem& problem);
@@ -73,7 +77,8 @@ void BalanceReaction(ReactionProblem& problem);
 // The whole problem: both reactants, both products, their weights, the balanced and reduced
 // coefficients, verified; the student's entries empty. Writes the reaction into the program
 // state (for the crash report and the help topics). Returns false when the engine refused the
-// category selection; then the problem is left cleared. Acids never enter the draw.
+// category selection; then the problem is left cleared. Acids never enter the draw, and the
+// second reactant is drawn again while the exchange would pair an element with itself.
 bool BuildReaction(ReactionProblem& problem);
 
 // The smart-search lists of the reactions screen: the ticked categories without the acids,

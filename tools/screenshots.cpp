@@ -87,6 +87,8 @@ struct NamingShot {
   const char* typed;
   // Judged after typing the name without its charge mark.
   bool judge_name_without_mark = false;
+  // Judged as typed.
+  bool judge_typed = false;
 };
 
 bool SaveNamingScreen(const QDir& dir, const NamingShot& shot) {
@@ -116,6 +118,7 @@ bool SaveNamingScreen(const QDir& dir, const NamingShot& shot) {
         QString::fromStdString(s.sCationSelected.Name + " " + s.csCompleteAnionName));
     screen.Button(1029)->click();
   }
+  if (shot.judge_typed) screen.Button(1029)->click();
   answer->moveCursor(QTextCursor::End);
   answer->setFocus();
   const bool ok = Save(screen, dir, QString::fromLatin1(shot.file));
@@ -343,6 +346,12 @@ int main(int argc, char** argv) {
        valtoria::TYPE_ANION_HARDER, "Ca(C2H3O2)2", true, "Ca(C2H3O2)2"},
       {"133_naming_wrong_name_judged", valtoria::STRUCT_TO_NAME, valtoria::TYPE_CATION_MULTI,
        valtoria::TYPE_ANION_HARDER, "Hg2(HCO3)2", false, "", true},
+      // A name typed where the formula is asked, and a classical name of the wrong charge
+      // (the longest classical remark).
+      {"133_naming_name_typed_for_formula", valtoria::NAME_TO_STRUCT, valtoria::TYPE_CATION_MULTI,
+       valtoria::TYPE_ANION_SIMPLE, "Fe2(SO4)3", false, "iron (III) sulfate", false, true},
+      {"133_naming_classical_name_judged", valtoria::STRUCT_TO_NAME, valtoria::TYPE_CATION_MULTI,
+       valtoria::TYPE_ANION_SIMPLE, "Hg2Cl2", false, "mercuric chloride", false, true},
   };
   for (const NamingShot& shot : shots) ok &= SaveNamingScreen(dir, shot);
 

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Small text helpers the checks and the entry rules share. Blanks are the character 32 only;
+// case is ASCII case, so that bytes of a character outside ASCII are never changed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace valtoria {
+
+std::string Upper(std::string_view text);
+std::string Lower(std::string_view text);
+
+// Empty or blanks only.
+bool IsBlankOnly(std::string_view text);
+
+// The text without the blanks in front of it; tabs and line breaks are not blanks.
+std::string WithoutLeadingBlanks(std::string_view text);
+
+// The text with every blank removed, wherever it stands.
+std::string WithoutBlanks(std::string_view text);
+
+// The text without blanks at either end (a view into it).
+std::string_view TrimBlanks(std::string_view text);
+
+// The text with each line break (CR LF, LF or CR) turned into one blank, for judging: a Return
+// typed after an answer must not make a right answer wrong.
+std::string LineBreaksAsBlanks(std::string_view text);
+
+}  // namespace valtoria
