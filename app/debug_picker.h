@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The developers' "Software Debug" screen: ticking one of twelve example compounds selects
 // the ion categories that compound comes from, for the next naming question.
 #pragma once

@@ -1,10 +1,19 @@
-#include <QApplication>
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include "app/command_line.h"
 #include "app/shell.h"
 #include "app/valtoria_app.h"
 
 int main(int argc, char** argv) {
+  QCommandLineParser options;
+  valtoria::DescribeOptions(options);
+  valtoria::AnswerWithoutWindows(options, argc, argv);
   QApplication qt_app(argc, argv);
+  valtoria::ReadCommandLine(options, qt_app);
   valtoria::StartShell(qt_app);
   valtoria::CValtoriaApp app;
   app.InitInstance();

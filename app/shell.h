@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the Qt shell shared by the program, its tests and tools.
 #pragma once
 
@@ -5,7 +8,10 @@ class QApplication;
 
 namespace valtoria {
 
-// Style, fonts and icon every window of the program uses.
+// The name, version and desktop entry the program reports; needs no application object yet.
+void NameApplication();
+
+// NameApplication, and the style, fonts and icon every window of the program uses.
 void ConfigureApplication(QApplication& app);
 
 // ConfigureApplication, and the Qt platform installed for the core: how the program and its

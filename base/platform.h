@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The core's only window to the outside world. The shell installs the Qt implementation at
 // start; tests install a recording one.
 #pragma once

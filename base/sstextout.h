@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One line of text with single-character subscripts and superscripts, painted into a
 // rectangle: "_x" lowers x, "^x" raises it, "__" and "^^" are the literal marks.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Small text helpers the checks and the entry rules share. Blanks are the character 32 only;
 // case is ASCII case, so that bytes of a character outside ASCII are never changed.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the core says what it paints: what a text is and what it sits on, never a colour. The
 // shell's palette turns each into a colour.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole problems per second: the work one "Generate Name" click asks of the engine.
 #include <benchmark/benchmark.h>
 

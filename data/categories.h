@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The eight ion and acid categories a student ticks: one table for every screen, the engine
 // and the tools.
 #pragma once

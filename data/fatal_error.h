@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every failed internal check ends here: the crash report is shown, then the program ends.
 #pragma once
 

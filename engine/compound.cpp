@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/compound.h"
 
 namespace valtoria {
@@ -23,6 +26,10 @@ Compound CurrentCompound(const ProgramState& s) {
   c.csRomanNumeral = s.csRomanNumeral;
   c.szAcidNumH = s.szAcidNumH;
   return c;
+}
+
+bool IsElementWithItself(const CationRecord& cation, const AnionRecord& anion) {
+  return cation.Symbol == anion.Symbol;
 }
 
 }  // namespace valtoria

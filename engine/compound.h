@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The compound the engine built last, read once as a value: what the checkers, the
 // explanations and the reaction builder work from. Members carry the program state's names.
 #pragma once
@@ -31,5 +34,9 @@ struct Compound {
 };
 
 Compound CurrentCompound(const ProgramState& s);
+
+// Whether the pair would make a compound of one element with itself ("hydrogen monohydride",
+// "iodine pentaiodide"): the anion is the cation's own element. No such compound is posed.
+bool IsElementWithItself(const CationRecord& cation, const AnionRecord& anion);
 
 }  // namespace valtoria

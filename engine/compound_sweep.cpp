@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/compound_sweep.h"
 
 #include <utility>
@@ -49,8 +52,16 @@ std::vector<Pairing> EveryPairing(const ProgramState& s) {
       pairings.push_back({loc, -1});
       continue;
     }
-    const int last_anion = type == CATION_NONMETAL ? s.iMaxAnionNonMetal : s.iiSSSMaxAnion_Loc;
-    for (int an = 0; an <= last_anion; ++an) pairings.push_back({loc, an});
+    const bool nonmetal = type == CATION_NONMETAL;
+    const int last_anion = nonmetal ? s.iMaxAnionNonMetal : s.iiSSSMaxAnion_Loc;
+    for (int an = 0; an <= last_anion; ++an) {
+      // As the draw: a non-metal never meets its own element.
+      if (nonmetal &&
+          IsElementWithItself(s.sCationNonMetal[s.sCations[loc].iIndex], s.sAnionNonMetal[an])) {
+        continue;
+      }
+      pairings.push_back({loc, an});
+    }
   }
   return pairings;
 }

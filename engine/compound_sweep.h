@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every compound a book can form, named and written through the engine's own steps.
 #pragma once
 
@@ -9,8 +12,8 @@
 namespace valtoria {
 
 // Every compound the book loaded in `book` can form, whatever is ticked: each acid, each metal
-// cation with each simple and harder anion, each non-metal with each non-metal anion. The
-// program state is the same afterwards as before.
+// cation with each simple and harder anion, each non-metal with each non-metal anion of another
+// element. The program state is the same afterwards as before.
 std::vector<Compound> EveryCompound(const ProgramState& book);
 
 // One compound of the sweep: a cation location of the search array and an anion location

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fatal reports of the engine's fixed messages (no values): the text goes through csWork.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own 15-bit random generator. Every run draws the same sequence of problems
 // until the student asks for "Totally Random" / "Random Reactants".
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting a run: the start values the main window sets and the full reset, which also
 // empties the smart-search lists of this folder.
 #pragma once

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/smart_search.h"
 
 #include "data/categories.h"
 #include "data/fatal_error.h"
 #include "data/program_state.h"
+#include "engine/compound.h"
 #include "engine/engine_errors.h"
 #include "engine/random.h"
 
@@ -159,9 +163,14 @@ void Genearate_Random_NonMetalAnion() {
     ReportFatalErrorF("ERROR Genearate_Random_NonMetalAnion-1 iSSSMaxAnion_Loc < 1 = %d",
                       s.iiSSSMaxAnion_Loc);
   }
+  // Drawn again, like a repeat, when it is the non-metal's own element.
+  auto own_element = [&s] {
+    return s.icat >= 0 && s.icat < kTableRows && s.iSSan >= 0 && s.iSSan < kTableRows &&
+           IsElementWithItself(s.sCationNonMetal[s.icat], s.sAnionNonMetal[s.iSSan]);
+  };
   do {
     s.iSSan = RangedRandDemo(0, static_cast<unsigned>(s.iMaxAnionNonMetal));
-  } while (s.iSSan == s.iSSLastAn);
+  } while (s.iSSan == s.iSSLastAn || own_element());
   s.iSSLastAn = s.iSSan;
   s.ian = s.iSSan;  // the row of sAnionNonMetal itself
 

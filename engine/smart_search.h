@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lists of the table rows that the ticked categories make eligible, and the random pick of a
 // cation (or acid) and an anion from them with its no-repeat rules.
 #pragma once

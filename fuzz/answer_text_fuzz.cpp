@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answer preparation: the form without leading blanks is the typed text less the blanks
 // in front of it, and the form without blanks is the typed text less every blank; tabs, line
-// breaks and every other byte stay. The checks' form turns line breaks into blanks first.
+// breaks and every other byte stay. The checks' form turns line breaks into blanks and subscript
+// digits into digits first.
 #include <cstdint>
 #include <string>
 
@@ -36,10 +40,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(WithoutBlanks(nlb) == no_blanks);
   FUZZ_CHECK(WithoutLeadingBlanks(nlb) == nlb);
 
-  // The checks' form: the same, with every line break one blank.
+  // The checks' form: the same, with every line break one blank and every subscript digit
+  // its digit (read before the blanks go, so only where the student typed one whole).
   const TypedAnswer judged = PrepareTypedAnswer(typed);
   for (const std::string* form : {&judged.nlb, &judged.no_blanks}) {
     FUZZ_CHECK(form->find_first_of("\r\n") == std::string::npos);
+  }
+  for (std::size_t at = judged.nlb.find("\xE2\x82"); at != std::string::npos;
+       at = judged.nlb.find("\xE2\x82", at + 1)) {
+    const auto next =
+        at + 2 < judged.nlb.size() ? static_cast<unsigned char>(judged.nlb[at + 2]) : 0;
+    FUZZ_CHECK(next < 0x80 || next > 0x89);
   }
   FUZZ_CHECK(judged.nlb.empty() || judged.nlb.front() != ' ');
   FUZZ_CHECK(judged.no_blanks == WithoutBlanks(judged.nlb));

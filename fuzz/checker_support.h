@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the name and formula checker targets share: every compound of both books, built once,
 // the compound picked from the input's first bytes, an answer shaped from the rest (raw bytes,
 // or the right answer with bytes put in, cut out or changed in case, so that the fuzzer reaches
@@ -18,6 +21,7 @@
 #include "engine/compound_sweep.h"
 #include "engine/run_start.h"
 #include "fuzz/fuzz_support.h"
+#include "naming/answer_kind.h"
 #include "naming/answer_text.h"
 #include "naming/verdict.h"
 
@@ -26,6 +30,7 @@ namespace valtoria::fuzz {
 struct Book {
   ProgramState state;  // the book loaded, as the naming screen has it
   std::vector<Compound> compounds;
+  KnownNames known;
 };
 
 inline Book LoadedBook(int book) {
@@ -33,8 +38,9 @@ inline Book LoadedBook(int book) {
   SetStartValues();
   State().eBook = book;
   InitializeChemicalData();
-  Book b{State(), {}};
+  Book b{State(), {}, {}};
   b.compounds = EveryCompound(b.state);
+  b.known = KnownNamesOf(b.state);
   return b;
 }
 
@@ -95,7 +101,7 @@ inline std::string ShapeAnswer(FuzzedDataProvider& in, const std::string& right,
 
 // What the screen would accept with the answer typed, blanks and line breaks aside.
 inline std::string Packed(std::string_view typed) {
-  return WithoutBlanks(LineBreaksAsBlanks(typed));
+  return PrepareTypedAnswer(typed).no_blanks;
 }
 
 // The remark naming what was typed besides the parts: the first "Extra" marker of the line
@@ -127,7 +133,7 @@ inline void CheckVerdict(const Verdict& v, std::string_view typed) {
   const MessageLine* verdict = v.Line(1);
   FUZZ_CHECK(verdict != nullptr);
   FUZZ_CHECK(v.lines.size() <= 3);
-  const std::string judged = LineBreaksAsBlanks(typed);
+  const std::string judged = SubscriptDigitsAsDigits(LineBreaksAsBlanks(typed));
   for (const MessageLine& m : v.lines) {
     FUZZ_CHECK(m.line >= 1 && m.line <= 3);
     FUZZ_CHECK(v.Line(m.line) == &m);

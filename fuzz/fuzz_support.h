@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every fuzz target shares: a check that stops the run as a finding, a platform on which
 // any way out of the program is a finding, and reference forms of the texts the targets
 // compare against.

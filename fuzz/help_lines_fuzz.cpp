@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help line writer and the crash report with arbitrary student text: each line reaches
 // the list box as written plus its line feed; the report has the same lines whatever the
 // texts, each text stands unchanged after its label (never read as a format), the report's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mark_Subscripts: exactly one underscore goes in front of every decimal digit and nothing
 // else changes; a formula without marks of its own reads back unchanged once painted.
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The name checker: a typed name against any compound of either book. The right name is
 // accepted in black; any verdict has its lines written once, printable unless the student typed
 // the byte, a wrong one named in red, and no "Extra" remark of blanks only; no fatal path.
@@ -37,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool untouched = false;
   const std::string typed =
       ShapeAnswer(in, other ? c.csProgramChemicalOtherName : c.csProgramChemicalName, untouched);
-  const Verdict v = CheckTypedName(c, typed, p.book->state.csRoman, SameFormula(p));
+  const Verdict v = CheckTypedName(c, typed, p.book->state.csRoman, p.book->known, SameFormula(p));
   CheckVerdict(v, typed);
   if (untouched) FUZZ_CHECK(v.accepted && v.Line(1)->role == TextRole::kNormal);
   FUZZ_CHECK(platform.messages == 0);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reaction entry rules: a student selects any field of a generated reaction problem (the
 // select boxes of every level) and types, deletes or pastes into the entry box, each change
 // stored at once and each correction put back into the box (which reports no change). Stored
@@ -132,11 +135,10 @@ class EntryBox {
       FUZZ_CHECK(platform_.messages == before);
     }
     if (box_ != nullptr && !IsFormulaField(box_->eEditField)) {
-      FUZZ_CHECK(Stored(*box_, p_) == LeadingNumber(WithoutBlanks(LineBreaksAsBlanks(text))));
+      FUZZ_CHECK(Stored(*box_, p_) == LeadingNumber(PrepareTypedAnswer(text).no_blanks));
     }
     if (box_ != nullptr && IsFormulaField(box_->eEditField)) {
-      FUZZ_CHECK(p_.compounds[box_->compound].csStuFormula ==
-                 WithoutBlanks(LineBreaksAsBlanks(text)));
+      FUZZ_CHECK(p_.compounds[box_->compound].csStuFormula == PrepareTypedAnswer(text).no_blanks);
     }
     text_ = text;
     CheckStored(p_);

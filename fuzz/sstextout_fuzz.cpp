@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The subscript painter on a surface of fuzzed metrics, in every mode and justification:
 // the runs and scripted characters drawn read back as the marked text does, fills cover
 // exactly the rectangle, clipped runs carry the rectangle as their clip, a text that fits the

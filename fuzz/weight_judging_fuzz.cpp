@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The weight judging over the whole int range: any formula weights, any given weight whose
 // shares fit an int, any typed weights. The ranges are the expected weight less and plus five
 // percent (truncated, the top cut at the int limit); a typed weight is right exactly when it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // S42_Weight_Text over the whole int range (each input picks a value and its neighbours):
 // printable, seven characters from 0 to 999999 and never narrower, and it reads back as the
 // weight in thousandths, sign and every digit kept.

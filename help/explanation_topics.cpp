@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Topics 1004 to 1011, "Show WHY": the explanation of the compound on screen, line by line.
 #include "data/codes.h"
 #include "data/program_state.h"

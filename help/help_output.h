@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window's text side: the line writer every topic generator uses, the topic
 // dispatch, and PRINT's report file.
 #pragma once

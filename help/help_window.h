@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window (dialog 121): a list box showing one topic, PRINT, Return and Exit Pgm.
 #pragma once
 

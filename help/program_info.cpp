@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Topics 1000 and 1001: who made the program, and the loaded book's tables.
 #include <string>
 

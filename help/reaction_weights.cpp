@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Topic 1013's weight texts: the periodic table of the weights the program uses, and the
 // worked weights of the reaction on the reactions screen.
 #include <array>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window's topic generators. Each writes its lines only through WriteHelpLine.
 #pragma once
 

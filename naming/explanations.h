@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Show WHY": the lines that walk a student from the name of the compound on screen to its
 // formula (topics 1004 to 1007), or from the formula to the name (1008 to 1011). The help
 // window writes the topic's heading; these are the lines that follow it.

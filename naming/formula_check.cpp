@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "naming/formula_check.h"
 
 #include <algorithm>
@@ -21,13 +24,47 @@ constexpr int kAnionLine = 3;
 
 constexpr int kNotFound = -1;
 
-int PositionOf(std::string_view answer, std::string_view part) {
-  const std::size_t at = answer.find(part);
-  return at == std::string_view::npos ? kNotFound : static_cast<int>(at);
+// The element symbols of two letters, blank-separated (a capital and a small letter never meet
+// across a blank).
+constexpr std::string_view kTwoLetterSymbols =
+    "He Li Be Ne Na Mg Al Si Cl Ar Ca Sc Ti Cr Mn Fe Co Ni Cu Zn Ga Ge As Se Br Kr Rb Sr Zr Nb "
+    "Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te Xe Cs Ba La Ce Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm Yb Lu Hf "
+    "Ta Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn Fr Ra Ac Th Pa Np Pu Am Cm Bk Cf Es Fm Md No Lr Rf "
+    "Db Sg Bh Hs Mt Ds Rg Cn Nh Fl Mc Lv Ts Og";
+
+// Whether the part stands at `at` exactly, its last capital joined by the small letter typed
+// after it into a longer symbol: the "S" of "Sn", the "C" of "Ca" or "Cl", the "N" of "Na" or
+// of "CNa" are not the symbols S, C, N and CN.
+bool InsideALongerSymbol(std::string_view answer, std::size_t at, std::string_view part) {
+  const std::size_t after = at + part.size();
+  if (part.empty() || after >= answer.size() || answer.substr(at, part.size()) != part) {
+    return false;
+  }
+  const char symbol[] = {part.back(), answer[after]};
+  if (symbol[0] < 'A' || symbol[0] > 'Z' || symbol[1] < 'a' || symbol[1] > 'z') return false;
+  return kTwoLetterSymbols.find(std::string_view(symbol, 2)) != std::string_view::npos;
 }
 
+// The first place where `find_in` holds `find` and the answer's part there is not inside a
+// longer symbol.
+int FirstStanding(std::string_view answer, std::string_view part, std::string_view find_in,
+                  std::string_view find) {
+  for (std::size_t at = find_in.find(find); at != std::string_view::npos;
+       at = find_in.find(find, at + 1)) {
+    if (!InsideALongerSymbol(answer, at, part)) return static_cast<int>(at);
+  }
+  return kNotFound;
+}
+
+// Where the part stands as typed.
+int PositionOf(std::string_view answer, std::string_view part) {
+  return FirstStanding(answer, part, answer, part);
+}
+
+// Where the part stands in any case; the part typed exactly inside a longer symbol is not the
+// part in another case either.
 int PositionIgnoringCase(std::string_view answer, std::string_view part) {
-  return PositionOf(Upper(answer), Upper(part));
+  return FirstStanding(answer, part, Upper(answer), Upper(part));
 }
 
 // The halves of an ionic or molecular formula ----------------------------------------------
@@ -198,8 +235,10 @@ bool Process_Wrong_Formulae_Acid(const Compound& c, std::string_view answer, Ver
 // What was typed besides the cation half at the front and the first anion half after it.
 std::string TypedBesides(std::string_view answer, const Compound& c) {
   std::string rest(answer.substr(std::min(answer.size(), c.csCompleteCationFormula.size())));
-  const std::size_t anion = rest.find(c.csCompleteAnionFormula);
-  if (anion != std::string::npos) rest.erase(anion, c.csCompleteAnionFormula.size());
+  const int anion = PositionOf(rest, c.csCompleteAnionFormula);
+  if (anion != kNotFound) {
+    rest.erase(static_cast<std::size_t>(anion), c.csCompleteAnionFormula.size());
+  }
   return std::string(TrimBlanks(rest));
 }
 
@@ -219,12 +258,18 @@ FormulaMatch MatchWholeFormula(const Compound& c, const TypedAnswer& answer) {
 
 }  // namespace
 
-Verdict Validate_Answer_Formulae(const Compound& c, const TypedAnswer& answer) {
+Verdict Validate_Answer_Formulae(const Compound& c, const TypedAnswer& answer,
+                                 const KnownNames& known) {
   Verdict v;
   const FormulaMatch match = MatchWholeFormula(c, answer);
   v.accepted = match != FormulaMatch::kDifferent;
   v.Set(kVerdictLine, formula_remarks::Whole(match));
   if (v.accepted) return v;
+  if (HoldsAName(answer, known)) {
+    // The letters of a name are no symbols: diagnosing them as such would tell something false.
+    v.Set(kCationLine, formula_remarks::NameTyped());
+    return v;
+  }
   const std::string_view typed = answer.nlb;
   const bool halves_right = c.eNameType == NAME_ACID ? Process_Wrong_Formulae_Acid(c, typed, v)
                                                      : Process_Wrong_Formulae_NonAcid(c, typed, v);
@@ -232,8 +277,8 @@ Verdict Validate_Answer_Formulae(const Compound& c, const TypedAnswer& answer) {
   return v;
 }
 
-Verdict CheckTypedFormula(const Compound& c, std::string_view typed) {
-  return Validate_Answer_Formulae(c, PrepareTypedAnswer(typed));
+Verdict CheckTypedFormula(const Compound& c, std::string_view typed, const KnownNames& known) {
+  return Validate_Answer_Formulae(c, PrepareTypedAnswer(typed), known);
 }
 
 }  // namespace valtoria

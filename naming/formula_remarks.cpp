@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "naming/formula_remarks.h"
 
 #include <array>
@@ -98,6 +101,10 @@ Remark Whole(FormulaMatch match) {
       break;
   }
   return Red("***** WRONG ANSWER *****");
+}
+
+Remark NameTyped() {
+  return Red(" A FORMULA is asked: you typed a name");
 }
 
 Remark Half(FormulaHalf half, Place place, std::string_view formula_half, int count) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the formula checker tells the student: every remark's words and whether it reports a
 // fault, kept apart from the decisions in formula_check.cpp, which only say which remark applies.
 #pragma once
@@ -56,6 +59,9 @@ namespace formula_remarks {
 
 // Line 1.
 Remark Whole(FormulaMatch match);
+
+// Line 2 when a name was typed where the formula is asked.
+Remark NameTyped();
 
 // Line 2 or 3: `half` is the half as it should be typed, `count` its number of ions.
 Remark Half(FormulaHalf half, Place place, std::string_view formula_half, int count);

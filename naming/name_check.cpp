@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "naming/name_check.h"
 
 #include <algorithm>
@@ -34,26 +37,26 @@ WholeNameMatch MatchWholeName(std::string_view expected, std::string_view typed)
   return WholeNameMatch::kDifferent;
 }
 
-// The cation part must open the answer, blanks ignored.
+// The cation part must open the answer, blanks ignored; any written form of it will do.
 CationFound FindCation(std::string_view part, std::string_view no_blanks) {
-  if (no_blanks.find(part) == 0) return CationFound::kAtStart;
-  const std::size_t at = FindIgnoringCase(no_blanks, part);
-  if (at == 0) return CationFound::kAtStartWrongCase;
-  if (at != kNotFound) return CationFound::kElsewhere;
-  return CationFound::kMissing;
+  CationFound best = CationFound::kMissing;
+  for (const std::string& form : WrittenForms(part)) {
+    CationFound found = CationFound::kMissing;
+    const std::size_t at = FindIgnoringCase(no_blanks, form);
+    if (no_blanks.find(form) == 0) {
+      found = CationFound::kAtStart;
+    } else if (at == 0) {
+      found = CationFound::kAtStartWrongCase;
+    } else if (at != kNotFound) {
+      found = CationFound::kElsewhere;
+    }
+    best = std::min(best, found);
+  }
+  return best;
 }
 
-// The forms of an anion part that count as typed right.
-std::vector<std::string> AnionForms(std::string_view part) {
-  std::vector<std::string> forms{std::string(part)};
-  std::string elided = ElidedOxideName(part);
-  if (elided != part) forms.push_back(std::move(elided));
-  return forms;
-}
-
-// The anion part may stand anywhere in the answer.
-AnionFound FindAnion(std::string_view part, std::string_view nlb) {
-  const std::vector<std::string> forms = AnionForms(part);
+// The anion part may stand anywhere in the answer, in any of its forms.
+AnionFound FindAnion(const std::vector<std::string>& forms, std::string_view nlb) {
   for (const std::string& form : forms) {
     if (nlb.find(form) != kNotFound) return AnionFound::kExact;
   }
@@ -63,8 +66,9 @@ AnionFound FindAnion(std::string_view part, std::string_view nlb) {
   return AnionFound::kMissing;
 }
 
-std::string RemoveAnion(std::string_view text, std::string_view part) {
-  for (const std::string& form : AnionForms(part)) {
+// The text with the first of the forms that occurs in it cut out.
+std::string RemovePart(std::string_view text, const std::vector<std::string>& forms) {
+  for (const std::string& form : forms) {
     if (text.find(form) != kNotFound) return Remove_First(text, form);
   }
   return std::string(text);
@@ -81,8 +85,9 @@ CationFound CheckCation(std::string_view part, const TypedAnswer& t, Verdict& v)
   return found;
 }
 
-AnionFound CheckAnion(std::string_view part, const TypedAnswer& t, Verdict& v) {
-  const AnionFound found = FindAnion(part, t.nlb);
+AnionFound CheckAnion(std::string_view part, const std::vector<std::string>& forms,
+                      const TypedAnswer& t, Verdict& v) {
+  const AnionFound found = FindAnion(forms, t.nlb);
   v.Append(3, name_remarks::Anion(found, part));
   return found;
 }
@@ -107,12 +112,13 @@ bool NoteExtra(std::string_view rest, Verdict& v, MakeRemark make_remark) {
 
 bool Process_Wrong_Name_Acid(const Compound& c, const TypedAnswer& t, Verdict& v) {
   const AcidRecord& acid = c.sAcidSelected;
+  const std::vector<std::string> word_forms = AnionPartForms(c, acid.Acid);
   const CationFound stem = CheckCation(acid.Name, t, v);
-  const AnionFound word = CheckAnion(acid.Acid, t, v);
+  const AnionFound word = CheckAnion(acid.Acid, word_forms, t, v);
   bool fault = !PartsRight(stem, word);
   if (PartsPresent(stem, word)) {
     const std::string rest =
-        Remove_First(Remove_First(t.nlb, c.csCompleteCationName), c.csCompleteAnionName);
+        RemovePart(RemovePart(t.nlb, WrittenForms(c.csCompleteCationName)), word_forms);
     fault |= NoteExtra(rest, v, name_remarks::AcidExtra);
   } else if (stem == CationFound::kMissing) {
     v.Append(2, name_remarks::AcidNameIncorrect(acid.Name, acid.Acid));
@@ -122,20 +128,32 @@ bool Process_Wrong_Name_Acid(const Compound& c, const TypedAnswer& t, Verdict& v
   return fault;
 }
 
-// Types I and III: no charge mark, the two parts, then anything else.
+// Types I and III: no charge mark, unless a Type I metal of more than one charge carries its
+// Stock numeral; the two parts, then anything else.
 bool WrongNameWithoutMark(const Compound& c, const TypedAnswer& t, const RomanMarks& romans,
                           int name_type, Verdict& v) {
   bool fault = false;
-  if (Has_Roman_Numeral(t.nlb, romans)) {
+  const std::string numeral = OptionalStockNumeral(c, romans);
+  ChargeMark mark = ChargeMark::kMissing;
+  if (!numeral.empty()) {
+    mark = FindChargeMark(t.nlb, numeral, romans);
+  } else if (Has_Roman_Numeral(t.nlb, romans)) {
     v.Append(1, name_remarks::NoRomanNumeral(name_type));
     fault = true;
   }
   const CationFound cation = CheckCation(c.csCompleteCationName, t, v);
-  const AnionFound anion = CheckAnion(c.csCompleteAnionName, t, v);
+  if (mark == ChargeMark::kWrong) {
+    const CationRecord& metal = c.sCationSelected;
+    v.Append(2, name_remarks::Charge(true, numeral, metal.Symbol, metal.Charge));
+    fault = true;
+  }
+  const std::vector<std::string> anion_forms = AnionPartForms(c, c.csCompleteAnionName);
+  const AnionFound anion = CheckAnion(c.csCompleteAnionName, anion_forms, t, v);
   fault |= !PartsRight(cation, anion);
   if (PartsPresent(cation, anion)) {
+    const std::string typed = mark == ChargeMark::kRight ? Remove_First(t.nlb, numeral) : t.nlb;
     const std::string rest =
-        RemoveAnion(Remove_First(t.nlb, c.csCompleteCationName), c.csCompleteAnionName);
+        RemovePart(RemovePart(typed, WrittenForms(c.csCompleteCationName)), anion_forms);
     fault |= NoteExtra(rest, v, name_remarks::Extra);
   }
   return fault;
@@ -161,29 +179,28 @@ bool Process_Wrong_Name_TypeII(const Compound& c, const TypedAnswer& t, const Ro
     v.Append(2, name_remarks::Charge(mark == ChargeMark::kWrong, c.csRomanNumeral, metal.Symbol,
                                      metal.Charge));
   }
-  const AnionFound anion = CheckAnion(c.csCompleteAnionName, t, v);
+  const std::vector<std::string> anion_forms = AnionPartForms(c, c.csCompleteAnionName);
+  const AnionFound anion = CheckAnion(c.csCompleteAnionName, anion_forms, t, v);
   fault |= !PartsRight(cation, anion);
   if (PartsPresent(cation, anion)) {
-    const std::string rest = RemoveAnion(
-        Remove_First(Remove_First(t.nlb, c.csRomanNumeral), metal.Name), c.csCompleteAnionName);
+    const std::string rest = RemovePart(
+        RemovePart(Remove_First(t.nlb, c.csRomanNumeral), WrittenForms(metal.Name)), anion_forms);
     fault |= NoteExtra(rest, v, name_remarks::Extra);
   }
   return fault;
 }
 
-// Every way of writing the compound's name that is accepted, the program's own names first.
-std::vector<std::string> AcceptedForms(const Compound& c,
-                                       const std::vector<std::string>& same_formula_names) {
-  std::vector<std::string> names{c.csProgramChemicalName};
-  if (!c.csProgramChemicalOtherName.empty()) names.push_back(c.csProgramChemicalOtherName);
-  names.insert(names.end(), same_formula_names.begin(), same_formula_names.end());
-  std::vector<std::string> forms;
-  for (const std::string& name : names) {
-    forms.push_back(name);
-    std::string elided = ElidedOxideName(name);
-    if (elided != name) forms.push_back(std::move(elided));
-  }
-  return forms;
+// A classical -ous/-ic name typed for the cation: line 2 gives the Stock name this course
+// writes instead.
+void NoteClassicalName(const Compound& c, const ClassicalName& classical, const RomanMarks& romans,
+                       Verdict& v) {
+  const auto stock = [&](int charge) {
+    const std::size_t mark = static_cast<std::size_t>(std::clamp(charge, 1, 6) - 1);
+    return c.sCationSelected.Name + " " + romans[mark];
+  };
+  const int own = ChargePerAtom(c.sCationSelected);
+  v.Set(2, name_remarks::Classical(classical.name, classical.charge == own, stock(classical.charge),
+                                   stock(own)));
 }
 
 }  // namespace
@@ -200,15 +217,6 @@ bool Has_Roman_Numeral(std::string_view text, const RomanMarks& romans) {
   return std::any_of(romans.begin(), romans.end(), [&](const std::string& roman) {
     return lower.find(Lower(roman)) != std::string::npos;
   });
-}
-
-std::string ElidedOxideName(std::string_view name) {
-  std::string elided(name);
-  for (const char* vowel_oxide : {"aoxide", "ooxide"}) {
-    const std::size_t at = elided.find(vowel_oxide);
-    if (at != std::string::npos) elided.erase(at, 1);
-  }
-  return elided;
 }
 
 bool Compare_Answer_Name(const std::vector<std::string>& forms, std::string_view typed,
@@ -228,15 +236,28 @@ bool Compare_Answer_Name(const std::vector<std::string>& forms, std::string_view
 }
 
 bool Validate_Answer_Name(const Compound& c, const TypedAnswer& t, const RomanMarks& romans,
+                          const KnownNames& known,
                           const std::vector<std::string>& same_formula_names, Verdict& v) {
-  v.accepted = Compare_Answer_Name(AcceptedForms(c, same_formula_names), t.nlb, v);
-  if (!v.accepted) Process_Incorrect_Answer_Name(c, t, romans, v);
-  return v.accepted;
+  v.accepted = Compare_Answer_Name(AcceptedForms(c, romans, same_formula_names), t.nlb, v);
+  if (v.accepted) return true;
+  if (LooksLikeAFormula(t, known)) {
+    // Its letters are no name's parts: diagnosing them as such would tell something false.
+    v.Set(1, name_remarks::WrongAnswer());
+    v.Set(2, name_remarks::FormulaTyped());
+    return false;
+  }
+  Process_Incorrect_Answer_Name(c, t, romans, v);
+  return false;
 }
 
-void Process_Incorrect_Answer_Name(const Compound& c, const TypedAnswer& t,
+void Process_Incorrect_Answer_Name(const Compound& c, const TypedAnswer& typed,
                                    const RomanMarks& romans, Verdict& v) {
   v.Set(1, name_remarks::WrongAnswer());
+  // A classical name is the cation typed otherwise: the rest of the answer is diagnosed
+  // without it ("cobaltous" is no "cobalt" with "ous" typed besides).
+  const std::optional<ClassicalName> classical = ClassicalNameIn(c, typed.nlb);
+  const TypedAnswer t =
+      classical ? PrepareTypedAnswer(Remove_First(typed.nlb, classical->typed)) : typed;
   bool fault = false;
   switch (c.eNameType) {
     case NAME_ACID:
@@ -254,6 +275,10 @@ void Process_Incorrect_Answer_Name(const Compound& c, const TypedAnswer& t,
     default:
       ReportFatalError("ERROR CScreen_4_1::Process_Incorrect_Answer_Name-1");
   }
+  if (classical) {
+    NoteClassicalName(c, *classical, romans, v);
+    fault = true;
+  }
   // Every part right and nothing else typed, yet not the name: the parts are out of order.
   if (!fault) v.Append(1, name_remarks::WrongOrder(c.csProgramChemicalName));
 }
@@ -263,27 +288,27 @@ bool Check_Name_Cation(std::string_view part, const TypedAnswer& t, Verdict& v) 
 }
 
 bool Check_Name_Anion(std::string_view part, const TypedAnswer& t, Verdict& v) {
-  return CheckAnion(part, t, v) != AnionFound::kMissing;
+  return CheckAnion(part, WrittenForms(part), t, v) != AnionFound::kMissing;
 }
 
 Verdict CheckTypedName(const Compound& c, std::string_view typed, const RomanMarks& romans,
+                       const KnownNames& known,
                        const std::vector<std::string>& same_formula_names) {
   Verdict v;
-  Validate_Answer_Name(c, PrepareTypedAnswer(typed), romans, same_formula_names, v);
+  Validate_Answer_Name(c, PrepareTypedAnswer(typed), romans, known, same_formula_names, v);
   return v;
 }
 
 std::vector<std::string> SameFormulaNames(const ProgramState& s, const Compound& c) {
+  const std::vector<std::string> own = NamesOf(c, s.csRoman);
   std::vector<std::string> names;
-  auto own = [&](const std::string& name) {
-    return name == c.csProgramChemicalName || name == c.csProgramChemicalOtherName;
-  };
   for (const Compound& other : EveryCompound(s)) {
     if (other.csProgramChemicalFormula != c.csProgramChemicalFormula) continue;
-    for (const std::string* name :
-         {&other.csProgramChemicalName, &other.csProgramChemicalOtherName}) {
-      if (name->empty() || own(*name)) continue;
-      if (std::find(names.begin(), names.end(), *name) == names.end()) names.push_back(*name);
+    for (std::string& name : NamesOf(other, s.csRoman)) {
+      if (std::find(own.begin(), own.end(), name) != own.end()) continue;
+      if (std::find(names.begin(), names.end(), name) == names.end()) {
+        names.push_back(std::move(name));
+      }
     }
   }
   return names;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "naming/name_remarks.h"
 
 #include <string>
@@ -100,6 +103,18 @@ Remark Charge(bool mark_typed, std::string_view roman, std::string_view symbol, 
   text += SignedNumber(charge);
   text += "'";
   return Red(std::move(text));
+}
+
+Remark FormulaTyped() {
+  return Red(" A NAME is asked: you typed a formula");
+}
+
+Remark Classical(std::string_view classical, bool right_charge, std::string_view names_stock,
+                 std::string_view stock) {
+  std::string text = Join(Join(" Cation '", classical), "' is the classical name");
+  if (right_charge) return Red(Join(Join(text, ": this course writes "), stock));
+  text = Join(Join(text, " of "), names_stock);
+  return Red(Join(Join(text, ", wrong charge: write "), stock));
 }
 
 Remark Anion(AnionFound found, std::string_view part) {

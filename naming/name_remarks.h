@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the name checker tells the student: every remark's words and whether it reports a
 // fault, kept apart from the decisions in name_check.cpp, which only say which remark applies.
 #pragma once
@@ -39,6 +42,14 @@ Remark AcidNameIncorrect(std::string_view stem, std::string_view acid);
 // A charge mark typed wrong (`mark_typed`) or not typed; `roman` the compound's own mark,
 // `charge` the cation's charge.
 Remark Charge(bool mark_typed, std::string_view roman, std::string_view symbol, int charge);
+
+// A formula typed where a name is asked.
+Remark FormulaTyped();
+// A classical -ous/-ic name typed for the cation: `classical` the name, `names_stock` the Stock
+// name it stands for, `right_charge` whether that is the compound's cation, `stock` the Stock
+// name of the compound's cation.
+Remark Classical(std::string_view classical, bool right_charge, std::string_view names_stock,
+                 std::string_view stock);
 
 // Line 3.
 Remark Anion(AnionFound found, std::string_view part);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "naming/naming_flow.h"
 
 #include <string>
@@ -7,6 +10,7 @@
 #include "data/fatal_error.h"
 #include "engine/compound.h"
 #include "engine/random.h"
+#include "naming/answer_kind.h"
 #include "naming/formula_check.h"
 #include "naming/name_check.h"
 
@@ -85,13 +89,14 @@ ProcessedAnswer ProcessAnswer(const ProgramState& s) {
       ReportFatalError("ERROR CScreen_4_1::S41_1_OnBnClicked41ProcessData()-1");
   }
   const Compound compound = CurrentCompound(s);
+  const KnownNames known = KnownNamesOf(s);
   if (answer.check == AnswerCheck::kFormula) {
-    answer.verdict = CheckTypedFormula(compound, s.scsStudentResponse);
+    answer.verdict = CheckTypedFormula(compound, s.scsStudentResponse, known);
   } else {
     // Found before the answer is read: the search borrows the program state and puts it back
     // whole, which would leave a view of the typed text pointing at freed memory.
     const std::vector<std::string> same_formula = SameFormulaNames(s, compound);
-    answer.verdict = CheckTypedName(compound, s.scsStudentResponse, s.csRoman, same_formula);
+    answer.verdict = CheckTypedName(compound, s.scsStudentResponse, s.csRoman, known, same_formula);
   }
   if (!answer.verdict.accepted) {
     answer.prompt = Remark{TryAgainPrompt(direction), TextRole::kFault};

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The naming screen's decisions that need no window: directions, captions, prompts, which
 // cells a question shows, what "Process Answer" shows, and which explanation "Show WHY" opens.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The naming screen (dialog 133): a name or a formula from the compound engine, the student's
 // answer echoed as it is typed, the correct answer revealed, and the explanation on request.
 #pragma once

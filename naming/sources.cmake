@@ -1,5 +1,10 @@
+# SPDX-FileCopyrightText: 2026 The Valtoria team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Core files go to valtoria_core, Qt files to valtoria_shell.
 target_sources(valtoria_core PRIVATE
+  naming/accepted_names.cpp
+  naming/answer_kind.cpp
   naming/answer_text.cpp
   naming/explain_name_to_struct.cpp
   naming/explain_struct_to_name.cpp

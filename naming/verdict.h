@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What judging a typed answer decides: accepted or not, and the message lines to paint.
 #pragma once
 

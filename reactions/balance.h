@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Balancing a double replacement AA + BB -> AB + BA over its four coefficients, from the
 // numbers of each ion in one formula unit of each compound.
 #pragma once

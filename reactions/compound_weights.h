@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The weights of a reaction: formula weights from the ion weights, the weight given to the
 // student, the expected weights with their tolerance, and the judging of typed weights. All
 // weights are integers in thousandths (22990 means 22.990 g).

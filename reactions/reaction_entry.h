@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entering an equation: the small select boxes name the field the one entry box feeds, and
 // each change of the entry box is stored into that field by the rules of its kind.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the reactions screen's display area shows: the levels, the rectangles, the judging of
 // an equation, the verdicts, and the list of paintings that puts a reaction up.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "reactions/reaction_problem.h"
 
 #include "data/categories.h"
@@ -100,6 +103,10 @@ ReactionCompound ReactantOf(const Compound& drawn) {
   return c;
 }
 
+bool ExchangePairsElementWithItself(const ReactionCompound& aa, const ReactionCompound& bb) {
+  return IsElementWithItself(aa.cation, bb.anion) || IsElementWithItself(bb.cation, aa.anion);
+}
+
 void S42_Make_Product(int k, int g1, int g2, ReactionProblem& problem) {
   ProgramState& s = State();
   ReactionCompound& c = problem.compounds[k];
@@ -160,11 +167,19 @@ bool BuildReaction(ReactionProblem& problem, const ReactionLevel& level) {
   for (int k = 0; k < _MAX_LOCATIONS; ++k) {
     switch (k) {
       case 0:
-      case 1:
         if (CS42_13_Generate_Chemical_Name(k, problem)) {
           problem = ReactionProblem{};
           return false;
         }
+        break;
+      case 1:
+        // Drawn again while a product would be an element with itself (HCl + NH3 -> HH).
+        do {
+          if (CS42_13_Generate_Chemical_Name(k, problem)) {
+            problem = ReactionProblem{};
+            return false;
+          }
+        } while (ExchangePairsElementWithItself(problem.compounds[0], problem.compounds[1]));
         break;
       case 2:
         S42_Make_Product(2, 0, 1, problem);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One reaction problem as a value: the four compounds of AA + BB -> AB + BA, the balanced
 // coefficients, and the student's entries; and building it through the compound engine.
 #pragma once
@@ -59,6 +62,10 @@ ReactionCompound ReactantOf(const Compound& drawn);
 // category selection (it has told the student) and nothing was built.
 bool CS42_13_Generate_Chemical_Name(int k, ReactionProblem& problem);
 
+// Whether exchanging the anions of the two reactants would give a compound of an element with
+// itself (hydrogen chloride with nitrogen trihydride gives HH): no such reaction is posed.
+bool ExchangePairsElementWithItself(const ReactionCompound& aa, const ReactionCompound& bb);
+
 // Product k from the cation of compound g1 and the anion of compound g2, named by the rules
 // of its cation's kind.
 void S42_Make_Product(int k, int g1, int g2, ReactionProblem& problem);
@@ -73,7 +80,8 @@ void BalanceReaction(ReactionProblem& problem);
 // (the reactants' or all formulas as if typed; in the weights level a reactant's weight, and
 // the expected weights). Writes the reaction into the program state (for the crash report and
 // the help topics). Returns false when the engine refused the category selection; then the
-// problem is left cleared. Acids never enter the draw.
+// problem is left cleared. Acids never enter the draw, and the second reactant is drawn again
+// while the exchange would pair an element with itself.
 bool BuildReaction(ReactionProblem& problem, const ReactionLevel& level);
 
 // The smart-search lists of the reactions screen: the ticked categories without the acids,

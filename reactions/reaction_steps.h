@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reactions screen's steps: what a check does, from the level, the step it is pressed at
 // and what the judging found.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reactions screen (dialog 137): a double replacement to complete and balance at one of
 // four levels. The core decides what each rectangle shows; this class turns clicks and
 // keystrokes into those decisions and paints them.

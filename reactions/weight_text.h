@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one text form of a weight held in thousandths (22990 -> " 22.990").
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dialog templates: each dialog's controls as a resource script lists them, with positions
 // and sizes in dialog units. Plain data, read by the shell's dialog builder.
 #pragma once

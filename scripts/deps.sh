@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Valtoria team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs, with apt-get, whatever the build and the tests need and the machine lacks.
 set -euo pipefail
 
@@ -6,6 +9,11 @@ packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-de
 if [ "${VALTORIA_BENCHMARKS:-OFF}" = "ON" ]; then packages+=(libbenchmark-dev); fi
 # The fuzz targets: clang and its libFuzzer and sanitizer run times.
 if [ "${VALTORIA_FUZZ:-OFF}" = "ON" ]; then packages+=(clang-14 libclang-rt-14-dev); fi
+# The release checks of scripts/check_release.sh: cpack -G DEB and its tools, then checks of the
+# package, the desktop entry, the AppStream file, the manual page and the licence headers.
+if [ "${VALTORIA_RELEASE:-OFF}" = "ON" ]; then
+  packages+=(dpkg-dev file lintian reuse desktop-file-utils appstream man-db)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two books: counts, rows, clearing between loads, the element table, the missing book.
 #include <gtest/gtest.h>
 

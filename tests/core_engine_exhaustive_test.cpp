@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every compound either book can form, named and written through the engine's own steps.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Selection messages, names, formulas and the fatal texts of naming and formula building.
 #include <gtest/gtest.h>
 

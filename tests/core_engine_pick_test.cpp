@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Smart-search lists and the random pick with its no-repeat rules.
 #include <gtest/gtest.h>
 
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "data/program_state.h"
+#include "engine/compound.h"
 #include "engine/compound_name.h"
 #include "engine/formula.h"
 #include "engine/random.h"
@@ -462,6 +466,86 @@ TEST_F(PickTest, InconsistenciesAreFatalWithTheirTexts) {
     EXPECT_EQ(State().csErrorFromLoc, c.text) << c.label;
   }
 }
+
+// ---- A non-metal never meets an anion of its own element ----
+
+struct OwnElementCase {
+  const char* label;
+  int book;
+  Categories categories;
+};
+
+class OwnElementTest : public ::testing::TestWithParam<OwnElementCase> {
+ protected:
+  testing::RecordingPlatform platform;
+};
+
+// The non-metal and anion of each problem of a run, as symbols.
+using SymbolPair = std::pair<std::string, std::string>;
+
+SymbolPair NextProblemSymbols() {
+  ResetProblemState();
+  EXPECT_FALSE(Generate_Chemical_Name());
+  return {State().sCationSelected.Symbol, State().sAnionSelected.Symbol};
+}
+
+TEST_P(OwnElementTest, ALongRunNeverPairsAnElementWithItselfAndMeetsEveryOtherPair) {
+  StartRun(GetParam().book, GetParam().categories);
+  std::set<SymbolPair> nonmetal_pairs;
+  for (int problem = 0; problem < 20000; ++problem) {
+    const SymbolPair pair = NextProblemSymbols();
+    if (State().tCationType == CATION_ACID) continue;
+    ASSERT_FALSE(IsElementWithItself(State().sCationSelected, State().sAnionSelected))
+        << "problem " << problem << ": " << State().csProgramChemicalName;
+    if (State().tCationType == CATION_NONMETAL) nonmetal_pairs.insert(pair);
+  }
+  // Hydrogen and iodine still meet the five other non-metal anions.
+  for (const char* element : {"H", "I"}) {
+    int met = 0;
+    for (const SymbolPair& pair : nonmetal_pairs) met += pair.first == element;
+    EXPECT_EQ(met, 5) << element;
+  }
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+// The same run with the non-metals' symbols made unlike any anion's, so that the new rule never
+// applies, draws what the draw did before the rule: the two runs agree up to the first problem
+// that paired an element with itself, and differ there.
+TEST_P(OwnElementTest, TheSequenceIsUnchangedUpToTheFirstOwnElementPair) {
+  constexpr int kProblems = 3000;
+  StartRun(GetParam().book, GetParam().categories);
+  std::vector<std::pair<int, int>> now;
+  for (int i = 0; i < kProblems; ++i) {
+    NextProblemSymbols();
+    now.emplace_back(State().iSScat, State().iSSan);
+  }
+
+  StartRun(GetParam().book, GetParam().categories);
+  ProgramState& s = State();
+  for (int row = 0; row <= s.iMaxCationNonMetal; ++row) s.sCationNonMetal[row].Symbol += "'";
+  int first_own_element = -1;
+  for (int i = 0; i < kProblems && first_own_element < 0; ++i) {
+    const SymbolPair pair = NextProblemSymbols();
+    const std::pair<int, int> drawn{s.iSScat, s.iSSan};
+    if (s.tCationType == CATION_NONMETAL && pair.first == pair.second + "'") {
+      first_own_element = i;
+      EXPECT_NE(now[i], drawn) << "problem " << i;
+    } else {
+      ASSERT_EQ(now[i], drawn) << "problem " << i;
+    }
+  }
+  EXPECT_GT(first_own_element, 0);
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, OwnElementTest,
+    ::testing::Values(
+        OwnElementCase{"CollegeNonMetalsOnly", BOOK_COLLEGE, {0, 0, 0, 1, 0, 0, 0, 0}},
+        OwnElementCase{"CollegeEverything", BOOK_COLLEGE, kAllTicked},
+        OwnElementCase{"HighSchoolNonMetalsOnly", BOOK_HIGH_SCHOOL, {0, 0, 0, 1, 0, 0, 0, 0}},
+        OwnElementCase{"HighSchoolEverything", BOOK_HIGH_SCHOOL, kAllTicked}),
+    [](const ::testing::TestParamInfo<OwnElementCase>& info) { return info.param.label; });
 
 }  // namespace
 }  // namespace valtoria

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 15-bit generator, its seeding rule and RangedRandDemo.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The crash report (topic 1003) and the fatal path that shows it.
 #include <gtest/gtest.h>
 

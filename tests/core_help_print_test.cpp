@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PRINT: the report file ValtoriaHelp.txt, created by a run's first PRINT and appended to
 // by later ones, compared byte for byte; and what the student sees when it cannot be written.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window's topics: opening and heading lines, the topic dispatch, the program
 // information, both books' listings and the weight text they use.
 #include <gtest/gtest.h>

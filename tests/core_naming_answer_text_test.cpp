@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The forms of the typed answer: without leading blanks, and without any blank; for the
 // checks, with line breaks as blanks.
 #include <gtest/gtest.h>
@@ -50,6 +53,22 @@ TEST(AnswerTextTest, TheTypedAnswerIsPreparedOnceForEveryCheck) {
       {"Na\tCl ", "Na\tCl ", "Na\tCl"},
       {"\r\n", "", ""},
       {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PrepareTypedAnswer(c.typed), (TypedAnswer{c.no_leading_blanks, c.no_blanks}))
+        << '"' << c.typed << '"';
+  }
+}
+
+// Subscript digits (U+2080 to U+2089), typed or pasted, are read as the digits 0 to 9.
+TEST(AnswerTextTest, SubscriptDigitsAreReadAsDigits) {
+  const Case cases[] = {
+      {"Fe\u2082(SO\u2084)\u2083", "Fe2(SO4)3", "Fe2(SO4)3"},
+      {" H\u2082O ", "H2O ", "H2O"},
+      {"\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089", "0123456789", "0123456789"},
+      // Superscripts and cut-off sequences are not subscript digits.
+      {"x\u00b2 \xE2\x82", "x\u00b2 \xE2\x82", "x\u00b2\xE2\x82"},
+      {"\xE2\x82\x8A", "\xE2\x82\x8A", "\xE2\x82\x8A"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PrepareTypedAnswer(c.typed), (TypedAnswer{c.no_leading_blanks, c.no_blanks}))

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Show WHY": each explanation topic, line by line, for a compound of each kind, and every
 // compound of both books in both directions.
 #include <gtest/gtest.h>

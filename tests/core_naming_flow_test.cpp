@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The naming screen's decisions without a window: what "Process Answer" shows, explanation
 // topics and their fatal texts.
 #include <gtest/gtest.h>

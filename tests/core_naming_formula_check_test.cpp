@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Judging a typed formula: the verdict, the cation and anion remarks and whether each reports a
 // fault.
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 
 #include "data/program_state.h"
 #include "engine/compound.h"
+#include "naming/accepted_names.h"
 #include "naming/formula_check.h"
 #include "tests/compound_sweep.h"
 #include "tests/recording_platform.h"
@@ -23,6 +27,7 @@ constexpr TextRole kFault = TextRole::kFault;
 const char kCorrect[] = "CORRECT ANSWER";
 const char kAlmost[] = "ALMOST Correct ANSWER, Extra Blanks";
 const char kWrong[] = "***** WRONG ANSWER *****";
+const char kNameTyped[] = " A FORMULA is asked: you typed a name";
 
 // Every compound of a book with its key: its formula, or "acid " + its formula for an acid,
 // since HCl is also the formula of a pair of non-metals.
@@ -38,16 +43,38 @@ std::vector<std::pair<std::string, Compound>> CompoundsOf(int book) {
   return compounds;
 }
 
-const Compound& CollegeCompound(const std::string& key) {
-  static const auto all = CompoundsOf(BOOK_COLLEGE);
-  static const std::map<std::string, Compound> compounds(all.begin(), all.end());
-  const auto found = compounds.find(key);
-  if (found == compounds.end()) {
+const Compound& BookCompound(int book, const std::string& key) {
+  static std::map<int, std::map<std::string, Compound>> books;
+  auto [it, added] = books.try_emplace(book);
+  if (added) {
+    for (auto& [k, c] : CompoundsOf(book)) it->second.emplace(k, c);
+  }
+  const auto found = it->second.find(key);
+  if (found == it->second.end()) {
     ADD_FAILURE() << "no compound " << key;
     static const Compound none;
     return none;
   }
   return found->second;
+}
+
+const Compound& CollegeCompound(const std::string& key) {
+  return BookCompound(BOOK_COLLEGE, key);
+}
+
+// The names of a book, by which the check tells a name typed where a formula is asked.
+const KnownNames& BookNames(int book) {
+  static std::map<int, KnownNames> names;
+  auto [it, added] = names.try_emplace(book);
+  if (added) {
+    testing::StartRun(book, testing::kDefaults);
+    it->second = KnownNamesOf(State());
+  }
+  return it->second;
+}
+
+Verdict JudgeFormula(const Compound& c, const std::string& typed, int book = BOOK_COLLEGE) {
+  return CheckTypedFormula(c, typed, BookNames(book));
 }
 
 struct Line {
@@ -69,6 +96,7 @@ struct Row {
   Line line1;
   Line line2 = {};
   Line line3 = {};
+  int book = BOOK_COLLEGE;
 };
 
 void PrintTo(const Row& row, std::ostream* os) {
@@ -93,7 +121,7 @@ class FormulaCheckTest : public ::testing::TestWithParam<Row> {
 
 TEST_P(FormulaCheckTest, VerdictAndRemarks) {
   const Row& row = GetParam();
-  const Verdict v = CheckTypedFormula(CollegeCompound(row.compound), row.typed);
+  const Verdict v = JudgeFormula(BookCompound(row.book, row.compound), row.typed, row.book);
   EXPECT_EQ(v.accepted, row.accepted);
   ExpectLine(v, 1, row.line1);
   ExpectLine(v, 2, row.line2);
@@ -243,6 +271,111 @@ const Row kAcids[] = {
 INSTANTIATE_TEST_SUITE_P(Acids, FormulaCheckTest, ::testing::ValuesIn(kAcids),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// A symbol is found only where it stands as a symbol, not as the start of a longer one.
+constexpr int kHighSchool = BOOK_HIGH_SCHOOL;
+const Row kSymbolBoundaries[] = {
+    {"SInsideSn", "SnS", "SnS2", false, Red(kWrong), Black(" CATION Correct"),
+     Red(" ANION Correct , Extra is: '2'"), kHighSchool},
+    {"SOnlyInsideSn", "SnS", "Sn", false, Red(kWrong), Black(" CATION Correct"),
+     Red(" ANION is Not Correct, should be: S"), kHighSchool},
+    {"SInsideSnWithACount", "SnS2", "SnS", false, Red(kWrong), Black(" CATION Correct"),
+     Red("ANION Correct, Subscript Wrong, Should be: S2"), kHighSchool},
+    {"FInsideFe", "FeF2", "FeF3", false, Red(kWrong), Black(" CATION Correct"),
+     Red("ANION Correct, Subscript Wrong, Should be: F2")},
+    {"FOnlyInsideFe", "XeF6", "XeFe6", false, Red(kWrong), Black(" CATION Correct"),
+     Red(" ANION is Incorrect, Should Be: F6")},
+    {"CInsideCo", "CO2", "CoO2", false, Red(kWrong),
+     Red(" CATION is Not Correct, It Should Be:  C"), Black(" Complete Anion Correct ")},
+    {"CInsideCl", "CCl4", "Cl4C", false, Red(kWrong), Red(" CATION Correct, Wrong Location "),
+     Red(" Complete Anion Correct, Wrong Location ")},
+    {"BInsideBr", "BBr3", "Br3", false, Red(kWrong),
+     Red(" CATION is Not Correct, It Should Be:  B"),
+     Red(" Complete Anion Correct, Wrong Location ")},
+    {"CNInsideCNa", "NaCN", "NaCNa", false, Red(kWrong), Black(" CATION Correct"),
+     Red(" ANION is Not Correct, should be: CN")},
+    {"HInsideHf", "acid HNO3", "HfNO3", false, Red(kWrong),
+     Red(" Acid Cation is Not Correct, should be: H"), Black("Acid Anion 'NO3' Correct")},
+    // A small letter that makes no symbol with the part leaves it standing.
+    {"HBeforeASmallLetterOfNoSymbol", "acid HNO3", "Hno3", false, Red(kWrong),
+     Black(" Acid Cation 'H' Correct"), Red(" Acid Anion 'NO3' Correct, Wrong Case")},
+    {"PartEndingInADigit", "acid H2SO4", "H2SO4x", false, Red(kWrong),
+     Black(" Acid Cation 'H2' Correct"), Red("Acid Anion 'SO4' Correct, But Extra = x")},
+};
+
+INSTANTIATE_TEST_SUITE_P(SymbolBoundaries, FormulaCheckTest, ::testing::ValuesIn(kSymbolBoundaries),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A name typed where a formula is asked is told so, and only so; a formula in the wrong case is
+// no name.
+const Row kWrongKind[] = {
+    {"NameForCBr4", "CBr4", "calciumsulfite", false, Red(kWrong), Red(kNameTyped)},
+    {"NameForLi2CO3", "Li2CO3", "lithium carbonate", false, Red(kWrong), Red(kNameTyped)},
+    {"TypeICollege", "NaCl", "sodium chloride", false, Red(kWrong), Red(kNameTyped)},
+    {"TypeIICollege", "FeCl3", "iron (III) chloride", false, Red(kWrong), Red(kNameTyped)},
+    {"TypeIIICollege", "CO2", "carbon dioxide", false, Red(kWrong), Red(kNameTyped)},
+    {"AcidCollege", "acid H2SO4", "Sulfuric Acid", false, Red(kWrong), Red(kNameTyped)},
+    {"TypeIHighSchool",
+     "Al2(SO4)3",
+     "aluminum sulfate",
+     false,
+     Red(kWrong),
+     Red(kNameTyped),
+     {},
+     kHighSchool},
+    {"TypeIIHighSchool",
+     "SnO2",
+     "tin (IV) oxide",
+     false,
+     Red(kWrong),
+     Red(kNameTyped),
+     {},
+     kHighSchool},
+    {"TypeIIIHighSchool",
+     "N2O3",
+     "dinitrogentrioxide",
+     false,
+     Red(kWrong),
+     Red(kNameTyped),
+     {},
+     kHighSchool},
+    {"AcidHighSchool",
+     "acid HNO3",
+     "nitric acid",
+     false,
+     Red(kWrong),
+     Red(kNameTyped),
+     {},
+     kHighSchool},
+    {"ACommonName", "H2O", "water", false, Red(kWrong), Red(kNameTyped)},
+    {"AClassicalName", "FeCl3", "ferric chloride", false, Red(kWrong), Red(kNameTyped)},
+    {"AnInternationalSpelling", "Na2SO4", "sodium sulphate", false, Red(kWrong), Red(kNameTyped)},
+    {"LowerCaseFormula", "NaCl", "nacl", false, Red(kWrong),
+     Red(" CATION Correct, Wrong Case, should be: Na"),
+     Red(" ANION Correct, Wrong Case, should be: Cl")},
+    {"UpperCaseFormula", "NaCl", "NACL", false, Red(kWrong),
+     Red(" CATION Correct, Wrong Case, should be: Na"),
+     Red(" ANION Correct, Wrong Case, should be: Cl")},
+};
+
+INSTANTIATE_TEST_SUITE_P(WrongKind, FormulaCheckTest, ::testing::ValuesIn(kWrongKind),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Subscript digits, typed or pasted, are read as digits.
+const Row kSubscriptDigits[] = {
+    {"IronSulfate", "Fe2(SO4)3", "Fe\u2082(SO\u2084)\u2083", true, Black(kCorrect)},
+    {"IronSulfateBlanks", "Fe2(SO4)3", "Fe\u2082 (SO\u2084)\u2083", true, Red(kAlmost)},
+    {"Water", "H2O", "H\u2082O", true, Black(kCorrect)},
+    {"EveryDigit", "Fe2(SO4)3", "Fe\u2080\u2081\u2083\u2085\u2086\u2087\u2088\u2089", false,
+     Red(kWrong), Red(" CATION Correct, No '2' Subscript, should be: Fe2"),
+     Red(" ANION is Incorrect, Should Be: (SO4)3")},
+    {"WrongCount", "Fe2(SO4)3", "Fe\u2083(SO\u2084)\u2082", false, Red(kWrong),
+     Red(" CATION Correct, No '2' Subscript, should be: Fe2"),
+     Red("ANION Correct, Subscript Wrong, Should be: (SO4)3")},
+};
+
+INSTANTIATE_TEST_SUITE_P(SubscriptDigits, FormulaCheckTest, ::testing::ValuesIn(kSubscriptDigits),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 // The program's own inconsistencies end it; the student's text never does.
 TEST(FormulaCheckFatalTest, CountsAndOneIonHalvesAreChecked) {
   struct Case {
@@ -269,7 +402,7 @@ TEST(FormulaCheckFatalTest, CountsAndOneIonHalvesAreChecked) {
     testing::RecordingPlatform platform;
     Compound spoilt = CollegeCompound(c.compound);
     c.spoil(spoilt);
-    EXPECT_THROW(CheckTypedFormula(spoilt, "x"), testing::ExitCalled) << c.label;
+    EXPECT_THROW(JudgeFormula(spoilt, "x"), testing::ExitCalled) << c.label;
     EXPECT_EQ(State().csErrorFromLoc, c.error) << c.label;
     EXPECT_EQ(platform.exits, std::vector<int>{1}) << c.label;
   }
@@ -327,6 +460,12 @@ void ExpectWellFormed(const Verdict& v, const std::string& where) {
   EXPECT_EQ(line1->text, kWrong) << where;
   const MessageLine* line2 = v.Line(2);
   const MessageLine* line3 = v.Line(3);
+  // A name typed for the formula is told so on line 2 alone.
+  if (line2 != nullptr && line2->text == kNameTyped) {
+    EXPECT_EQ(line2->role, kFault) << where;
+    EXPECT_EQ(line3, nullptr) << where;
+    return;
+  }
   ASSERT_TRUE(line2 != nullptr && line3 != nullptr) << where;
   EXPECT_TRUE(line2->role == kFault || line3->role == kFault)
       << where << ": a wrong answer with only right remarks: " << line2->text << " /"
@@ -349,14 +488,14 @@ TEST_P(FormulaSweepTest, OwnFormulaBlanksAndCase) {
   for (const auto& [key, c] : CompoundsOf(GetParam())) {
     const std::string& formula = c.csProgramChemicalFormula;
     SCOPED_TRACE(key);
-    Verdict v = CheckTypedFormula(c, formula);
+    Verdict v = JudgeFormula(c, formula, GetParam());
     EXPECT_TRUE(v.accepted);
     ASSERT_EQ(v.lines.size(), 1u);
     EXPECT_EQ(v.lines[0], (MessageLine{1, kCorrect, kNormal}));
 
-    EXPECT_EQ(CheckTypedFormula(c, "  " + formula).lines[0].text, kCorrect);
+    EXPECT_EQ(JudgeFormula(c, "  " + formula, GetParam()).lines[0].text, kCorrect);
     for (const std::string& spread : {WithBlankBetweenEach(formula), formula + "\n"}) {
-      v = CheckTypedFormula(c, spread);
+      v = JudgeFormula(c, spread, GetParam());
       EXPECT_TRUE(v.accepted) << spread;
       ASSERT_EQ(v.lines.size(), 1u);
       EXPECT_EQ(v.lines[0], (MessageLine{1, kAlmost, kFault})) << spread;
@@ -365,14 +504,14 @@ TEST_P(FormulaSweepTest, OwnFormulaBlanksAndCase) {
     // Case is never forgiven: both halves are red and say so.
     for (const std::string& recased : {CaseSwapped(formula), Upper(formula), Lower(formula)}) {
       if (recased == formula) continue;
-      v = CheckTypedFormula(c, recased);
+      v = JudgeFormula(c, recased, GetParam());
       EXPECT_FALSE(v.accepted) << recased;
       ExpectWellFormed(v, recased);
     }
     // The cation half stands at the front in the wrong case. The anion half is found anywhere,
     // so a swapped answer may still hold it exactly (O in cOo for CoO).
     const std::string swapped = CaseSwapped(formula);
-    v = CheckTypedFormula(c, swapped);
+    v = JudgeFormula(c, swapped, GetParam());
     ASSERT_TRUE(v.Line(2) != nullptr && v.Line(3) != nullptr);
     EXPECT_EQ(v.Line(2)->role, kFault) << v.Line(2)->text;
     EXPECT_NE(v.Line(2)->text.find("Case"), std::string::npos) << v.Line(2)->text;
@@ -384,7 +523,9 @@ TEST_P(FormulaSweepTest, OwnFormulaBlanksAndCase) {
     }
     ++compounds;
   }
-  EXPECT_EQ(compounds, GetParam() == BOOK_COLLEGE ? 25 * 28 + 13 * 6 + 17 : 25 * 27 + 13 * 6 + 13);
+  // Every pairing but hydrogen with hydride and iodine with iodide, and every acid.
+  EXPECT_EQ(compounds,
+            GetParam() == BOOK_COLLEGE ? 25 * 28 + 13 * 6 - 2 + 17 : 25 * 27 + 13 * 6 - 2 + 13);
   EXPECT_TRUE(platform.exits.empty());
 }
 
@@ -430,7 +571,8 @@ TEST_P(FormulaSweepTest, RandomTextsAreDiagnosedNeverFatal) {
     for (int round = 0; round < 20; ++round) {
       for (const std::string& typed : RandomAnswers(c.csProgramChemicalFormula, random)) {
         Verdict v;
-        ASSERT_NO_THROW(v = CheckTypedFormula(c, typed)) << key << " " << State().csErrorFromLoc;
+        ASSERT_NO_THROW(v = JudgeFormula(c, typed, GetParam()))
+            << key << " " << State().csErrorFromLoc;
         ExpectWellFormed(v, key + " typed '" + typed + "'");
         ++judged;
       }
@@ -438,6 +580,52 @@ TEST_P(FormulaSweepTest, RandomTextsAreDiagnosedNeverFatal) {
   }
   EXPECT_GT(judged, 100000);
   EXPECT_TRUE(platform.exits.empty());
+}
+
+// Text that begins with the right formula has both halves in place, whatever follows.
+TEST_P(FormulaSweepTest, TextBeginningWithTheRightFormulaIsNeverOutOfPlace) {
+  std::vector<std::string> after = {"", " ", "2", "x", "(", ")", "Na", "Cl", "(SO4)3", " Fe", "ab"};
+  for (char c = '!'; c <= '~'; ++c) after.emplace_back(1, c);
+  std::mt19937 random(20261216u + GetParam());
+  std::uniform_int_distribution<int> printable(32, 126);
+  int judged = 0;
+  for (const auto& [key, c] : CompoundsOf(GetParam())) {
+    std::vector<std::string> tails = after;
+    for (int i = 0; i < 5; ++i) {
+      std::string tail;
+      for (int n = printable(random) % 6 + 1; n > 0; --n) tail += char(printable(random));
+      tails.push_back(tail);
+    }
+    for (const std::string& tail : tails) {
+      const std::string typed = c.csProgramChemicalFormula + tail;
+      const Verdict v = JudgeFormula(c, typed, GetParam());
+      for (const MessageLine& m : v.lines) {
+        EXPECT_EQ(m.text.find("Wrong Location"), std::string::npos) << key << " typed " << typed;
+      }
+      ++judged;
+    }
+  }
+  EXPECT_GT(judged, 50000);
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+// The compound's own names, in every accepted form, typed where its formula is asked are always
+// told to be a name.
+TEST_P(FormulaSweepTest, TheNameTypedForTheFormulaIsToldAName) {
+  int judged = 0;
+  for (const auto& [key, c] : CompoundsOf(GetParam())) {
+    for (const std::string& name : NamesOf(c, State().csRoman)) {
+      for (const std::string& form : WrittenForms(name)) {
+        const Verdict v = JudgeFormula(c, form, GetParam());
+        EXPECT_FALSE(v.accepted) << form;
+        ASSERT_NE(v.Line(2), nullptr) << form;
+        EXPECT_EQ(v.Line(2)->text, kNameTyped) << key << " typed " << form;
+        EXPECT_EQ(v.Line(3), nullptr) << form;
+        ++judged;
+      }
+    }
+  }
+  EXPECT_GT(judged, 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, FormulaSweepTest, ::testing::Values(BOOK_COLLEGE, BOOK_HIGH_SCHOOL),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Judging a typed name: the verdict line, the cation and anion remarks, whether each reports a
 // fault, and the names that count as right besides the program's own.
 #include <gtest/gtest.h>
@@ -27,6 +30,7 @@ constexpr TextRole kFault = TextRole::kFault;
 constexpr int kCollege = BOOK_COLLEGE;
 constexpr int kHighSchool = BOOK_HIGH_SCHOOL;
 constexpr char kWrong[] = "***** WRONG ANSWER *****";
+constexpr char kFormulaTyped[] = " A NAME is asked: you typed a formula";
 
 struct Line {
   const char* text;
@@ -55,7 +59,8 @@ Verdict Judge(int book, const std::string& name, const std::string& typed) {
     ADD_FAILURE() << "no compound " << name;
     return {};
   }
-  return CheckTypedName(*c, typed, State().csRoman, SameFormulaNames(State(), *c));
+  return CheckTypedName(*c, typed, State().csRoman, KnownNamesOf(State()),
+                        SameFormulaNames(State(), *c));
 }
 
 void ExpectLine(const Verdict& v, int line, const std::optional<Line>& expected) {
@@ -272,6 +277,282 @@ INSTANTIATE_TEST_SUITE_P(Names, TypedNameTest, ::testing::ValuesIn(kRows),
                            return std::string(info.param.label);
                          });
 
+std::string RowLabel(const ::testing::TestParamInfo<Row>& info) {
+  return info.param.label;
+}
+
+// Names chemists write that are right answers besides the program's own: accepted by the same
+// whole-name rules, line 1 naming the form matched; the part diagnosis takes them as the part.
+const Row kAcceptedFormRows[] = {
+    // The hydrogen halides without prefixes, and the hydrides' own names.
+    {"HydrogenFluoride", kCollege, "hydrogen monofluoride", "hydrogen fluoride", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"HydrogenChlorideWrongCase", kCollege, "hydrogen monochloride", "Hydrogen Chloride", true,
+     Line{"RIGHT ANSWER: BUT incorrect case, should be: hydrogen chloride", kFault}, kNone, kNone},
+    {"HydrogenBromideWithoutBlank", kHighSchool, "hydrogen monobromide", "hydrogenbromide", true,
+     Line{"CORRECT ANSWER, watch extra blanks spaces, should be: hydrogen bromide", kNormal}, kNone,
+     kNone},
+    {"HydrogenIodideCaseAndBlank", kCollege, "hydrogen monoiodide", "HydrogenIodide", true,
+     Line{"WRONG ANSWER: incorrect case, extra blanks, should be: hydrogen iodide", kFault}, kNone,
+     kNone},
+    {"HydrogenChlorideForTheAcid", kCollege, "hydrochloric acid", "hydrogen chloride", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"Water", kCollege, "dihydrogen monooxide", "water", true, Line{"CORRECT ANSWER", kNormal},
+     kNone, kNone},
+    {"Ammonia", kHighSchool, "nitrogen trihydride", "Ammonia", true,
+     Line{"RIGHT ANSWER: BUT incorrect case, should be: ammonia", kFault}, kNone, kNone},
+    {"Methane", kCollege, "carbon tetrahydride", "methane", true, Line{"CORRECT ANSWER", kNormal},
+     kNone, kNone},
+    {"Silane", kHighSchool, "silicon tetrahydride", "silane", true, Line{"CORRECT ANSWER", kNormal},
+     kNone, kNone},
+    {"Arsine", kCollege, "arsenic trihydride", "arsine", true, Line{"CORRECT ANSWER", kNormal},
+     kNone, kNone},
+    {"AmmoniaOnlyForNH3", kCollege, "nitrogen dihydride", "ammonia", false, Line{kWrong, kFault},
+     Line{" Cation is NOT correct, Should be: nitrogen", kFault},
+     Line{"Anion is NOT correct, Should be: dihydride", kFault}},
+    {"HydrogenHalideAnionPart", kCollege, "hydrogen monochloride", "hydrogen chloride!", false,
+     Line{"***** WRONG ANSWER *****, Extra  is: ' !'", kFault}, Line{" Cation is correct", kNormal},
+     Line{"Anion is correct", kNormal}},
+
+    // The Stock numeral of a harder cation with more than one common charge.
+    {"ChromiumIII", kCollege, "chromium nitrate", "chromium (III) nitrate", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"CobaltII", kCollege, "cobalt chloride", "cobalt (II) chloride", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"ManganeseIICollege", kCollege, "manganese sulfate", "manganese (II) sulfate", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"NickelIIWrongCase", kCollege, "nickel nitrate", "Nickel (II) Nitrate", true,
+     Line{"RIGHT ANSWER: BUT incorrect case, should be: nickel (II) nitrate", kFault}, kNone,
+     kNone},
+    {"ManganeseIIHighSchool", kHighSchool, "manganese chloride", "manganese (II) chloride", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"StockAlternativeName", kCollege, "chromium bicarbonate", "chromium (III) hydrogen carbonate",
+     true, Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"StockWrongNumeral", kCollege, "chromium nitrate", "chromium (II) nitrate", false,
+     Line{"***** WRONG ANSWER *****, Extra  is: ' (II) '", kFault},
+     Line{" Cation is correct: Incorrect Roman Numeral should be '(III)' for 'Cr' '+3'", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"StockNumeralIsNoFault", kCollege, "chromium nitrate", "chromium (III) nitrat", false,
+     Line{kWrong, kFault}, Line{" Cation is correct", kNormal},
+     Line{"Anion is NOT correct, Should be: nitrate", kFault}},
+    {"NoStockForOneCharge", kHighSchool, "zinc chloride", "zinc (II) chloride", false,
+     Line{"***** WRONG ANSWER *****: TYPE I No Roman Numerals, Extra  is: ' (II) '", kFault},
+     Line{" Cation is correct", kNormal}, Line{"Anion is correct", kNormal}},
+
+    // International spellings, alone or mixed with the US ones.
+    {"Aluminium", kCollege, "aluminum chloride", "aluminium chloride", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"Caesium", kHighSchool, "cesium fluoride", "caesium fluoride", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"Sulphate", kCollege, "sodium sulfate", "sodium sulphate", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"Sulphite", kHighSchool, "sodium sulfite", "sodium sulphite", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"Sulphide", kHighSchool, "sodium sulfide", "sodium sulphide", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"Sulphur", kCollege, "sulfur hexafluoride", "sulphur hexafluoride", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"Sulphuric", kCollege, "sulfuric acid", "sulphuric acid", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"Sulphurous", kHighSchool, "sulfurous acid", "sulphurous acid", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"Hydrosulphuric", kCollege, "hydrosulfuric acid", "hydrosulphuric acid", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"AluminiumSulfate", kCollege, "aluminum sulfate", "aluminium sulfate", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"AluminumSulphate", kHighSchool, "aluminum sulfate", "aluminum sulphate", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"AluminiumSulphateWrongCase", kCollege, "aluminum sulfate", "Aluminium Sulphate", true,
+     Line{"RIGHT ANSWER: BUT incorrect case, should be: aluminium sulphate", kFault}, kNone, kNone},
+    {"SulphateInTheAlternativeName", kHighSchool, "sodium bisulfate", "sodium hydrogen sulphate",
+     true, Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"SulphateInTheStockForm", kCollege, "chromium sulfate", "chromium (III) sulphate", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"AluminiumAsTheCationPart", kCollege, "aluminum chloride", "aluminium chlorid", false,
+     Line{kWrong, kFault}, Line{" Cation is correct", kNormal},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
+    {"SulphateAsTheAnionPart", kCollege, "sodium sulfate", "sodium sulphate x", false,
+     Line{"***** WRONG ANSWER *****, Extra  is: '  x'", kFault},
+     Line{" Cation is correct", kNormal}, Line{"Anion is correct", kNormal}},
+    {"SulphuricAsTheStem", kCollege, "sulfuric acid", "sulphuric acd", false, Line{kWrong, kFault},
+     Line{" Cation is correct", kNormal},
+     Line{"Anion is NOT correct, Should be: acid: Name is correct, forgot \"ACID\"", kFault}},
+};
+
+INSTANTIATE_TEST_SUITE_P(AcceptedForms, TypedNameTest, ::testing::ValuesIn(kAcceptedFormRows),
+                         RowLabel);
+
+// A classical -ous/-ic name is told as such on the cation line, with the Stock name this course
+// writes, whether or not it names the compound's charge.
+const Row kClassicalRows[] = {
+    {"FerrousRight", kCollege, "iron (II) chloride", "ferrous chloride", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'ferrous' is the classical name: this course writes iron (II)", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"FerrousWrong", kCollege, "iron (III) chloride", "ferrous chloride", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'ferrous' is the classical name of iron (II), wrong charge: write iron (III)",
+          kFault},
+     Line{"Anion is correct", kNormal}},
+    {"FerricRight", kHighSchool, "iron (III) oxide", "Ferric oxide", false, Line{kWrong, kFault},
+     Line{" Cation 'ferric' is the classical name: this course writes iron (III)", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"FerricWrong", kCollege, "iron (II) sulfate", "ferric sulfate", false, Line{kWrong, kFault},
+     Line{" Cation 'ferric' is the classical name of iron (III), wrong charge: write iron (II)",
+          kFault},
+     Line{"Anion is correct", kNormal}},
+    {"CuprousRight", kHighSchool, "copper (I) oxide", "cuprous oxide", false, Line{kWrong, kFault},
+     Line{" Cation 'cuprous' is the classical name: this course writes copper (I)", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"CuprousWrong", kHighSchool, "copper (II) oxide", "cuprous oxide", false, Line{kWrong, kFault},
+     Line{" Cation 'cuprous' is the classical name of copper (I), wrong charge: write copper (II)",
+          kFault},
+     Line{"Anion is correct", kNormal}},
+    {"CupricRight", kCollege, "copper (II) sulfate", "cupric sulfate", false, Line{kWrong, kFault},
+     Line{" Cation 'cupric' is the classical name: this course writes copper (II)", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"CupricWrong", kHighSchool, "copper (I) oxide", "cupric oxide", false, Line{kWrong, kFault},
+     Line{" Cation 'cupric' is the classical name of copper (II), wrong charge: write copper (I)",
+          kFault},
+     Line{"Anion is correct", kNormal}},
+    {"StannousRight", kHighSchool, "tin (II) fluoride", "stannous fluoride", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'stannous' is the classical name: this course writes tin (II)", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"StannousWrong", kHighSchool, "tin (IV) fluoride", "stannous fluoride", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'stannous' is the classical name of tin (II), wrong charge: write tin (IV)",
+          kFault},
+     Line{"Anion is correct", kNormal}},
+    {"StannicRight", kHighSchool, "tin (IV) fluoride", "stannic fluoride", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'stannic' is the classical name: this course writes tin (IV)", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"StannicWrong", kHighSchool, "tin (II) fluoride", "stannic fluoride", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'stannic' is the classical name of tin (IV), wrong charge: write tin (II)",
+          kFault},
+     Line{"Anion is correct", kNormal}},
+    {"PlumbousRight", kHighSchool, "lead (II) nitrate", "plumbous nitrate", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'plumbous' is the classical name: this course writes lead (II)", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"PlumbousWrong", kHighSchool, "lead (IV) nitrate", "plumbous nitrate", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'plumbous' is the classical name of lead (II), wrong charge: write lead (IV)",
+          kFault},
+     Line{"Anion is correct", kNormal}},
+    {"PlumbicRight", kHighSchool, "lead (IV) nitrate", "plumbic nitrate", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'plumbic' is the classical name: this course writes lead (IV)", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"PlumbicWrong", kHighSchool, "lead (II) nitrate", "plumbic nitrate", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'plumbic' is the classical name of lead (IV), wrong charge: write lead (II)",
+          kFault},
+     Line{"Anion is correct", kNormal}},
+    {"MercurousRight", kCollege, "mercury (I) chloride", "mercurous chloride", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'mercurous' is the classical name: this course writes mercury (I)", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"MercurousWrong", kCollege, "mercury (II) chloride", "mercurous chloride", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'mercurous' is the classical name of mercury (I), wrong charge: write mercury "
+          "(II)",
+          kFault},
+     Line{"Anion is correct", kNormal}},
+    {"MercuricRight", kHighSchool, "mercury (II) chloride", "mercuric chloride", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'mercuric' is the classical name: this course writes mercury (II)", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"MercuricWrong", kCollege, "mercury (I) chloride", "mercuric chloride", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'mercuric' is the classical name of mercury (II), wrong charge: write mercury "
+          "(I)",
+          kFault},
+     Line{"Anion is correct", kNormal}},
+    // Cobalt is a harder cation of one charge in the college book, a multi-charge one in the
+    // high-school book.
+    {"CobaltousRightCollege", kCollege, "cobalt nitrate", "cobaltous nitrate", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'cobaltous' is the classical name: this course writes cobalt (II)", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"CobalticWrongCollege", kCollege, "cobalt nitrate", "Cobaltic nitrate", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'cobaltic' is the classical name of cobalt (III), wrong charge: write cobalt "
+          "(II)",
+          kFault},
+     Line{"Anion is correct", kNormal}},
+    {"CobalticRight", kHighSchool, "cobalt (III) chloride", "cobaltic chloride", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'cobaltic' is the classical name: this course writes cobalt (III)", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"CobaltousWrong", kHighSchool, "cobalt (III) chloride", "cobaltous chloride", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'cobaltous' is the classical name of cobalt (II), wrong charge: write cobalt "
+          "(III)",
+          kFault},
+     Line{"Anion is correct", kNormal}},
+    {"ClassicalWithAWrongAnion", kCollege, "iron (III) chloride", "ferric chlorid", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'ferric' is the classical name: this course writes iron (III)", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
+    {"AnotherMetalsClassicalName", kCollege, "iron (II) chloride", "cupric chloride", false,
+     Line{kWrong, kFault},
+     Line{" Cation is NOT correct, Should be: iron: TYPE II needs Roman Numeral '(II)' for 'Fe' "
+          "'+2'",
+          kFault},
+     Line{"Anion is correct", kNormal}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ClassicalNames, TypedNameTest, ::testing::ValuesIn(kClassicalRows),
+                         RowLabel);
+
+// A formula typed where a name is asked is told so, and only so.
+constexpr Line kFormulaTypedLine{" A NAME is asked: you typed a formula", kFault};
+const Row kWrongKindRows[] = {
+    {"TypeICollege", kCollege, "sodium chloride", "NaCl", false, Line{kWrong, kFault},
+     kFormulaTypedLine, kNone},
+    {"TypeIICollege", kCollege, "iron (III) chloride", "FeCl3", false, Line{kWrong, kFault},
+     kFormulaTypedLine, kNone},
+    {"TypeIIICollege", kCollege, "carbon dioxide", " CO2 ", false, Line{kWrong, kFault},
+     kFormulaTypedLine, kNone},
+    {"AcidCollege", kCollege, "sulfuric acid", "H2SO4", false, Line{kWrong, kFault},
+     kFormulaTypedLine, kNone},
+    {"TypeIHighSchool", kHighSchool, "aluminum sulfate", "Al2(SO4)3", false, Line{kWrong, kFault},
+     kFormulaTypedLine, kNone},
+    {"TypeIIHighSchool", kHighSchool, "tin (IV) oxide", "SnO2", false, Line{kWrong, kFault},
+     kFormulaTypedLine, kNone},
+    {"TypeIIIHighSchool", kHighSchool, "dinitrogen trioxide", "N2O3", false, Line{kWrong, kFault},
+     kFormulaTypedLine, kNone},
+    {"AcidHighSchool", kHighSchool, "nitric acid", "HNO3", false, Line{kWrong, kFault},
+     kFormulaTypedLine, kNone},
+    {"SubscriptDigits", kCollege, "sodium sulfate", "Na\u2082SO\u2084", false, Line{kWrong, kFault},
+     kFormulaTypedLine, kNone},
+    {"AnotherCompoundsFormula", kCollege, "sodium chloride", "KBr", false, Line{kWrong, kFault},
+     kFormulaTypedLine, kNone},
+    // Not formulas: lower case only, a name in capitals, a blank inside, other characters.
+    {"LowerCaseIsNoFormula", kCollege, "sodium chloride", "nacl", false, Line{kWrong, kFault},
+     Line{" Cation is NOT correct, Should be: sodium", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
+    {"CapitalNameIsNoFormula", kCollege, "sodium chloride", "SODIUMCHLORID", false,
+     Line{kWrong, kFault}, Line{" Cation is correct, Wrong Case, Should be: sodium", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
+    {"TwoWordsAreNoFormula", kCollege, "sodium chloride", "Na Cl", false, Line{kWrong, kFault},
+     Line{" Cation is NOT correct, Should be: sodium", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
+    {"PunctuationIsNoFormula", kCollege, "sodium chloride", "NaCl!", false, Line{kWrong, kFault},
+     Line{" Cation is NOT correct, Should be: sodium", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
+    {"DigitsAloneAreNoFormula", kCollege, "sodium chloride", "12", false, Line{kWrong, kFault},
+     Line{" Cation is NOT correct, Should be: sodium", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
+    {"LowerCaseWithADigit", kCollege, "sodium chloride", "nacl2", false, Line{kWrong, kFault},
+     kFormulaTypedLine, kNone},
+};
+
+INSTANTIATE_TEST_SUITE_P(WrongKind, TypedNameTest, ::testing::ValuesIn(kWrongKindRows), RowLabel);
+
 TEST(NameTextOperationsTest, RemoveFirstHasRomanNumeralAndElision) {
   EXPECT_EQ(Remove_First("iron (III) iron", "iron"), " (III) iron");
   EXPECT_EQ(Remove_First("iron", "zinc"), "iron");
@@ -293,7 +574,8 @@ TEST(NameCheckFatalTest, UnknownKindOfNameEndsTheProgram) {
   std::vector<Compound> compounds = BookCompounds(kCollege);
   Compound c = *Find(compounds, "sodium chloride");
   c.eNameType = NAME_UNDEFINED;
-  EXPECT_THROW(CheckTypedName(c, "sodium", State().csRoman), testing::ExitCalled);
+  EXPECT_THROW(CheckTypedName(c, "sodium", State().csRoman, KnownNamesOf(State())),
+               testing::ExitCalled);
   EXPECT_EQ(State().csErrorFromLoc, "ERROR CScreen_4_1::Process_Incorrect_Answer_Name-1");
   EXPECT_EQ(platform.exits, std::vector<int>{1});
 }
@@ -321,6 +603,7 @@ std::string BlanksInserted(const std::string& name) {
 
 TEST_P(BookSweepTest, TheProgramsOwnNameAndItsBlankAndCaseVariants) {
   const std::vector<Compound> compounds = BookCompounds(GetParam());
+  const KnownNames known = KnownNamesOf(State());
   ASSERT_GT(compounds.size(), 100u);
   for (const Compound& c : compounds) {
     const std::string& name = c.csProgramChemicalName;
@@ -343,7 +626,7 @@ TEST_P(BookSweepTest, TheProgramsOwnNameAndItsBlankAndCaseVariants) {
       variants.push_back({c.csProgramChemicalOtherName, "CORRECT ANSWER", kNormal});
     }
     for (const Variant& variant : variants) {
-      const Verdict v = CheckTypedName(c, variant.typed, State().csRoman);
+      const Verdict v = CheckTypedName(c, variant.typed, State().csRoman, known);
       EXPECT_TRUE(v.accepted) << variant.typed;
       ASSERT_EQ(v.lines.size(), 1u) << variant.typed;
       EXPECT_EQ(v.lines[0].line, 1);
@@ -361,6 +644,12 @@ void ExpectAWrongAnswerNamesAFault(const Verdict& v, const std::string& typed) {
   EXPECT_EQ(line1->text.rfind(kWrong, 0), 0u) << typed;
   EXPECT_EQ(line1->role, kFault);
   bool fault_named = line1->text != kWrong;
+  // A formula typed for the name is told so on line 2 alone.
+  if (v.Line(2) != nullptr && v.Line(2)->text == kFormulaTyped) {
+    EXPECT_EQ(v.Line(2)->role, kFault);
+    EXPECT_EQ(v.Line(3), nullptr) << typed;
+    return;
+  }
   for (const int line : {2, 3}) {
     const MessageLine* m = v.Line(line);
     ASSERT_NE(m, nullptr) << typed;
@@ -410,19 +699,20 @@ std::vector<std::string> RandomTexts(const std::string& name, std::mt19937& rand
 
 TEST_P(BookSweepTest, AnyTypedTextGetsAVerdictAndAWrongOneNamesItsFault) {
   const std::vector<Compound> compounds = BookCompounds(GetParam());
+  const KnownNames known = KnownNamesOf(State());
   std::mt19937 random(20261215u + static_cast<unsigned>(GetParam()));
   int judged = 0;
   for (const Compound& c : compounds) {
     for (const std::string& typed : RandomTexts(c.csProgramChemicalName, random)) {
       Verdict v;
-      ASSERT_NO_THROW(v = CheckTypedName(c, typed, State().csRoman))
+      ASSERT_NO_THROW(v = CheckTypedName(c, typed, State().csRoman, known))
           << c.csProgramChemicalName << ": " << State().csErrorFromLoc;
       if (!v.accepted) ExpectAWrongAnswerNamesAFault(v, typed);
       ++judged;
     }
     // Every part typed right but in the wrong order.
     const std::string swapped = c.csCompleteAnionName + " " + c.csCompleteCationName;
-    ExpectAWrongAnswerNamesAFault(CheckTypedName(c, swapped, State().csRoman), swapped);
+    ExpectAWrongAnswerNamesAFault(CheckTypedName(c, swapped, State().csRoman, known), swapped);
   }
   EXPECT_GT(judged, 10000);
   EXPECT_TRUE(platform.exits.empty());
@@ -439,6 +729,7 @@ std::map<std::string, std::set<std::string>> SharedFormulas(const std::vector<Co
 
 TEST_P(BookSweepTest, EveryNameOfASharedFormulaIsARightAnswer) {
   const std::vector<Compound> compounds = BookCompounds(GetParam());
+  const KnownNames known = KnownNamesOf(State());
   const auto shared = SharedFormulas(compounds);
   std::set<std::string> formulas;
   for (const auto& [formula, names] : shared) {
@@ -459,12 +750,61 @@ TEST_P(BookSweepTest, EveryNameOfASharedFormulaIsARightAnswer) {
       EXPECT_TRUE(same.empty()) << c.csProgramChemicalName;
       continue;
     }
-    EXPECT_EQ(same.size(), found->second.size() - 1) << c.csProgramChemicalName;
     for (const std::string& name : found->second) {
-      const Verdict v = CheckTypedName(c, name, State().csRoman, same);
+      if (name == c.csProgramChemicalName) continue;
+      EXPECT_NE(std::find(same.begin(), same.end(), name), same.end())
+          << c.csProgramChemicalName << " lacks " << name;
+    }
+    for (const std::string& name : found->second) {
+      const Verdict v = CheckTypedName(c, name, State().csRoman, known, same);
       EXPECT_TRUE(v.accepted) << c.csProgramChemicalName << " typed " << name;
       EXPECT_EQ(v.Line(1)->text, "CORRECT ANSWER");
     }
+  }
+}
+
+// Every form the check accepts for a compound (its names, their Stock, common and alternative
+// forms, each in every written form) is accepted for it and for no compound of another formula.
+TEST_P(BookSweepTest, EveryAcceptedFormIsRightOnlyForItsFormula) {
+  const std::vector<Compound> compounds = BookCompounds(GetParam());
+  const KnownNames known = KnownNamesOf(State());
+  const RomanMarks romans = State().csRoman;
+  std::vector<std::vector<std::string>> same(compounds.size());
+  for (std::size_t i = 0; i < compounds.size(); ++i) {
+    same[i] = SameFormulaNames(State(), compounds[i]);
+  }
+  long rejected = 0;
+  std::set<std::string> forms_tried;
+  for (std::size_t a = 0; a < compounds.size(); ++a) {
+    for (const std::string& name : NamesOf(compounds[a], romans)) {
+      for (const std::string& form : WrittenForms(name)) {
+        forms_tried.insert(form);
+        EXPECT_TRUE(CheckTypedName(compounds[a], form, romans, known, same[a]).accepted) << form;
+        for (std::size_t b = 0; b < compounds.size(); ++b) {
+          const Compound& other = compounds[b];
+          if (other.csProgramChemicalFormula == compounds[a].csProgramChemicalFormula) continue;
+          ASSERT_FALSE(CheckTypedName(other, form, romans, known, same[b]).accepted)
+              << form << " accepted for " << other.csProgramChemicalName;
+          ++rejected;
+        }
+      }
+    }
+  }
+  EXPECT_GT(forms_tried.size(), compounds.size() + 250);
+  EXPECT_GT(rejected, 500000);
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+// The program's formula typed where the name is asked is always told to be a formula.
+TEST_P(BookSweepTest, TheFormulaTypedForTheNameIsToldAFormula) {
+  const std::vector<Compound> compounds = BookCompounds(GetParam());
+  const KnownNames known = KnownNamesOf(State());
+  for (const Compound& c : compounds) {
+    const Verdict v = CheckTypedName(c, c.csProgramChemicalFormula, State().csRoman, known);
+    EXPECT_FALSE(v.accepted) << c.csProgramChemicalName;
+    ASSERT_NE(v.Line(2), nullptr) << c.csProgramChemicalName;
+    EXPECT_EQ(v.Line(2)->text, kFormulaTyped) << c.csProgramChemicalName;
+    EXPECT_EQ(v.Line(3), nullptr) << c.csProgramChemicalName;
   }
 }
 

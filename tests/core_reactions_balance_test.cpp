@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Balancing a double replacement: the worked examples with their passes, the reduction to
 // lowest terms, and every pair of ionic reactants of both books.
 #include <gtest/gtest.h>
@@ -165,11 +168,16 @@ TEST_P(ReactionSweepTest, EveryPairOfReactantsBalancesInLowestTerms) {
   };
 
   long pairs = 0;
+  long never_posed = 0;
   int failures = 0;
   for (std::size_t i = 0; i < reactants.size() && failures < 10; ++i) {
     for (std::size_t j = 0; j < reactants.size() && failures < 10; ++j) {
       const ReactionCompound& aa = reactants[i];
       const ReactionCompound& bb = reactants[j];
+      if (ExchangePairsElementWithItself(aa, bb)) {
+        ++never_posed;
+        continue;
+      }
       const ReactionCompound& ab = product(i, j);
       const ReactionCompound& ba = product(j, i);
       const IonCounts n{aa.iNumCation, aa.iNumAnion, bb.iNumCation, bb.iNumAnion,
@@ -197,9 +205,11 @@ TEST_P(ReactionSweepTest, EveryPairOfReactantsBalancesInLowestTerms) {
     }
   }
   EXPECT_TRUE(platform.exits.empty());
-  const long compounds = GetParam() == BOOK_COLLEGE ? 25 * 28 + 13 * 6 : 25 * 27 + 13 * 6;
+  // Every pairing but hydrogen with hydride and iodine with iodide.
+  const long compounds = GetParam() == BOOK_COLLEGE ? 25 * 28 + 13 * 6 - 2 : 25 * 27 + 13 * 6 - 2;
   EXPECT_EQ(static_cast<long>(reactants.size()), compounds);
-  EXPECT_EQ(pairs, compounds * compounds);
+  EXPECT_GT(never_posed, 0);
+  EXPECT_EQ(pairs + never_posed, compounds * compounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, ReactionSweepTest,
@@ -252,6 +262,26 @@ TEST_P(BuildReactionTest, DrawnReactionsAreBalancedIonicAndPublished) {
   // The naming screen's acid choices are kept.
   EXPECT_EQ(s.iAcidCommon, 1);
   EXPECT_EQ(s.iAcidHarder, 1);
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+// With single-charge cations, non-metals and simple anions the exchange often could pair
+// hydrogen with hydride, iodine with iodide or (high school) sulfur with sulfide; no reaction
+// ever does.
+TEST_P(BuildReactionTest, NoCompoundOfAReactionIsAnElementWithItself) {
+  testing::StartRun(GetParam(), {1, 0, 0, 1, 1, 0, 0, 0});
+  std::set<std::string> hydrogen_products;
+  for (int draw = 0; draw < 3000; ++draw) {
+    ResetProblemState();
+    ReactionProblem p;
+    ASSERT_TRUE(BuildReaction(p, *FindReactionLevel(REACTION_LEVEL_REACTIONS))) << draw;
+    for (const ReactionCompound& c : p.compounds) {
+      ASSERT_FALSE(IsElementWithItself(c.cation, c.anion)) << draw << ": " << c.csCpdName;
+      if (c.cation.Symbol == "H") hydrogen_products.insert(c.csReactionFormula);
+    }
+  }
+  // Hydrogen still meets every other anion it can.
+  EXPECT_EQ(hydrogen_products.size(), GetParam() == BOOK_COLLEGE ? 10u : 6u);
   EXPECT_TRUE(platform.exits.empty());
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entering an equation, judging it, and what the display area shows, without a window.
 #include <gtest/gtest.h>
 
@@ -78,7 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"WeightSixDigits", 1122, "999999", 999999, nullptr, 0, nullptr},
         EntryCase{"WeightSevenDigitsCut", 1127, "1234567", 123456, nullptr, 1, "123456"},
         EntryCase{"WeightLetter", 1130, "x12", 0, nullptr, 1, ""},
-        EntryCase{"WeightDigitsThenPoint", 1133, "22.990", 22, nullptr, 0, nullptr}),
+        EntryCase{"WeightDigitsThenPoint", 1133, "22.990", 22, nullptr, 0, nullptr},
+        // Subscript digits, typed or pasted, are stored as digits.
+        EntryCase{"FormulaSubscriptDigits", 1106, "Na\u2082SO\u2084", 0, "Na2SO4", 0, nullptr},
+        EntryCase{"FormulaSubscriptDigitsAndBlanks", 1126, "Fe\u2082 (SO\u2084)\u2083", 0,
+                  "Fe2(SO4)3", 0, nullptr},
+        EntryCase{"CoefSubscriptDigit", 1103, "\u2083", 3, nullptr, 0, nullptr},
+        EntryCase{"CoefThreeSubscriptDigitsCut", 1103, "\u2081\u2082\u2083", 12, nullptr, 1, "12"},
+        EntryCase{"WeightSubscriptDigits", 1122, "\u2082\u2082\u2089\u2089\u2080", 22990, nullptr,
+                  0, nullptr}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(EntryTest, TypingWithNoFieldSelectedStoresNothingAndIsSilent) {

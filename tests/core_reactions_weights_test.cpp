@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The weights level's core: expected weights and their tolerance, the judging of typed weights,
 // the weight entry's width, the weight topic's listings, and every reaction of both books.
 #include <gtest/gtest.h>
@@ -338,6 +341,7 @@ TEST_P(WeightSweepTest, EveryReactionWeighsWithinRange) {
   ReactionProblem q;  // only the weights are needed
   for (std::size_t i = 0; i < reactants.size() && failures < 10; ++i) {
     for (std::size_t j = 0; j < reactants.size() && failures < 10; ++j) {
+      if (ExchangePairsElementWithItself(reactants[i], reactants[j])) continue;
       const std::array<const ReactionCompound*, 4> c4 = {&reactants[i], &reactants[j],
                                                          &products.Of(i, j), &products.Of(j, i)};
       const IonCounts n{c4[0]->iNumCation, c4[0]->iNumAnion, c4[1]->iNumCation, c4[1]->iNumAnion,
@@ -374,8 +378,8 @@ TEST_P(WeightSweepTest, EveryReactionWeighsWithinRange) {
   // The heaviest accepted weight needs more than six digits: the entry must widen.
   EXPECT_GT(heaviest, 999999);
   EXPECT_LT(heaviest, INT_MAX);
-  // The lightest given weight can expect 0.000 g of a compound.
-  EXPECT_EQ(lightest, 0);
+  // The lightest given weight can expect a thousandth of a gram of a compound.
+  EXPECT_EQ(lightest, 1);
   RecordProperty("heaviest_accepted", std::to_string(heaviest));
 }
 

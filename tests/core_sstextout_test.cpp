@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The subscript painter on a surface of fixed metrics: splitting, measuring, placing, drawing,
 // the two modes and the font failures; and the marked form of formulas.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Program state: start values, the two resets and the charge table.
 #include <gtest/gtest.h>
 

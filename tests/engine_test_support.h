@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared set-up of the compound engine tests: a loaded book, category choices, and a pick
 // placed by hand the way the random pick would place it.
 #pragma once

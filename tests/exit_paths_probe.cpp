@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Walks a real process into one of the ways the program ends, with the Qt platform installed,
 // so the exit code the run time sees can be checked (tests/CMakeLists.txt).
 // Usage: exit_paths_probe book-exit|fatal-return|fatal-exit|main-exit

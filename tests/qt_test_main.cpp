@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // GoogleTest main for tests that need a QApplication (run with QT_QPA_PLATFORM=offscreen).
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every reaction a book can form: each reactant (each cation row with every anion row it can
 // meet, built by the engine's own steps) paired with every other, the products by exchange.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A help window for core tests: keeps the list box items and the calls ShowHelpTopic makes.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The debug compound picker: one box at a time, the categories of its compound, the ticks
 // kept between openings, and the menu that opens it in a developers' build.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The display area: the text record, the retained picture, overpainting, and what a screen
 // reader is given.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window on screen: the topic in its list box, PRINT, Return, Exit Pgm, the tab
 // stops, and how the main window, the book selection and a fatal error open it.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The naming screen driven through the real dialog offscreen, with the college book loaded and
 // the random numbers of a fresh run.
 #include <gtest/gtest.h>
@@ -610,6 +613,72 @@ TEST_F(NamingScreenTest, AFormulaEndedWithReturnIsAcceptedWithTheBlanksRemark) {
                           {Screen::kPromptLine, "", COLOR_BLACK}});
   EXPECT_FALSE(Visible(*screen, 1029));
   EXPECT_EQ(screen->Button(1030)->text(), "Generate Another");
+}
+
+// Generates until the problem on screen is the one wanted; false when none came.
+bool GenerateUntil(Screen& screen, const std::function<bool(const ProgramState&)>& wanted) {
+  for (int tries = 0; tries < 1000; ++tries) {
+    screen.Button(1030)->click();
+    if (wanted(State())) return true;
+  }
+  return false;
+}
+
+TEST_F(NamingScreenTest, ANameTypedForTheFormulaIsToldSoAndOnlySo) {
+  auto screen = Open(51, kTypeI);
+  Generate(*screen);
+  Type(Answer(*screen), Name());
+  screen->Button(1029)->click();
+  ExpectPainted(
+      *screen, {{Screen::kLine1, "***** WRONG ANSWER *****", COLOR_FAULT_RED},
+                {Screen::kLine2, " A FORMULA is asked: you typed a name", COLOR_FAULT_RED},
+                {Screen::kLine3, "", COLOR_BLACK},
+                {Screen::kPromptLine,
+                 "Click in the Box below, then enter the COMPOUND FORMULAE - ***** TRY AGAIN *****",
+                 COLOR_FAULT_RED}});
+  EXPECT_TRUE(Visible(*screen, 1029));
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+TEST_F(NamingScreenTest, AFormulaTypedForTheNameIsToldSoAndOnlySo) {
+  auto screen = Open(52, kTypeIII);
+  Generate(*screen);
+  Type(Answer(*screen), Formula());
+  screen->Button(1029)->click();
+  ExpectPainted(*screen,
+                {{Screen::kLine1, "***** WRONG ANSWER *****", COLOR_FAULT_RED},
+                 {Screen::kLine2, " A NAME is asked: you typed a formula", COLOR_FAULT_RED},
+                 {Screen::kLine3, "", COLOR_BLACK},
+                 {Screen::kPromptLine, TryAgainPrompt(52), COLOR_FAULT_RED}});
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+TEST_F(NamingScreenTest, AClassicalNameIsToldWithTheStockNameOfTheCourse) {
+  auto screen = Open(52, kTypeII);
+  ASSERT_TRUE(GenerateUntil(*screen, [](const ProgramState& s) {
+    return s.sCationSelected.Symbol == "Fe" && s.sCationSelected.Charge == 3;
+  }));
+  Type(Answer(*screen), QString::fromStdString("ferrous " + State().csCompleteAnionName));
+  screen->Button(1029)->click();
+  ExpectPainted(
+      *screen,
+      {{Screen::kLine1, "***** WRONG ANSWER *****", COLOR_FAULT_RED},
+       {Screen::kLine2,
+        " Cation 'ferrous' is the classical name of iron (II), wrong charge: write iron (III)",
+        COLOR_FAULT_RED},
+       {Screen::kLine3, "Anion is correct", COLOR_BLACK},
+       {Screen::kPromptLine, TryAgainPrompt(52), COLOR_FAULT_RED}});
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+TEST_F(NamingScreenTest, AFormulaTypedWithSubscriptDigitsIsRight) {
+  auto screen = Open(51, Categories{0, 0, 1, 0, 1, 0, 0, 0});
+  ASSERT_TRUE(GenerateUntilFormulaAsked(*screen, "Fe2(SO4)3"));
+  Type(Answer(*screen), QString::fromUtf8("Fe\u2082(SO\u2084)\u2083"));
+  screen->Button(1029)->click();
+  ExpectPainted(*screen, {{Screen::kLine1, "CORRECT ANSWER", COLOR_BLACK},
+                          {Screen::kPromptLine, "", COLOR_BLACK}});
+  EXPECT_FALSE(Visible(*screen, 1029));
 }
 
 TEST_F(NamingScreenTest, CategoryBoxesSetTheirFlagsAndRebuildTheLists) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screens before a practice screen, driven through the real dialogs offscreen.
 #include <gtest/gtest.h>
 

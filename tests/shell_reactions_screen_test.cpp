@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reactions screen driven through the real dialog offscreen, with the college book loaded
 // and the random numbers of a fresh run.
 #include <gtest/gtest.h>
@@ -342,6 +345,19 @@ TEST_F(ReactionsScreenTest, TheEntryBoxEnforcesTheCoefficientRange) {
   EXPECT_FALSE(screen->CheckBox(1105)->isChecked());
   Entry(*screen)->setPlainText("3");
   EXPECT_EQ(screen->Problem().compounds[1].iStuGuessNumberOf, 3);
+}
+
+TEST_F(ReactionsScreenTest, SubscriptDigitsTypedIntoTheEntryAreStoredAsDigits) {
+  auto screen = Open(3300);
+  screen->Button(kGenerate)->click();
+  screen->CheckBox(1106)->click();
+  Type(Entry(*screen), QString::fromUtf8("Na\u2082SO\u2084"));
+  EXPECT_EQ(screen->Problem().compounds[1].csStuFormula, "Na2SO4");
+  EXPECT_EQ(Text(*screen, FieldRect(1, 1, kColFormula)).trimmed(), "Na2SO4");
+  screen->CheckBox(1105)->click();
+  Type(Entry(*screen), QString::fromUtf8("\u2083"));
+  EXPECT_EQ(screen->Problem().compounds[1].iStuGuessNumberOf, 3);
+  EXPECT_EQ(platform.beeps, 0);
 }
 
 TEST_F(ReactionsScreenTest, GenerateClearsEntriesButKeepsTheSelection) {

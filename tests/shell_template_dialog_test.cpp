@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every dialog built from a template gives a student: captions that fit, a frame line
 // clear of the controls it frames, a visible keyboard focus, a name for every control a screen
 // reader reaches, and the template's tab order.

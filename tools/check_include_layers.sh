@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Valtoria team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The folders of the program from the bottom up. A file may include headers of its own folder
 # and of folders below it, never of one above: so the include graph between folders has no
 # cycle, and base/ and data/ reach nothing above them. Prints the arrows between folders; exits

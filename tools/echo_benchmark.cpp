@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long one keystroke's echo takes on the naming screen: the answer box's text is set and
 // the change handled (input cell cleared, the answer marked and painted into the display).
 // Usage: QT_QPA_PLATFORM=offscreen valtoria_echo_benchmark [KEYSTROKES]

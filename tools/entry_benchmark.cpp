@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long one keystroke takes on the reactions screen: the entry box's text is set, stored
 // into the selected field, and the whole display area is painted again, with every display
 // option on so that every answer line is painted too.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the program icon for the desktop entry as PNGs at the sizes desktops ask for:
 // OUT_DIR/hicolor/NxN/apps/valtoria.png.
 #include <QDir>

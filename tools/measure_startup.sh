@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Valtoria team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Times the program's start to its first painted main window against a bare Qt dialog
 # program built the same way. Usage: tools/measure_startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail

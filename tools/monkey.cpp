@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A random monkey over the real program, in process and offscreen: from the main window it
 // clicks visible enabled controls, presses keys, types texts and closes windows in whatever
 // dialog is active, modal dialogs and menus included, so every screen reachable through the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves a picture of each dialog, built offscreen exactly as the program builds it.
 // Usage: QT_QPA_PLATFORM=offscreen valtoria_screenshots OUT_DIR
 #include <QApplication>
@@ -82,6 +85,8 @@ struct NamingShot {
   const char* typed;
   // Judged after typing the name without its charge mark.
   bool judge_name_without_mark = false;
+  // Judged as typed.
+  bool judge_typed = false;
 };
 
 bool SaveNamingScreen(const QDir& dir, const NamingShot& shot) {
@@ -111,6 +116,7 @@ bool SaveNamingScreen(const QDir& dir, const NamingShot& shot) {
         QString::fromStdString(s.sCationSelected.Name + " " + s.csCompleteAnionName));
     screen.Button(1029)->click();
   }
+  if (shot.judge_typed) screen.Button(1029)->click();
   answer->moveCursor(QTextCursor::End);
   answer->setFocus();
   const bool ok = Save(screen, dir, QString::fromLatin1(shot.file));
@@ -338,9 +344,14 @@ int main(int argc, char** argv) {
        valtoria::TYPE_ANION_HARDER, "Ca(C2H3O2)2", true, "Ca(C2H3O2)2"},
       {"133_naming_wrong_name_judged", valtoria::STRUCT_TO_NAME, valtoria::TYPE_CATION_MULTI,
        valtoria::TYPE_ANION_HARDER, "Hg2(HCO3)2", false, "", true},
+      // A name typed where the formula is asked, and a classical name of the wrong charge
+      // (the longest classical remark).
+      {"133_naming_name_typed_for_formula", valtoria::NAME_TO_STRUCT, valtoria::TYPE_CATION_MULTI,
+       valtoria::TYPE_ANION_SIMPLE, "Fe2(SO4)3", false, "iron (III) sulfate", false, true},
+      {"133_naming_classical_name_judged", valtoria::STRUCT_TO_NAME, valtoria::TYPE_CATION_MULTI,
+       valtoria::TYPE_ANION_SIMPLE, "Hg2Cl2", false, "mercuric chloride", false, true},
   };
   for (const NamingShot& shot : shots) ok &= SaveNamingScreen(dir, shot);
-  ok &= SaveRefusedGenerate(dir);
 
   // The help window: the program information, the book listing at its first table (tabs in
   // columns), the explanations, and a crash report after a balancing failure.
@@ -367,6 +378,8 @@ int main(int argc, char** argv) {
   s.eHelp_Data = valtoria::HELP_STRUCT_TO_NAME_TYPE_II;
   valtoria::CAbout to_name(&modes);
   ok &= Save(to_name, dir, QStringLiteral("121_help_show_why_structure_to_name"));
+  // After the explanations: a refused "Generate" clears the compound they explain.
+  ok &= SaveRefusedGenerate(dir);
 
   s.csErrorFromLoc = "ERROR CScreen_4_2::S42_10_Balance_Equation-6 Cannot Balance The Equation";
   s.bBalanceError = 1;

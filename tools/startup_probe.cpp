@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up probe: starts like the program (or like a bare Qt dialog program) and ends as soon
 // as the first window has been painted. Timed from outside by tools/measure_startup.sh.
 // Usage: valtoria_startup_probe valtoria|bare

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The display area of a practice screen: texts painted with the subscript painter into named
 // rectangles of the dialog's client area, kept in a backing image so that they stay when a
 // window covers them, and kept as plain text for screen readers and tests.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one table that turns the core's roles into colours, and the colours of the screen
 // colouring rule. Colours are kept as the Windows COLORREF layout 0x00BBGGRR.
 #pragma once

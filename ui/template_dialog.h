@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A modal dialog built from its template: controls placed in dialog units converted through
 // the dialog font, coloured by the screen rule, with the Windows dialog keys.
 #pragma once
