@@ -5,8 +5,8 @@
 
 #include <QCheckBox>
 
-#include "base/fatal_error.h"
 #include "data/categories.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
 
 namespace valtoria {
@@ -31,7 +31,7 @@ constexpr std::array<CategoryFlags, 12> kBoxCategories = {{
 
 }  // namespace
 
-CSWDebug::CSWDebug(QWidget* parent) : TemplateDialog(134, parent, COLOR_DEBUG_ORANGE) {
+CSWDebug::CSWDebug(QWidget* parent) : TemplateDialog(134, parent, DialogColouring::kPicker) {
   for (int n = 1; n <= 12; ++n) {
     connect(CheckBox(kBoxIds[n - 1]), &QCheckBox::clicked, this, [this, n] { OnBnClickedBox(n); });
   }

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "app/template_dialog.h"
+#include "ui/template_dialog.h"
 
 namespace valtoria {
 

@@ -11,12 +11,13 @@
 #include <functional>
 
 #include "app/debug_picker.h"
-#include "app/icon.h"
 #include "base/platform.h"
 #include "data/books.h"
 #include "data/program_state.h"
+#include "engine/run_start.h"
 #include "naming/naming_screen.h"
 #include "reactions/reactions_screen.h"
+#include "ui/icon.h"
 
 namespace valtoria {
 
@@ -31,7 +32,7 @@ void OnBnClickedExitPgm() {
 }
 
 // The About box is not one of the coloured screens.
-CAboutDlg::CAboutDlg(QWidget* parent) : TemplateDialog(100, parent, std::nullopt) {}
+CAboutDlg::CAboutDlg(QWidget* parent) : TemplateDialog(100, parent, DialogColouring::kToolkit) {}
 
 CValtoriaDlg::CValtoriaDlg(QWidget* parent) : TemplateDialog(102, parent) {
   setWindowIcon(ApplicationIcon());

@@ -4,7 +4,7 @@
 // The screens a student passes through before a practice screen.
 #pragma once
 
-#include "app/template_dialog.h"
+#include "ui/template_dialog.h"
 
 namespace valtoria {
 

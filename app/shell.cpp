@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "app/icon.h"
 #include "app/qt_platform.h"
-#include "app/template_dialog.h"
 #include "help/build_settings.h"
+#include "ui/icon.h"
+#include "ui/template_dialog.h"
 
 namespace valtoria {
 

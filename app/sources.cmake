@@ -4,11 +4,8 @@
 target_sources(valtoria_shell PRIVATE
   app/command_line.cpp
   app/debug_picker.cpp
-  app/display_area.cpp
-  app/icon.cpp
   app/navigation.cpp
   app/qt_platform.cpp
   app/shell.cpp
-  app/template_dialog.cpp
   app/valtoria_app.cpp
 )

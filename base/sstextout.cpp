@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "base/platform.h"
-#include "data/program_state.h"
 
 namespace valtoria {
 
@@ -56,10 +55,10 @@ std::string_view TakeScripted(std::string_view& rest) {
 }
 
 void ShowFontFailure(const char* text) {
-  ProgramState& s = State();
-  s.csWork = text;
-  CurrentPlatform().MessageBox(s.csWork);
+  CurrentPlatform().MessageBox(text);
 }
+
+constexpr char kMainFontFailure[] = "SSTextOut ERROR-1 (0 == pFont->GetLogFont(&lf)) ";
 
 // Scripted characters are two thirds the height of the main font; the space before one, the
 // subscript's drop and the superscript's rise are parts of that height.
@@ -95,12 +94,17 @@ struct LineFonts {
 // report is set, and the line is then drawn with whatever fonts there are.
 LineFonts MakeLineFonts(TextSurface& surface, int tenths, bool report) {
   LineFonts f;
+  if (tenths < kSmallestTenths || tenths > kLargestTenths) {
+    // A size no font is made at: the line stays in the entry font, scripts on its base line.
+    if (report) ShowFontFailure(kMainFontFailure);
+    return f;
+  }
   // Should the main font fail, the runs stay in the entry font (nullptr selects that).
   f.main_font = surface.CreatePointFont(tenths, "New Font");
   const std::optional<FontSize> main = surface.SizeOf(f.Main());
   if (!main) {
     // Nothing to size the scripts from: they stay in the main font on the base line.
-    if (report) ShowFontFailure("SSTextOut ERROR-1 (0 == pFont->GetLogFont(&lf)) ");
+    if (report) ShowFontFailure(kMainFontFailure);
     return f;
   }
   f.main_height = main->height;
@@ -164,7 +168,9 @@ void FitLine(TextSurface& surface, std::string_view text, int width, int tenths,
   const int room = width - 2 * (fonts.main_height / kMarginParts);
   const int smallest = tenths / 2;
   while (box.width > room && room > 0 && tenths > smallest) {
-    tenths = std::max(smallest, std::min(tenths - 1, tenths * room / box.width));
+    // Wide enough for any size and width: the product of two ints never overflows here.
+    const long long scaled = static_cast<long long>(tenths) * room / box.width;
+    tenths = std::max(smallest, static_cast<int>(std::min<long long>(tenths - 1, scaled)));
     LineFonts smaller = MakeLineFonts(surface, tenths, false);
     if (smaller.Main() == nullptr || smaller.main_height == 0) return;
     fonts = std::move(smaller);
@@ -175,12 +181,10 @@ void FitLine(TextSurface& surface, std::string_view text, int width, int tenths,
 }  // namespace
 
 void SSTextOut(TextSurface& surface, std::string text, const DeviceRect& rect, int justification,
-               ColorRef background, int mode) {
-  const ProgramState& s = State();
-
-  LineFonts fonts = MakeLineFonts(surface, s.iFontSize, true);
+               Backdrop background, int mode, const TextStyle& style) {
+  LineFonts fonts = MakeLineFonts(surface, style.tenths, true);
   LineBox box = MeasureLine(surface, text, fonts);
-  FitLine(surface, text, rect.Width(), s.iFontSize, fonts, box);
+  FitLine(surface, text, rect.Width(), style.tenths, fonts, box);
 
   // Place the grown box centred, each half truncated. y is the bottom of the main runs'
   // cells, the drop above the box's grown bottom.
@@ -197,9 +201,10 @@ void SSTextOut(TextSurface& surface, std::string text, const DeviceRect& rect, i
   // are drawn, never a text cell's background: in the opaque mode the rectangle is filled
   // anyway, and a cell filled past the rectangle (77 blanks at 30 points are wider than a
   // cell) would leave a band of background beside it.
-  TextStyle style;
-  style.color = s.iTextColor;
-  if (mode & SS_CLIPPED) style.clip = rect;
+  RunStyle run_style;
+  run_style.role = style.role;
+  run_style.backdrop = background;
+  if (mode & SS_CLIPPED) run_style.clip = rect;
 
   int pen = x;
   std::string run;
@@ -208,13 +213,13 @@ void SSTextOut(TextSurface& surface, std::string text, const DeviceRect& rect, i
   for (;;) {
     const char mark = TakeRun(rest, run);
     if (mode & SS_OPAQUE) surface.FillRect(rect, background);
-    if (!run.empty()) surface.DrawText(pen, y, run, style);
+    if (!run.empty()) surface.DrawText(pen, y, run, run_style);
     pen += surface.MeasureText(run).width;
     if (mark == kNoMark) break;
     surface.SelectFont(fonts.Script(mark));
     const std::string_view scripted = TakeScripted(rest);
     surface.DrawText(pen + fonts.gap, mark == '^' ? y - fonts.rise : y + fonts.drop, scripted,
-                     style);
+                     run_style);
     pen += surface.MeasureText(scripted).width + fonts.gap;
     surface.SelectFont(fonts.Main());
   }

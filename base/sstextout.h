@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/codes.h"
+#include "base/text_style.h"
 
 namespace valtoria {
 
@@ -45,8 +45,10 @@ class SurfaceFont {
 };
 
 // How one piece of text is drawn.
-struct TextStyle {
-  ColorRef color = COLOR_BLACK;
+struct RunStyle {
+  TextRole role = TextRole::kNormal;
+  // What the rectangle's background is (a blank takes its colour).
+  Backdrop backdrop = Backdrop::kScreen;
   // Only what falls inside is drawn.
   std::optional<DeviceRect> clip;
 };
@@ -67,9 +69,9 @@ class TextSurface {
   virtual void SelectFont(const SurfaceFont* font) = 0;
   // Advance and cell height of the text in the selected font.
   virtual TextExtent MeasureText(std::string_view text) = 0;
-  virtual void FillRect(const DeviceRect& rect, ColorRef color) = 0;
+  virtual void FillRect(const DeviceRect& rect, Backdrop backdrop) = 0;
   // Draws the text in the selected font, left edge at x, bottom of its cell at y_bottom.
-  virtual void DrawText(int x, int y_bottom, std::string_view text, const TextStyle& style) = 0;
+  virtual void DrawText(int x, int y_bottom, std::string_view text, const RunStyle& style) = 0;
 };
 
 // The painting modes callers pass; they are bit flags as the text-output options are.
@@ -80,14 +82,19 @@ constexpr int SS_LEFT = 0;
 constexpr int SS_CENTRE = 1;
 constexpr int SS_RIGHT = 2;
 
-// Paints the marked text into rect in the main font of State().iFontSize and the colour
-// State().iTextColor, placed by justification (0 left, 1 centred, 2 right, others left)
-// and centred vertically. Scripted characters are drawn in a font two thirds the height of the
-// main font, lowered or raised by amounts scaled from it, and kept inside the line's box. A
-// line too wide for rect is drawn in a smaller main font (down to half the size) so that it
-// stays whole, clear of the rectangle's edges.
+// The main font sizes the painter can use, in tenths of a point (0.1 to 1000 points). Any
+// other size is a font failure: the line is drawn in the entry font.
+constexpr int kSmallestTenths = 1;
+constexpr int kLargestTenths = 10000;
+
+// Paints the marked text into rect in the style's role and main font size, on the background,
+// placed by justification (0 left, 1 centred, 2 right, others left) and centred vertically.
+// Scripted characters are drawn in a font two thirds the height of the main font, lowered or
+// raised by amounts scaled from it, and kept inside the line's box. A line too wide for rect is
+// drawn in a smaller main font (down to half the size) so that it stays whole, clear of the
+// rectangle's edges.
 void SSTextOut(TextSurface& surface, std::string text, const DeviceRect& rect, int justification,
-               ColorRef background, int mode);
+               Backdrop background, int mode, const TextStyle& style);
 
 // The text as a reader sees it after painting: marks removed; in the opaque mode only the
 // last run is left, since every run repaints the rectangle; a text of blanks reads as empty.

@@ -60,4 +60,10 @@ std::string LineBreaksAsBlanks(std::string_view text) {
   return judged;
 }
 
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string joined;
+  for (const std::string_view part : parts) joined += part;
+  return joined;
+}
+
 }  // namespace valtoria

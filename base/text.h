@@ -5,6 +5,7 @@
 // case is ASCII case, so that bytes of a character outside ASCII are never changed.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,9 @@ std::string_view TrimBlanks(std::string_view text);
 // The text with each line break (CR LF, LF or CR) turned into one blank, for judging: a Return
 // typed after an answer must not make a right answer wrong.
 std::string LineBreaksAsBlanks(std::string_view text);
+
+// The parts one after another, appended in order. (A string built by putting text in front of
+// another makes GCC 12 at -O3 warn of an overlap that cannot happen.)
+std::string Joined(std::initializer_list<std::string_view> parts);
 
 }  // namespace valtoria

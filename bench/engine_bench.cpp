@@ -13,6 +13,7 @@
 #include "engine/compound_name.h"
 #include "engine/formula.h"
 #include "engine/random.h"
+#include "engine/run_start.h"
 #include "engine/smart_search.h"
 
 namespace valtoria {

@@ -4,8 +4,6 @@
 // Coded integers shared by the engine, the screens and the reports.
 #pragma once
 
-#include <cstdint>
-
 namespace valtoria {
 
 // Books.
@@ -75,32 +73,13 @@ constexpr int NAME_TYPE_II = 302;
 constexpr int NAME_TYPE_III = 303;
 constexpr int NAME_ACID = 304;
 
-// Reaction steps used by the help window's reactions topic.
-constexpr int REACTION_STEP_EQUATION_SHOWN = 3811;
-constexpr int REACTION_STEP_ENTERING_WEIGHT = 3813;
-constexpr int REACTION_STEP_REENTERING_WEIGHT = 3814;
-
-// Colours are stored as the Windows COLORREF layout 0x00BBGGRR.
-using ColorRef = std::uint32_t;
-constexpr ColorRef Rgb(int r, int g, int b) {
-  return static_cast<ColorRef>(r & 0xFF) | (static_cast<ColorRef>(g & 0xFF) << 8) |
-         (static_cast<ColorRef>(b & 0xFF) << 16);
-}
-constexpr int RedOf(ColorRef c) {
-  return static_cast<int>(c & 0xFF);
-}
-constexpr int GreenOf(ColorRef c) {
-  return static_cast<int>((c >> 8) & 0xFF);
-}
-constexpr int BlueOf(ColorRef c) {
-  return static_cast<int>((c >> 16) & 0xFF);
-}
-
-constexpr ColorRef COLOR_SCREEN_GREEN = Rgb(0, 176, 0);
-constexpr ColorRef COLOR_WHITE = Rgb(255, 255, 255);
-constexpr ColorRef COLOR_BLACK = Rgb(0, 0, 0);
-constexpr ColorRef COLOR_ANSWER_BLUE = Rgb(0, 0, 255);
-constexpr ColorRef COLOR_FAULT_RED = Rgb(255, 0, 0);
-constexpr ColorRef COLOR_DEBUG_ORANGE = Rgb(209, 99, 9);
+// Steps of the reactions screen (eReactionStep).
+constexpr int STEP_GENERATING = 3810;         // "Generate" is building, or was refused
+constexpr int STEP_EQUATION = 3811;           // the equation is being answered
+constexpr int STEP_UNUSED = 3812;             // never entered: a check there is an internal error
+constexpr int STEP_ENTERING_WEIGHT = 3813;    // the equation was right; weights are entered
+constexpr int STEP_REENTERING_WEIGHT = 3814;  // the last weight check found errors
+constexpr int STEP_CHECKING_WEIGHT = 3815;    // weights judged, and after a correct judgement
+constexpr int STEP_OPENED = 3899;             // nothing generated yet
 
 }  // namespace valtoria

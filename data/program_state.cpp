@@ -6,8 +6,6 @@
 #include <numeric>
 
 #include "data/books.h"
-#include "engine/random.h"
-#include "engine/smart_search.h"
 
 namespace valtoria {
 
@@ -20,32 +18,6 @@ ProgramState& Instance() {
 
 ProgramState& State() {
   return Instance();
-}
-
-void RestoreProcessStartState() {
-  Instance() = ProgramState{};
-  ResetRandomGenerator();
-}
-
-void SetStartValues() {
-  ProgramState& s = State();
-  s.szQuote[0] = '"';
-  s.szQuote[1] = '\0';
-  s.bHelpFileStarted = 0;
-  s.iTotallyRand = 0;
-  s.iCationSingle = 1;
-  s.iCationHarder = 0;
-  s.iCationMulti = 0;
-  s.iCationNonMetal = 0;
-  s.iAnionSimple = 1;
-  s.iAnionHarder = 0;
-  s.iAcidCommon = 0;
-  s.iAcidHarder = 0;
-  s.iDisplayAnswers = 0;
-  s.eHelp_Data = HELP_NONE;
-  s.iBackground = 2;
-  s.iFontSize = 300;
-  ResetAllState();
 }
 
 void BuildChargeTable() {
@@ -80,9 +52,8 @@ void BuildNameTexts() {
                  "Five"};
 }
 
-void ResetAllState() {
+void ResetTablesAndTexts() {
   ProgramState& s = State();
-  ClearSmartSearch();
   for (auto& row : s.uiNum_Cat_PerCharges) row.fill(CatAnCount{-1, -1});
   BuildChargeTable();
   BuildNameTexts();

@@ -22,15 +22,8 @@ constexpr int kChargeRows = 8;     // cation charge 0..7
 constexpr int kChargeColumns = 6;  // anion charge magnitude 0..5
 constexpr int kPairHistory = 10;
 
-// The help window's list box, as the line writer sees it.
-class HelpListBox {
- public:
-  virtual ~HelpListBox() = default;
-  virtual void AddString(const std::string& item) = 0;
-  // LB_SETTABSTOPS, in dialog units: none gives the default stops, one a stop every so many
-  // units, more the stops themselves.
-  virtual void SetTabStops(const std::vector<int>& stops) { (void)stops; }
-};
+// The help window's list box (help/help_output.h).
+class HelpListBox;
 
 template <typename Row>
 using Table = std::array<Row, kTableRows>;
@@ -63,8 +56,8 @@ struct ProgramState {
 
   // Help window and drawing.
   int eHelp_Data = HELP_NONE;
-  int iFontSize = 300;  // tenths of a point
-  ColorRef iBackground = 2;
+  int iFontSize = 300;  // tenths of a point: the size the screens last painted at
+  int iBackground = 2;
 
   // Smart-search arrays.
   std::array<SmartSearchEntry, _SMART_SEARCH_LENGTH_CATION> sCations{};
@@ -117,7 +110,6 @@ struct ProgramState {
   HelpListBox* pHelpListBox = nullptr;
   std::uint8_t bHelpFileStarted = 0;
   char szQuote[3] = {};
-  ColorRef iTextColor = COLOR_BLACK;
   std::array<int, 12> iDebugBoxState{};
   int eReactionStep = -1;
   int iShowCoefficients = 0, iShowReactantFormula = 0, iShowProductName = 0;
@@ -139,14 +131,9 @@ struct ProgramState {
 // The single instance.
 ProgramState& State();
 
-// Puts the whole state back to its process-start values, the random generator included (tests
-// only; a run never needs it).
-void RestoreProcessStartState();
-
-// Sets the defaults the main window writes when it opens, in their order, then ResetAllState.
-void SetStartValues();
-
-void ResetAllState();
+// The charge table, the name texts and the emptied book tables, as ResetAllState leaves them
+// (engine/run_start.h, which also empties the smart search).
+void ResetTablesAndTexts();
 void ResetProblemState();
 void BuildChargeTable();
 void BuildNameTexts();

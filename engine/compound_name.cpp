@@ -4,10 +4,13 @@
 #include "engine/compound_name.h"
 
 #include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
-#include "base/fatal_error.h"
 #include "base/platform.h"
 #include "data/categories.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
 #include "engine/engine_errors.h"
 #include "engine/formula.h"
@@ -185,8 +188,20 @@ void Build_Chemical_Name_Anion() {
   }
 }
 
-void Build_Compound_Name() {
-  ProgramState& s = State();
+namespace {
+
+// The words joined by single blanks.
+std::string Words(std::initializer_list<std::string_view> words) {
+  std::string joined;
+  for (const std::string_view word : words) {
+    if (!joined.empty()) joined += ' ';
+    joined += word;
+  }
+  return joined;
+}
+
+// inum_cat and inum_an from the charges, each checked.
+void CountIons(ProgramState& s) {
   const CationRecord& cation = s.sCationSelected;
   const AnionRecord& anion = s.sAnionSelected;
   if (cation.Charge < 1 || cation.Charge > 6) {
@@ -204,74 +219,74 @@ void Build_Compound_Name() {
   if (s.inum_an < 1 || s.inum_an > s.iMaxNumAn) {
     ReportFatalErrorF("ERROR Build_Compound_Name-4 number of Anions inum_an = %d", s.inum_an);
   }
+}
 
+// The name's parts and the other name, with the anion's other name when it has one: the
+// cation, the charge mark of a Type II name (none for Type I), the anion.
+void NameIonic(ProgramState& s, int name_type, const std::string& mark) {
+  const CationRecord& cation = s.sCationSelected;
+  const AnionRecord& anion = s.sAnionSelected;
+  s.eNameType = name_type;
+  s.csCompleteCationName = cation.Name + mark;
+  s.csCompleteAnionName = anion.Name;
+  auto name = [&](const std::string& anion_name) {
+    return mark.empty() ? Words({cation.Name, anion_name}) : Words({cation.Name, mark, anion_name});
+  };
+  s.csProgramChemicalName = name(anion.Name);
+  if (anion.OtherNameFlg == 1) {
+    s.csProgramChemicalOtherName = name(anion.OtherName);
+    s.csProgramChemicalOtherNameFlg = true;
+  }
+}
+
+void NameTypeII(ProgramState& s) {
+  const CationRecord& cation = s.sCationSelected;
+  // The numeral is the charge of one metal atom: "Hg2" (+2) carries two, so mercury(I).
+  const int atoms = AtomsInSymbol(cation.Symbol);
+  if (atoms < 1 || cation.Charge % atoms != 0) {
+    ReportFatalErrorF("ERROR Build_Compound_Name-5 sCationSelected.Charge = %d", cation.Charge);
+  }
+  s.csRomanNumeral = s.csRoman[cation.Charge / atoms - 1];
+  NameIonic(s, NAME_TYPE_II, s.csRomanNumeral);
+}
+
+// Two non-metals: each part carries the Greek prefix of its count, the cation's none for one.
+void NameTypeIII(ProgramState& s) {
+  s.eNameType = NAME_TYPE_III;
+  if (s.inum_cat == 1) {
+    s.csCompleteCationName = s.sCationSelected.Name;
+  } else if (s.inum_cat >= 2 && s.inum_cat <= s.iMaxNumCat) {
+    s.csCompleteCationName = s.csPrefix[s.inum_cat - 1] + s.sCationSelected.Name;
+  } else {
+    ReportFixedFatal("ERROR Build_Compound_Name-6 sCations[iSScat].Metal");
+  }
+  if (s.inum_an >= 1 && s.inum_an <= s.iMaxNumAn) {
+    s.csCompleteAnionName = s.csPrefix[s.inum_an - 1] + s.sAnionSelected.Name;
+  } else {
+    ReportFixedFatal("ERROR Build_Compound_Name-7 sCations[iSScat].Metal) else");
+  }
+  s.csProgramChemicalName = Words({s.csCompleteCationName, s.csCompleteAnionName});
+}
+
+}  // namespace
+
+void Build_Compound_Name() {
+  ProgramState& s = State();
+  CountIons(s);
   s.csProgramChemicalName = INIT_CSTRING;
   s.csProgramChemicalOtherName = INIT_CSTRING;
   s.csRomanNumeral = INIT_CSTRING;
   s.csProgramChemicalOtherNameFlg = false;
   s.eNameType = NAME_UNDEFINED;
-  const bool other_name = anion.OtherNameFlg == 1;
-
   switch (s.tCationType) {
     case CATION_TYPE_I:
-      s.eNameType = NAME_TYPE_I;
-      s.csProgramChemicalName = cation.Name;
-      s.csProgramChemicalName += ' ';
-      s.csProgramChemicalName += anion.Name;
-      s.csCompleteCationName = cation.Name;
-      s.csCompleteAnionName = anion.Name;
-      if (other_name) {
-        s.csProgramChemicalOtherName = cation.Name;
-        s.csProgramChemicalOtherName += ' ';
-        s.csProgramChemicalOtherName += anion.OtherName;
-        s.csProgramChemicalOtherNameFlg = true;
-      }
+      NameIonic(s, NAME_TYPE_I, "");
       break;
-    case CATION_TYPE_II: {
-      s.eNameType = NAME_TYPE_II;
-      // The numeral is the charge of one metal atom: "Hg2" (+2) carries two, so mercury(I).
-      const int atoms = AtomsInSymbol(cation.Symbol);
-      if (atoms < 1 || cation.Charge % atoms != 0) {
-        ReportFatalErrorF("ERROR Build_Compound_Name-5 sCationSelected.Charge = %d", cation.Charge);
-      }
-      s.csRomanNumeral = s.csRoman[cation.Charge / atoms - 1];
-      s.csCompleteCationName = cation.Name;
-      s.csCompleteCationName += s.csRomanNumeral;
-      s.csCompleteAnionName = anion.Name;
-      s.csProgramChemicalName = cation.Name;
-      s.csProgramChemicalName += ' ';
-      s.csProgramChemicalName += s.csRomanNumeral;
-      s.csProgramChemicalName += ' ';
-      s.csProgramChemicalName += anion.Name;
-      if (other_name) {
-        s.csProgramChemicalOtherName = cation.Name;
-        s.csProgramChemicalOtherName += ' ';
-        s.csProgramChemicalOtherName += s.csRomanNumeral;
-        s.csProgramChemicalOtherName += ' ';
-        s.csProgramChemicalOtherName += anion.OtherName;
-        s.csProgramChemicalOtherNameFlg = true;
-      }
+    case CATION_TYPE_II:
+      NameTypeII(s);
       break;
-    }
     case CATION_NONMETAL:
-      s.eNameType = NAME_TYPE_III;
-      if (s.inum_cat == 1) {
-        s.csCompleteCationName = cation.Name;
-      } else if (s.inum_cat >= 2 && s.inum_cat <= s.iMaxNumCat) {
-        s.csCompleteCationName = s.csPrefix[s.inum_cat - 1];
-        s.csCompleteCationName += cation.Name;
-      } else {
-        ReportFixedFatal("ERROR Build_Compound_Name-6 sCations[iSScat].Metal");
-      }
-      if (s.inum_an >= 1 && s.inum_an <= s.iMaxNumAn) {
-        s.csCompleteAnionName = s.csPrefix[s.inum_an - 1];
-        s.csCompleteAnionName += anion.Name;
-      } else {
-        ReportFixedFatal("ERROR Build_Compound_Name-7 sCations[iSScat].Metal) else");
-      }
-      s.csProgramChemicalName = s.csCompleteCationName;
-      s.csProgramChemicalName += ' ';
-      s.csProgramChemicalName += s.csCompleteAnionName;
+      NameTypeIII(s);
       break;
     default:
       break;

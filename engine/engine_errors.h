@@ -4,7 +4,7 @@
 // Fatal reports of the engine's fixed messages (no values): the text goes through csWork.
 #pragma once
 
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
 
 namespace valtoria {

@@ -5,7 +5,7 @@
 
 #include <charconv>
 
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
 
 namespace valtoria {

@@ -3,8 +3,8 @@
 
 #include "engine/smart_search.h"
 
-#include "base/fatal_error.h"
 #include "data/categories.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
 #include "engine/compound.h"
 #include "engine/engine_errors.h"
@@ -111,61 +111,31 @@ void Genearate_Random_CationAnion() {
                       s.iMaxCationSingle);
   }
 
-  switch (entry.iType) {
-    case TYPE_NOTDEFINED:
-      ReportFixedFatal("ERROR GGenearate_Random_CationAnion-4 TYPE_NOTDEFINED");
-    case TYPE_CATION_SINGLE:
-      if (s.icat > s.iMaxCationSingle) {
-        ReportFatalErrorF("ERROR Genearate_Random_CationAnion-5 icat:%d > iMaxCationSingle:%d",
-                          s.icat, s.iMaxCationSingle);
-      }
-      s.tCationType = CATION_TYPE_I;
+  if (entry.iType == TYPE_NOTDEFINED) {
+    ReportFixedFatal("ERROR GGenearate_Random_CationAnion-4 TYPE_NOTDEFINED");
+  }
+  const Category* category = CategoryOfCode(entry.iType);
+  if (category == nullptr || category->draw_check == 0) {
+    ReportFixedFatal("ERROR Genearate_Random_CationAnion-11 Should not get here");
+  }
+  const int max_row = s.*category->max_row;
+  if (s.icat > max_row) {
+    ReportFatalErrorF("ERROR Genearate_Random_CationAnion-%d icat:%d > %s:%d", category->draw_check,
+                      s.icat, category->max_row_name, max_row);
+  }
+  s.tCationType = category->cation_type;
+  switch (category->kind) {
+    case CategoryKind::kMetalCation:
       Genearate_Random_Anion();
       break;
-    case TYPE_CATION_HARDER:
-      if (s.icat > s.iMaxCationHarder) {
-        ReportFatalErrorF("ERROR Genearate_Random_CationAnion-6 icat:%d > iMaxCationHarder:%d",
-                          s.icat, s.iMaxCationHarder);
-      }
-      s.tCationType = CATION_TYPE_I;
-      Genearate_Random_Anion();
-      break;
-    case TYPE_CATION_MULTI:
-      if (s.icat > s.iMaxCationMulti) {
-        ReportFatalErrorF("ERROR Genearate_Random_CationAnion-7 icat:%d > iMaxCationMulti:%d",
-                          s.icat, s.iMaxCationMulti);
-      }
-      s.tCationType = CATION_TYPE_II;
-      Genearate_Random_Anion();
-      break;
-    case TYPE_CATION_NONMETAL:
-      if (s.icat > s.iMaxCationNonMetal) {
-        ReportFatalErrorF("ERROR Genearate_Random_CationAnion-8 icat:%d > iMaxCationNonMetal:%d",
-                          s.icat, s.iMaxCationNonMetal);
-      }
-      s.tCationType = CATION_NONMETAL;
+    case CategoryKind::kNonMetalCation:
       Genearate_Random_NonMetalAnion();
       break;
-    case TYPE_ACID_COMMON:
-      if (s.icat > s.iMaxAcidCommon) {
-        ReportFatalErrorF("ERROR Genearate_Random_CationAnion-9 icat:%d > iMaxAcidCommon:%d",
-                          s.icat, s.iMaxAcidCommon);
-      }
-      s.tCationType = CATION_ACID;
-      s.iSSan = -1;  // an acid carries its own anion
-      s.ian = -1;
-      break;
-    case TYPE_ACID_HARDER:
-      if (s.icat > s.iMaxAcidHarder) {
-        ReportFatalErrorF("ERROR Genearate_Random_CationAnion-10 icat:%d > iMaxAcidHarder:%d",
-                          s.icat, s.iMaxAcidHarder);
-      }
-      s.tCationType = CATION_ACID;
+    default:
+      // An acid carries its own anion.
       s.iSSan = -1;
       s.ian = -1;
       break;
-    default:
-      ReportFixedFatal("ERROR Genearate_Random_CationAnion-11 Should not get here");
   }
 }
 

@@ -7,5 +7,6 @@ target_sources(valtoria_core PRIVATE
   engine/compound_sweep.cpp
   engine/formula.cpp
   engine/random.cpp
+  engine/run_start.cpp
   engine/smart_search.cpp
 )

@@ -19,6 +19,7 @@
 #include "data/codes.h"
 #include "data/program_state.h"
 #include "engine/compound_sweep.h"
+#include "engine/run_start.h"
 #include "fuzz/fuzz_support.h"
 #include "naming/answer_kind.h"
 #include "naming/answer_text.h"
@@ -127,7 +128,7 @@ inline void CheckExtraRemark(const std::string& line, std::string_view typed) {
 
 // What every verdict must hold, whatever was typed: line 1 written, each line written once
 // with some text, no byte in a line that the program did not write or the student did not
-// type, the two colours only, and a wrong answer named in red on line 1.
+// type, the normal and fault roles only, and a wrong answer named as a fault on line 1.
 inline void CheckVerdict(const Verdict& v, std::string_view typed) {
   const MessageLine* verdict = v.Line(1);
   FUZZ_CHECK(verdict != nullptr);
@@ -137,7 +138,7 @@ inline void CheckVerdict(const Verdict& v, std::string_view typed) {
     FUZZ_CHECK(m.line >= 1 && m.line <= 3);
     FUZZ_CHECK(v.Line(m.line) == &m);
     FUZZ_CHECK(m.text.find_first_not_of(' ') != std::string::npos);
-    FUZZ_CHECK(m.color == COLOR_BLACK || m.color == COLOR_FAULT_RED);
+    FUZZ_CHECK(m.role == TextRole::kNormal || m.role == TextRole::kFault);
     for (const char c : m.text) {
       if (!IsPrintableLine(std::string_view(&c, 1)) || c == '\t' || c == '\n') {
         FUZZ_CHECK(judged.find(c) != std::string::npos);
@@ -145,7 +146,7 @@ inline void CheckVerdict(const Verdict& v, std::string_view typed) {
     }
     CheckExtraRemark(m.text, typed);
   }
-  if (!v.accepted) FUZZ_CHECK(verdict->color == COLOR_FAULT_RED);
+  if (!v.accepted) FUZZ_CHECK(verdict->role == TextRole::kFault);
 }
 
 }  // namespace valtoria::fuzz

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckVerdict(v, typed);
   FUZZ_CHECK(v.accepted == (Packed(typed) == c.csProgramChemicalFormula));
   const bool exact = PrepareTypedAnswer(typed).nlb == c.csProgramChemicalFormula;
-  FUZZ_CHECK((v.accepted && v.Line(1)->color == COLOR_BLACK) == exact);
+  FUZZ_CHECK((v.accepted && v.Line(1)->role == TextRole::kNormal) == exact);
   if (untouched) FUZZ_CHECK(exact);
   FUZZ_CHECK(platform.messages == 0);
   return 0;

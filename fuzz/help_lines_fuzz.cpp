@@ -15,6 +15,7 @@
 
 #include "data/codes.h"
 #include "data/program_state.h"
+#include "engine/run_start.h"
 #include "fuzz/fuzz_support.h"
 #include "help/help_output.h"
 #include "naming/answer_text.h"

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ShapeAnswer(in, other ? c.csProgramChemicalOtherName : c.csProgramChemicalName, untouched);
   const Verdict v = CheckTypedName(c, typed, p.book->state.csRoman, p.book->known, SameFormula(p));
   CheckVerdict(v, typed);
-  if (untouched) FUZZ_CHECK(v.accepted && v.Line(1)->color == COLOR_BLACK);
+  if (untouched) FUZZ_CHECK(v.accepted && v.Line(1)->role == TextRole::kNormal);
   FUZZ_CHECK(platform.messages == 0);
   return 0;
 }

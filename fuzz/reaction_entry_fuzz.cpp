@@ -16,6 +16,7 @@
 #include "data/books.h"
 #include "data/categories.h"
 #include "engine/random.h"
+#include "engine/run_start.h"
 #include "fuzz/fuzz_support.h"
 #include "naming/answer_text.h"
 #include "reactions/compound_weights.h"
@@ -39,8 +40,9 @@ std::vector<ReactionProblem> GeneratedProblems() {
     for (std::uint32_t seed = 1; seed <= 32; ++seed) {
       SeedRandom(seed);
       ReactionProblem p;
-      FUZZ_CHECK(BuildReaction(p));
-      if (seed % 2 == 0) S42_Setup_Weights(p);
+      // Every other problem in the weights level, with a given weight.
+      FUZZ_CHECK(BuildReaction(p, *FindReactionLevel(seed % 2 == 0 ? REACTION_LEVEL_WEIGHTS
+                                                                   : REACTION_LEVEL_REACTIONS)));
       problems.push_back(p);
     }
   }

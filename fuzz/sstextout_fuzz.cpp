@@ -4,8 +4,8 @@
 // The subscript painter on a surface of fuzzed metrics, in every mode and justification:
 // the runs and scripted characters drawn read back as the marked text does, fills cover
 // exactly the rectangle, clipped runs carry the rectangle as their clip, a text that fits the
-// rectangle's width is painted inside it whatever the justification, and the entry font is
-// selected again at the end.
+// rectangle's width is painted inside it whatever the justification, the entry font is
+// selected again at the end, and a size no font can be made at is a font failure.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -42,6 +42,7 @@ class FakeSurface final : public TextSurface {
     return Seen(static_cast<const Font*>(font)->size);
   }
   std::unique_ptr<SurfaceFont> CreatePointFont(int tenths, std::string_view) override {
+    FUZZ_CHECK(tenths >= kSmallestTenths && tenths <= kLargestTenths);
     if (fail_main) return nullptr;
     return std::make_unique<Font>(
         FontSize{tenths * height_per_100 / 100, tenths * width_per_100 / 100});
@@ -60,8 +61,8 @@ class FakeSurface final : public TextSurface {
   TextExtent MeasureText(std::string_view text) override {
     return {Characters(text) * selected.width, Seen(selected).height};
   }
-  void FillRect(const DeviceRect& rect, ColorRef) override { fills.push_back(rect); }
-  void DrawText(int x, int, std::string_view text, const TextStyle& style) override {
+  void FillRect(const DeviceRect& rect, Backdrop) override { fills.push_back(rect); }
+  void DrawText(int x, int, std::string_view text, const RunStyle& style) override {
     pieces.push_back({x, Characters(text) * selected.width, std::string(text),
                       style.clip.has_value(), style.clip.value_or(DeviceRect{})});
   }
@@ -153,7 +154,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace valtoria;
   static fuzz::FuzzPlatform platform;
   FuzzedDataProvider in(data, size);
-  State().iFontSize = in.ConsumeIntegralInRange(0, 1000);
+  // Mostly the screens' sizes; now and then any size at all, which must be refused as a font
+  // failure, never computed with.
+  const int tenths =
+      in.ConsumeBool() ? in.ConsumeIntegral<int>() : in.ConsumeIntegralInRange(0, 1000);
   const int justification = in.ConsumeIntegralInRange(-1, 3);
   const int mode = in.ConsumeIntegralInRange(0, 7);
   DeviceRect rect;
@@ -176,7 +180,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   surface.selected = surface.EntrySize();
   const std::string text = in.ConsumeRemainingBytesAsString();
 
-  SSTextOut(surface, text, rect, justification, COLOR_WHITE, mode);
+  const int messages = platform.messages;
+  SSTextOut(surface, text, rect, justification, Backdrop::kField, mode,
+            {TextRole::kNormal, tenths});
   fuzz::CheckPainting(surface, text, rect, mode);
+  if (tenths < kSmallestTenths || tenths > kLargestTenths) FUZZ_CHECK(platform.messages > messages);
   return 0;
 }

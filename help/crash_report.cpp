@@ -4,7 +4,7 @@
 // Topic 1003: the failed check's message and the program state at that moment.
 #include <string>
 
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
 #include "help/build_settings.h"
 #include "help/help_output.h"
@@ -74,6 +74,143 @@ void WriteBalancingBlock() {
   WriteHelpLine(" ");
 }
 
+// One line of the report after the charge table: a label and the value it shows (a number as
+// " %d ", a text as it is); a line with neither label nor value holds one blank.
+struct ReportLine {
+  const char* label = nullptr;
+  int (*number)(const ProgramState&) = nullptr;
+  const std::string& (*text)(const ProgramState&) = nullptr;
+  // A line of its own, written as it is.
+  const char* (*whole)(const ProgramState&) = nullptr;
+};
+
+template <auto member>
+int Number(const ProgramState& s) {
+  return static_cast<int>(s.*member);
+}
+template <auto member>
+const std::string& Text(const ProgramState& s) {
+  return s.*member;
+}
+template <auto record, auto field>
+int RecordNumber(const ProgramState& s) {
+  return (s.*record).*field;
+}
+template <auto record, auto field>
+const std::string& RecordText(const ProgramState& s) {
+  return (s.*record).*field;
+}
+
+const char* OtherNameFlagLine(const ProgramState& s) {
+  return s.csProgramChemicalOtherNameFlg ? " csProgramChemicalOtherNameFlg = NOT Zero "
+                                         : " csProgramChemicalNameFlg = 0 ";
+}
+
+const ReportLine kReportLines[] = {
+    {" iMaxNumCat = ", Number<&ProgramState::iMaxNumCat>},
+    {" iMaxNumAn = ", Number<&ProgramState::iMaxNumAn>},
+    {" inum_cat = ", Number<&ProgramState::inum_cat>},
+    {" inum_an = ", Number<&ProgramState::inum_an>},
+    {" sCationSelected.Name = ", nullptr,
+     RecordText<&ProgramState::sCationSelected, &CationRecord::Name>},
+    {" sCationSelected.Symbol = ", nullptr,
+     RecordText<&ProgramState::sCationSelected, &CationRecord::Symbol>},
+    {" sCationSelected.Charge = ",
+     RecordNumber<&ProgramState::sCationSelected, &CationRecord::Charge>},
+    {" sCationSelected.Multi_Charge = ",
+     RecordNumber<&ProgramState::sCationSelected, &CationRecord::Multi_Charge>},
+    {" sCationSelectedPolyAtomic = ",
+     RecordNumber<&ProgramState::sCationSelected, &CationRecord::PolyAtomic>},
+    {},
+    {" sAnionSelected.Name = ", nullptr,
+     RecordText<&ProgramState::sAnionSelected, &AnionRecord::Name>},
+    {" sAnionSelected.Symbol = ", nullptr,
+     RecordText<&ProgramState::sAnionSelected, &AnionRecord::Symbol>},
+    {" sAnionSelected.Charge = ",
+     RecordNumber<&ProgramState::sAnionSelected, &AnionRecord::Charge>},
+    {" sAnionSelected.PolyAtomic = ",
+     RecordNumber<&ProgramState::sAnionSelected, &AnionRecord::PolyAtomic>},
+    {},
+    {" sAcidSelected.Name = ", nullptr,
+     RecordText<&ProgramState::sAcidSelected, &AcidRecord::Name>},
+    {" sAcidSelected.Formula = ", nullptr,
+     RecordText<&ProgramState::sAcidSelected, &AcidRecord::Formula>},
+    {},
+    {" tCationType = ", Number<&ProgramState::tCationType>},
+    {},
+    {" csErrorMessage = ", nullptr, Text<&ProgramState::csErrorMessage>},
+    {" csErrorFromLoc = ", nullptr, Text<&ProgramState::csErrorFromLoc>},
+    {},
+    {" scsStudentResponse = ", nullptr, Text<&ProgramState::scsStudentResponse>},
+    {" scsStudentResponseNLB = ", nullptr, Text<&ProgramState::scsStudentResponseNLB>},
+    {" scsStudentResponseNoBlanks = ", nullptr, Text<&ProgramState::scsStudentResponseNoBlanks>},
+    {},
+    {" csCompleteAnionName = ", nullptr, Text<&ProgramState::csCompleteAnionName>},
+    {" csCompleteAnionFormula = ", nullptr, Text<&ProgramState::csCompleteAnionFormula>},
+    {},
+    {" csCompleteCationName = ", nullptr, Text<&ProgramState::csCompleteCationName>},
+    {" csCompleteCationFormula = ", nullptr, Text<&ProgramState::csCompleteCationFormula>},
+    {},
+    {" csProgramChemicalName = ", nullptr, Text<&ProgramState::csProgramChemicalName>},
+    {" csProgramChemicalOtherName = ", nullptr, Text<&ProgramState::csProgramChemicalOtherName>},
+    {nullptr, nullptr, nullptr, OtherNameFlagLine},
+    {" csProgramChemicalFormula = ", nullptr, Text<&ProgramState::csProgramChemicalFormula>},
+    {},
+    {" iBackground = ", Number<&ProgramState::iBackground>},
+    {" iFontSize = ", Number<&ProgramState::iFontSize>},
+    {" eHelp_Data = ", Number<&ProgramState::eHelp_Data>},
+    {},
+    {" icat = ", Number<&ProgramState::icat>},
+    {" ian = ", Number<&ProgramState::ian>},
+    {" iSScat = ", Number<&ProgramState::iSScat>},
+    {" iSSLastCat = ", Number<&ProgramState::iSSLastCat>},
+    {" iSSan = ", Number<&ProgramState::iSSan>},
+    {" iSSLastAn = ", Number<&ProgramState::iSSLastAn>},
+    {},
+    {" csBook = ", nullptr, Text<&ProgramState::csBook>},
+    {},
+    {" iDisplayAnswers = ", Number<&ProgramState::iDisplayAnswers>},
+    {" iTotallyRand = ", Number<&ProgramState::iTotallyRand>},
+    {},
+    {" iCationSingle = ", Number<&ProgramState::iCationSingle>},
+    {" iCationHarder = ", Number<&ProgramState::iCationHarder>},
+    {" iCationMulti = ", Number<&ProgramState::iCationMulti>},
+    {" iCationNonMetal = ", Number<&ProgramState::iCationNonMetal>},
+    {},
+    {" iAnionSimple = ", Number<&ProgramState::iAnionSimple>},
+    {" iAnionHarder = ", Number<&ProgramState::iAnionHarder>},
+    {" iAcidCommon = ", Number<&ProgramState::iAcidCommon>},
+    {" iAcidHarder = ", Number<&ProgramState::iAcidHarder>},
+    {},
+    {" iSSSMaxCation_Loc = ", Number<&ProgramState::iSSSMaxCation_Loc>},
+    {" iiSSSMaxAnion_Loc = ", Number<&ProgramState::iiSSSMaxAnion_Loc>},
+    {},
+    {" iMaxCationSingle = ", Number<&ProgramState::iMaxCationSingle>},
+    {" iMaxCationHarder = ", Number<&ProgramState::iMaxCationHarder>},
+    {" iMaxCationMulti = ", Number<&ProgramState::iMaxCationMulti>},
+    {" iMaxCationNonMetal = ", Number<&ProgramState::iMaxCationNonMetal>},
+    {},
+    {" iMaxAnionSimple = ", Number<&ProgramState::iMaxAnionSimple>},
+    {" iMaxAnionHarder = ", Number<&ProgramState::iMaxAnionHarder>},
+    {" iMaxAnionNonMetal = ", Number<&ProgramState::iMaxAnionNonMetal>},
+    {},
+    {" iMaxAcidCommon = ", Number<&ProgramState::iMaxAcidCommon>},
+    {" iMaxAcidHarder = ", Number<&ProgramState::iMaxAcidHarder>},
+    {},
+};
+
+void WriteReportLine(const ProgramState& s, const ReportLine& line) {
+  if (line.whole != nullptr) {
+    WriteHelpLine(line.whole(s));
+  } else if (line.number != nullptr) {
+    WriteInt(line.label, line.number(s));
+  } else if (line.text != nullptr) {
+    WriteText(line.label, line.text(s));
+  } else {
+    WriteHelpLine(" ");
+  }
+}
+
 }  // namespace
 
 void ListCrashReport() {
@@ -95,87 +232,7 @@ void ListCrashReport() {
       WriteWork(buffer);
     }
   }
-  WriteInt(" iMaxNumCat = ", s.iMaxNumCat);
-  WriteInt(" iMaxNumAn = ", s.iMaxNumAn);
-
-  WriteInt(" inum_cat = ", s.inum_cat);
-  WriteInt(" inum_an = ", s.inum_an);
-  WriteText(" sCationSelected.Name = ", s.sCationSelected.Name);
-  WriteText(" sCationSelected.Symbol = ", s.sCationSelected.Symbol);
-  WriteInt(" sCationSelected.Charge = ", s.sCationSelected.Charge);
-  WriteInt(" sCationSelected.Multi_Charge = ", s.sCationSelected.Multi_Charge);
-  WriteInt(" sCationSelectedPolyAtomic = ", s.sCationSelected.PolyAtomic);
-  WriteHelpLine(" ");
-  WriteText(" sAnionSelected.Name = ", s.sAnionSelected.Name);
-  WriteText(" sAnionSelected.Symbol = ", s.sAnionSelected.Symbol);
-  WriteInt(" sAnionSelected.Charge = ", s.sAnionSelected.Charge);
-  WriteInt(" sAnionSelected.PolyAtomic = ", s.sAnionSelected.PolyAtomic);
-  WriteHelpLine(" ");
-  WriteText(" sAcidSelected.Name = ", s.sAcidSelected.Name);
-  WriteText(" sAcidSelected.Formula = ", s.sAcidSelected.Formula);
-  WriteHelpLine(" ");
-  WriteInt(" tCationType = ", s.tCationType);
-  WriteHelpLine(" ");
-  WriteText(" csErrorMessage = ", s.csErrorMessage);
-  WriteText(" csErrorFromLoc = ", s.csErrorFromLoc);
-  WriteHelpLine(" ");
-  WriteText(" scsStudentResponse = ", s.scsStudentResponse);
-  WriteText(" scsStudentResponseNLB = ", s.scsStudentResponseNLB);
-  WriteText(" scsStudentResponseNoBlanks = ", s.scsStudentResponseNoBlanks);
-  WriteHelpLine(" ");
-  WriteText(" csCompleteAnionName = ", s.csCompleteAnionName);
-  WriteText(" csCompleteAnionFormula = ", s.csCompleteAnionFormula);
-  WriteHelpLine(" ");
-  WriteText(" csCompleteCationName = ", s.csCompleteCationName);
-  WriteText(" csCompleteCationFormula = ", s.csCompleteCationFormula);
-  WriteHelpLine(" ");
-  WriteText(" csProgramChemicalName = ", s.csProgramChemicalName);
-  WriteText(" csProgramChemicalOtherName = ", s.csProgramChemicalOtherName);
-  WriteHelpLine(s.csProgramChemicalOtherNameFlg ? " csProgramChemicalOtherNameFlg = NOT Zero "
-                                                : " csProgramChemicalNameFlg = 0 ");
-  WriteText(" csProgramChemicalFormula = ", s.csProgramChemicalFormula);
-  WriteHelpLine(" ");
-  WriteInt(" iBackground = ", static_cast<int>(s.iBackground));
-  WriteInt(" iFontSize = ", s.iFontSize);
-  WriteInt(" eHelp_Data = ", s.eHelp_Data);
-  WriteHelpLine(" ");
-  WriteInt(" icat = ", s.icat);
-  WriteInt(" ian = ", s.ian);
-  WriteInt(" iSScat = ", s.iSScat);
-  WriteInt(" iSSLastCat = ", s.iSSLastCat);
-  WriteInt(" iSSan = ", s.iSSan);
-  WriteInt(" iSSLastAn = ", s.iSSLastAn);
-  WriteHelpLine(" ");
-  WriteText(" csBook = ", s.csBook);
-  WriteHelpLine(" ");
-  WriteInt(" iDisplayAnswers = ", s.iDisplayAnswers);
-  WriteInt(" iTotallyRand = ", s.iTotallyRand);
-  WriteHelpLine(" ");
-  WriteInt(" iCationSingle = ", s.iCationSingle);
-  WriteInt(" iCationHarder = ", s.iCationHarder);
-  WriteInt(" iCationMulti = ", s.iCationMulti);
-  WriteInt(" iCationNonMetal = ", s.iCationNonMetal);
-  WriteHelpLine(" ");
-  WriteInt(" iAnionSimple = ", s.iAnionSimple);
-  WriteInt(" iAnionHarder = ", s.iAnionHarder);
-  WriteInt(" iAcidCommon = ", s.iAcidCommon);
-  WriteInt(" iAcidHarder = ", s.iAcidHarder);
-  WriteHelpLine(" ");
-  WriteInt(" iSSSMaxCation_Loc = ", s.iSSSMaxCation_Loc);
-  WriteInt(" iiSSSMaxAnion_Loc = ", s.iiSSSMaxAnion_Loc);
-  WriteHelpLine(" ");
-  WriteInt(" iMaxCationSingle = ", s.iMaxCationSingle);
-  WriteInt(" iMaxCationHarder = ", s.iMaxCationHarder);
-  WriteInt(" iMaxCationMulti = ", s.iMaxCationMulti);
-  WriteInt(" iMaxCationNonMetal = ", s.iMaxCationNonMetal);
-  WriteHelpLine(" ");
-  WriteInt(" iMaxAnionSimple = ", s.iMaxAnionSimple);
-  WriteInt(" iMaxAnionHarder = ", s.iMaxAnionHarder);
-  WriteInt(" iMaxAnionNonMetal = ", s.iMaxAnionNonMetal);
-  WriteHelpLine(" ");
-  WriteInt(" iMaxAcidCommon = ", s.iMaxAcidCommon);
-  WriteInt(" iMaxAcidHarder = ", s.iMaxAcidHarder);
-  WriteHelpLine(" ");
+  for (const ReportLine& line : kReportLines) WriteReportLine(s, line);
 }
 
 }  // namespace valtoria

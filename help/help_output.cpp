@@ -24,16 +24,16 @@ int g_print_error = 0;
 // 1013: what follows the heading depends on where the reactions screen stands.
 void ListReactionStep() {
   switch (State().eReactionStep) {
-    case REACTION_STEP_ENTERING_WEIGHT:
+    case STEP_ENTERING_WEIGHT:
       WriteHelpLine(HelpHeadingLine("_STEP_ENTERING_WEIGHT"));
       ListElementWeights();
       break;
-    case REACTION_STEP_REENTERING_WEIGHT:
+    case STEP_REENTERING_WEIGHT:
       WriteHelpLine(HelpHeadingLine("_STEP_REENTERING_WEIGHT"));
       ListElementWeights();
       ListReactionWeights();
       break;
-    case REACTION_STEP_EQUATION_SHOWN:
+    case STEP_EQUATION:
       ListBookData();
       break;
     default:

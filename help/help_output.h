@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/program_state.h"
 
@@ -17,6 +18,16 @@ inline constexpr const char* kHelpFileName = "ValtoriaHelp.txt";
 // Where the report file is: its full path in the current directory, so that the student can
 // find it; the bare name when the current directory cannot be read.
 std::string HelpFilePath();
+
+// The help window's list box, as the line writer sees it.
+class HelpListBox {
+ public:
+  virtual ~HelpListBox() = default;
+  virtual void AddString(const std::string& item) = 0;
+  // LB_SETTABSTOPS, in dialog units: none gives the default stops, one a stop every so many
+  // units, more the stops themselves.
+  virtual void SetTabStops(const std::vector<int>& stops) { (void)stops; }
+};
 
 // The open help window as ShowHelpTopic drives it; CAbout in the program, a recording
 // stand-in in tests.

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/template_dialog.h"
 #include "help/help_output.h"
+#include "ui/template_dialog.h"
 
 namespace valtoria {
 

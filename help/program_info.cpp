@@ -4,7 +4,7 @@
 // Topics 1000 and 1001: who made the program, and the loaded book's tables.
 #include <string>
 
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
 #include "help/build_settings.h"
 #include "help/help_output.h"

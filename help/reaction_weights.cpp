@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
 #include "help/help_output.h"
 #include "help/topics.h"
@@ -111,7 +111,8 @@ void ListReactionWeights() {
     std::string row = s.csHelpCpdFormula[k];
     for (const int weight :
          {w.CpdMw, w.GivenWt, w.CalculWt, w.CalWtMax, w.CalWtMin, w.StuInputWt}) {
-      row += "\t" + S42_Weight_Text(weight);
+      row += '\t';
+      row += S42_Weight_Text(weight);
     }
     WriteHelpLine(row + " ");
     WriteHelpLine(kBlank);

@@ -4,6 +4,7 @@
 # Core files go to valtoria_core, Qt files to valtoria_shell.
 target_sources(valtoria_core PRIVATE
   help/crash_report.cpp
+  help/explanation_topics.cpp
   help/help_output.cpp
   help/program_info.cpp
   help/reaction_weights.cpp

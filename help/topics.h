@@ -13,8 +13,7 @@ void ListBookData();
 // 1003, the crash report of the fatal error in csErrorFromLoc.
 void ListCrashReport();
 
-// 1004 to 1007, "Show WHY" from the name to the formula (defined with the explanations in
-// naming/).
+// 1004 to 1007, "Show WHY" from the name to the formula: the lines of the naming explanations.
 void ListNametoStruct_Acid();
 void ListNametoStruct_TYPE_I();
 void ListNametoStruct_TYPE_II();

@@ -4,9 +4,8 @@
 // Topics 1004 to 1007: from the name on screen to the formula.
 #include <string>
 
-#include "base/fatal_error.h"
 #include "data/codes.h"
-#include "help/topics.h"
+#include "data/fatal_error.h"
 #include "naming/explain_parts.h"
 #include "naming/explanations.h"
 
@@ -197,11 +196,6 @@ ExplanationLines TypeIII(const Compound& c, const CountWords& words) {
           kBlank};
 }
 
-void WriteCurrent(int topic) {
-  const ProgramState& s = State();
-  explain::WriteExplanation(NameToStructureLines(topic, CurrentCompound(s), CountWordsOf(s)));
-}
-
 }  // namespace
 
 ExplanationLines NameToStructureLines(int topic, const Compound& c, const CountWords& words) {
@@ -221,19 +215,6 @@ ExplanationLines NameToStructureLines(int topic, const Compound& c, const CountW
     default:
       ReportFatalErrorF("ERROR NameToStructureLines-1 eHelp_Data = %d", topic);
   }
-}
-
-void ListNametoStruct_Acid() {
-  WriteCurrent(HELP_NAME_TO_STRUCT_ACID);
-}
-void ListNametoStruct_TYPE_I() {
-  WriteCurrent(HELP_NAME_TO_STRUCT_TYPE_I);
-}
-void ListNametoStruct_TYPE_II() {
-  WriteCurrent(HELP_NAME_TO_STRUCT_TYPE_II);
-}
-void ListNametoStruct_TYPE_III() {
-  WriteCurrent(HELP_NAME_TO_STRUCT_TYPE_III);
 }
 
 }  // namespace valtoria

@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Valtoria team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the explanation topics share: the formatted parts of their lines and the writing.
+// What the explanation topics share: the formatted parts of their lines.
 #pragma once
 
 #include <cstdarg>
 #include <cstdio>
 #include <string>
 
-#include "base/fatal_error.h"
-#include "help/help_output.h"
+#include "data/fatal_error.h"
 #include "naming/explanations.h"
 
 namespace valtoria::explain {
@@ -36,11 +35,6 @@ inline std::string FormatPart(std::size_t size, const char* format, ...) {
 // A topic explains one kind of name; any other compound is an inconsistency.
 inline void CheckKind(const Compound& c, int kind, const char* place) {
   if (c.eNameType != kind) ReportFatalErrorF("ERROR %s-2 eNameType = %d", place, c.eNameType);
-}
-
-// The topic of the current compound, written line by line into the help window's sink.
-inline void WriteExplanation(const ExplanationLines& lines) {
-  for (const std::string& line : lines) WriteHelpLine(line);
 }
 
 }  // namespace valtoria::explain

@@ -4,9 +4,8 @@
 // Topics 1008 to 1011: from the formula on screen to the name.
 #include <string>
 
-#include "base/fatal_error.h"
 #include "data/codes.h"
-#include "help/topics.h"
+#include "data/fatal_error.h"
 #include "naming/explain_parts.h"
 #include "naming/explanations.h"
 
@@ -160,11 +159,6 @@ ExplanationLines TypeIII(const Compound& c, const CountWords& words) {
           kBlank};
 }
 
-void WriteCurrent(int topic) {
-  const ProgramState& s = State();
-  explain::WriteExplanation(StructureToNameLines(topic, CurrentCompound(s), CountWordsOf(s)));
-}
-
 }  // namespace
 
 ExplanationLines StructureToNameLines(int topic, const Compound& c, const CountWords& words) {
@@ -184,19 +178,6 @@ ExplanationLines StructureToNameLines(int topic, const Compound& c, const CountW
     default:
       ReportFatalErrorF("ERROR StructureToNameLines-1 eHelp_Data = %d", topic);
   }
-}
-
-void ListStructToName_Acid() {
-  WriteCurrent(HELP_STRUCT_TO_NAME_ACID);
-}
-void ListStructToName_TYPE_I() {
-  WriteCurrent(HELP_STRUCT_TO_NAME_TYPE_I);
-}
-void ListStructToName_TYPE_II() {
-  WriteCurrent(HELP_STRUCT_TO_NAME_TYPE_II);
-}
-void ListStructToName_TYPE_III() {
-  WriteCurrent(HELP_STRUCT_TO_NAME_TYPE_III);
 }
 
 }  // namespace valtoria

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <string>
 
-#include "base/fatal_error.h"
 #include "base/text.h"
 #include "data/codes.h"
+#include "data/fatal_error.h"
 #include "naming/formula_remarks.h"
 
 namespace valtoria {

@@ -7,26 +7,27 @@
 #include <cstddef>
 #include <string>
 
-#include "data/codes.h"
+#include "base/text.h"
 
 namespace valtoria::formula_remarks {
 
 namespace {
 
-constexpr ColorRef kBlack = COLOR_BLACK;
-constexpr ColorRef kRed = COLOR_FAULT_RED;
+// The remark reports the half as plainly correct, or a fault.
+constexpr TextRole kRight = TextRole::kNormal;
+constexpr TextRole kWrong = TextRole::kFault;
 
 Remark Black(std::string text) {
-  return Remark{std::move(text), kBlack};
+  return Remark{std::move(text), TextRole::kNormal};
 }
 
 Remark Red(std::string text) {
-  return Remark{std::move(text), kRed};
+  return Remark{std::move(text), TextRole::kFault};
 }
 
 struct Wording {
   std::string_view text;  // "%d" stands for the number of ions
-  ColorRef color = kRed;
+  TextRole role = kWrong;
   bool names_half = false;  // followed by the half as it should be typed
 };
 
@@ -34,54 +35,54 @@ struct Wording {
 using Remarks = std::array<Wording, 5>;
 
 constexpr Remarks kOneCation = {{
-    {" CATION Correct", kBlack, false},
-    {" CATION Correct, Wrong Location ", kRed, false},
-    {" CATION Correct, Wrong Case, should be: ", kRed, true},
-    {" CATION Correct, Wrong Case & Location, should be: ", kRed, true},
-    {" CATION is Not Correct, It Should Be:  ", kRed, true},
+    {" CATION Correct", kRight, false},
+    {" CATION Correct, Wrong Location ", kWrong, false},
+    {" CATION Correct, Wrong Case, should be: ", kWrong, true},
+    {" CATION Correct, Wrong Case & Location, should be: ", kWrong, true},
+    {" CATION is Not Correct, It Should Be:  ", kWrong, true},
 }};
 
 // A missing complete cation is diagnosed by its symbol (kCationSubscript).
 constexpr Remarks kCompleteCation = {{
-    {" Complete CATION Correct ", kBlack, false},
-    {" Complete CATION Correct, Wrong Location ", kRed, false},
-    {" Complete CATION Correct, Wrong Case, should be: ", kRed, true},
-    {" Complete CATION Correct, Wrong Case & Location, should be: ", kRed, true},
+    {" Complete CATION Correct ", kRight, false},
+    {" Complete CATION Correct, Wrong Location ", kWrong, false},
+    {" Complete CATION Correct, Wrong Case, should be: ", kWrong, true},
+    {" Complete CATION Correct, Wrong Case & Location, should be: ", kWrong, true},
     {},
 }};
 
 constexpr Remarks kCationSubscript = {{
-    {" CATION Correct, No '%d' Subscript, should be: ", kRed, true},
-    {" CATION Correct, Wrong Location, No %d Subscript should be: ", kRed, true},
-    {" CATION Correct, Wrong Case, No '%d' Subscript: ", kRed, true},
-    {" CATION Correct, Wrong Case & Location, No '%d' Subscript: ", kRed, true},
-    {" CATION is Incorrect, Should be: ", kRed, true},
+    {" CATION Correct, No '%d' Subscript, should be: ", kWrong, true},
+    {" CATION Correct, Wrong Location, No %d Subscript should be: ", kWrong, true},
+    {" CATION Correct, Wrong Case, No '%d' Subscript: ", kWrong, true},
+    {" CATION Correct, Wrong Case & Location, No '%d' Subscript: ", kWrong, true},
+    {" CATION is Incorrect, Should be: ", kWrong, true},
 }};
 
 // The anion belongs after the cation: at the front it is misplaced.
 constexpr Remarks kOneAnion = {{
-    {" ANION Correct, Wrong Location ", kRed, false},
-    {" ANION Correct ", kBlack, false},
-    {" ANION Correct, Wrong Location and Case, should be: ", kRed, true},
-    {" ANION Correct, Wrong Case, should be: ", kRed, true},
-    {" ANION is Not Correct, should be: ", kRed, true},
+    {" ANION Correct, Wrong Location ", kWrong, false},
+    {" ANION Correct ", kRight, false},
+    {" ANION Correct, Wrong Location and Case, should be: ", kWrong, true},
+    {" ANION Correct, Wrong Case, should be: ", kWrong, true},
+    {" ANION is Not Correct, should be: ", kWrong, true},
 }};
 
 // A missing complete anion is diagnosed by its symbol (kAnionSubscript).
 constexpr Remarks kCompleteAnion = {{
-    {" Complete Anion Correct, Wrong Location ", kRed, false},
-    {" Complete Anion Correct ", kBlack, false},
-    {" Complete Anion Correct, Wrong Location and Case, should be: ", kRed, true},
-    {" Complete Anion Correct, Wrong Case, should be: ", kRed, true},
+    {" Complete Anion Correct, Wrong Location ", kWrong, false},
+    {" Complete Anion Correct ", kRight, false},
+    {" Complete Anion Correct, Wrong Location and Case, should be: ", kWrong, true},
+    {" Complete Anion Correct, Wrong Case, should be: ", kWrong, true},
     {},
 }};
 
 constexpr Remarks kAnionSubscript = {{
-    {" ANION Correct, Wrong Location, No '%d' Subscript: ", kRed, true},
-    {"ANION Correct, Subscript Wrong, Should be: ", kRed, true},
-    {" ANION Correct, Wrong Case & Location, No '%d' subscript, should be ", kRed, true},
-    {" ANION Correct, Wrong Case, No '%d' Subscript: ", kRed, true},
-    {" ANION is Incorrect, Should Be: ", kRed, true},
+    {" ANION Correct, Wrong Location, No '%d' Subscript: ", kWrong, true},
+    {"ANION Correct, Subscript Wrong, Should be: ", kWrong, true},
+    {" ANION Correct, Wrong Case & Location, No '%d' subscript, should be ", kWrong, true},
+    {" ANION Correct, Wrong Case, No '%d' Subscript: ", kWrong, true},
+    {" ANION is Incorrect, Should Be: ", kWrong, true},
 }};
 
 // In the order of `FormulaHalf`.
@@ -113,61 +114,61 @@ Remark Half(FormulaHalf half, Place place, std::string_view formula_half, int co
     text.replace(at, 2, std::to_string(count));
   }
   if (w.names_half) text += formula_half;
-  return Remark{std::move(text), w.color};
+  return Remark{std::move(text), w.role};
 }
 
 Remark Hydrogen(HydrogenFault fault, std::string_view x, std::string_view h,
                 std::string_view typed_in_front) {
-  const std::string quoted = "'" + std::string(x) + "'";
+  const std::string quoted = Joined({"'", x, "'"});
   const std::string extra =
-      typed_in_front.empty() ? std::string() : ", Extra is: '" + std::string(typed_in_front) + "'";
+      typed_in_front.empty() ? std::string() : Joined({", Extra is: '", typed_in_front, "'"});
   switch (fault) {
     case HydrogenFault::kNone:
-      return Black(" Acid Cation " + quoted + " Correct");
+      return Black(Joined({" Acid Cation ", quoted, " Correct"}));
     case HydrogenFault::kWrongCase:
-      return Red(" " + quoted + " is Correct, Wrong Case ");
+      return Red(Joined({" ", quoted, " is Correct, Wrong Case "}));
     case HydrogenFault::kWrongLocation:
-      return Red(" Acid Cation is " + quoted + ", Wrong Location " + extra);
+      return Red(Joined({" Acid Cation is ", quoted, ", Wrong Location ", extra}));
     case HydrogenFault::kWrongSubscript:
-      return Red(" Acid Cation is " + quoted + ", Wrong Subscript");
+      return Red(Joined({" Acid Cation is ", quoted, ", Wrong Subscript"}));
     case HydrogenFault::kWrongSubscriptAndLocation:
-      return Red(" Acid Cation is " + quoted + ", Wrong Subscript, Wrong Location" + extra);
+      return Red(Joined({" Acid Cation is ", quoted, ", Wrong Subscript, Wrong Location", extra}));
     case HydrogenFault::kWrongCaseAndLocation:
-      return Red(" Acid Cation is " + quoted + ", Wrong Case, Wrong Location" + extra);
+      return Red(Joined({" Acid Cation is ", quoted, ", Wrong Case, Wrong Location", extra}));
     case HydrogenFault::kMissing:
       break;
   }
-  return Red(" Acid Cation is Not Correct, should be: " + std::string(h));
+  return Red(Joined({" Acid Cation is Not Correct, should be: ", h}));
 }
 
 Remark AcidAnion(AcidAnionFault fault, std::string_view y, std::string_view after) {
-  const std::string quoted = "'" + std::string(y) + "'";
+  const std::string quoted = Joined({"'", y, "'"});
   switch (fault) {
     case AcidAnionFault::kNone:
-      return Black("Acid Anion " + quoted + " Correct");
+      return Black(Joined({"Acid Anion ", quoted, " Correct"}));
     case AcidAnionFault::kTypedAfter:
-      return Red("Acid Anion " + quoted + " Correct, But Extra = " + std::string(after));
+      return Red(Joined({"Acid Anion ", quoted, " Correct, But Extra = ", after}));
     case AcidAnionFault::kWrongLocation:
-      return Red(" Acid Anion " + quoted + " Correct, Wrong Location ");
+      return Red(Joined({" Acid Anion ", quoted, " Correct, Wrong Location "}));
     case AcidAnionFault::kWrongCaseAndLocation:
-      return Red("Acid Anion " + quoted + " Correct, Wrong Location and Case");
+      return Red(Joined({"Acid Anion ", quoted, " Correct, Wrong Location and Case"}));
     case AcidAnionFault::kWrongCaseAndLocationTypedAfter:
-      return Red("Acid Anion " + quoted +
-                 " Correct, Wrong Location and Case, Extra is: " + std::string(after));
+      return Red(
+          Joined({"Acid Anion ", quoted, " Correct, Wrong Location and Case, Extra is: ", after}));
     case AcidAnionFault::kWrongCase:
-      return Red(" Acid Anion " + quoted + " Correct, Wrong Case");
+      return Red(Joined({" Acid Anion ", quoted, " Correct, Wrong Case"}));
     case AcidAnionFault::kMissing:
       break;
   }
-  return Red(" Acid Anion " + quoted + " is Not Correct, should be: " + std::string(y));
+  return Red(Joined({" Acid Anion ", quoted, " is Not Correct, should be: ", y}));
 }
 
 Remark TypedBesides(std::string_view added) {
-  return Red(", Extra is: '" + std::string(added) + "'");
+  return Red(Joined({", Extra is: '", added, "'"}));
 }
 
 Remark ShouldBe(std::string_view formula) {
-  return Red(", should be: " + std::string(formula));
+  return Red(Joined({", should be: ", formula}));
 }
 
 }  // namespace valtoria::formula_remarks

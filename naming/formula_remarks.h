@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Valtoria team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the formula checker tells the student: every remark's words and colour, kept apart from
-// the decisions in formula_check.cpp, which only say which remark applies.
+// What the formula checker tells the student: every remark's words and whether it reports a
+// fault, kept apart from the decisions in formula_check.cpp, which only say which remark applies.
 #pragma once
 
 #include <string_view>

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
 #include "engine/compound_sweep.h"
 #include "naming/name_remarks.h"
 

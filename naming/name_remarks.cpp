@@ -3,7 +3,7 @@
 
 #include "naming/name_remarks.h"
 
-#include <cstdlib>
+#include <string>
 
 #include "data/codes.h"
 
@@ -12,11 +12,11 @@ namespace valtoria::name_remarks {
 namespace {
 
 Remark Black(std::string text) {
-  return Remark{std::move(text), COLOR_BLACK};
+  return Remark{std::move(text), TextRole::kNormal};
 }
 
 Remark Red(std::string text) {
-  return Remark{std::move(text), COLOR_FAULT_RED};
+  return Remark{std::move(text), TextRole::kFault};
 }
 
 std::string Join(std::string_view a, std::string_view b) {
@@ -25,9 +25,13 @@ std::string Join(std::string_view a, std::string_view b) {
   return joined;
 }
 
-// The charge as printf's "%+d" writes it.
+// The charge as printf's "%+d" writes it; the magnitude is taken unsigned, so that the most
+// negative int has one too.
 std::string SignedNumber(int n) {
-  return (n < 0 ? "-" : "+") + std::to_string(std::abs(n));
+  const unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+  std::string text(1, n < 0 ? '-' : '+');
+  text += std::to_string(magnitude);
+  return text;
 }
 
 constexpr char kWrongAnswer[] = "***** WRONG ANSWER *****";

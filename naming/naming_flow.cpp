@@ -3,9 +3,16 @@
 
 #include "naming/naming_flow.h"
 
-#include "base/fatal_error.h"
+#include <string>
+#include <vector>
+
 #include "data/codes.h"
+#include "data/fatal_error.h"
+#include "engine/compound.h"
 #include "engine/random.h"
+#include "naming/answer_kind.h"
+#include "naming/formula_check.h"
+#include "naming/name_check.h"
 
 namespace valtoria {
 
@@ -66,6 +73,40 @@ std::optional<CellsShown> CellsAtGenerate(int direction, bool display_answers) {
     default:
       return std::nullopt;
   }
+}
+
+ProcessedAnswer ProcessAnswer(const ProgramState& s) {
+  ProcessedAnswer answer;
+  const int direction = s.eScn4_NameFormulaeCurrent;
+  switch (direction) {
+    case NAME_TO_STRUCT:
+      answer.check = AnswerCheck::kFormula;
+      break;
+    case STRUCT_TO_NAME:
+      answer.check = AnswerCheck::kName;
+      break;
+    default:
+      ReportFatalError("ERROR CScreen_4_1::S41_1_OnBnClicked41ProcessData()-1");
+  }
+  const Compound compound = CurrentCompound(s);
+  const KnownNames known = KnownNamesOf(s);
+  if (answer.check == AnswerCheck::kFormula) {
+    answer.verdict = CheckTypedFormula(compound, s.scsStudentResponse, known);
+  } else {
+    // Found before the answer is read: the search borrows the program state and puts it back
+    // whole, which would leave a view of the typed text pointing at freed memory.
+    const std::vector<std::string> same_formula = SameFormulaNames(s, compound);
+    answer.verdict = CheckTypedName(compound, s.scsStudentResponse, s.csRoman, known, same_formula);
+  }
+  if (!answer.verdict.accepted) {
+    answer.prompt = Remark{TryAgainPrompt(direction), TextRole::kFault};
+    return answer;
+  }
+  answer.caption = OpeningCaption(s.eScn3_NameFormulaeSelection);
+  if (answer.caption == nullptr) {
+    ReportFatalError("ERROR CScreen_4_1::S41_1_OnBnClicked41ProcessData()-3");
+  }
+  return answer;
 }
 
 namespace {

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The naming screen's decisions that need no window: directions, captions, prompts, which
-// cells a question shows, and which explanation "Show WHY" opens.
+// cells a question shows, what "Process Answer" shows, and which explanation "Show WHY" opens.
 #pragma once
 
 #include <optional>
+
+#include "data/program_state.h"
+#include "naming/verdict.h"
 
 namespace valtoria {
 
@@ -33,6 +36,26 @@ struct CellsShown {
   bool formula = false;
 };
 std::optional<CellsShown> CellsAtGenerate(int direction, bool display_answers);
+
+// Which check judges a typed answer.
+enum class AnswerCheck {
+  kFormula,  // a name was shown (51): the formula is asked, and revealed
+  kName,     // a formula was shown (52): the name is asked, and revealed
+};
+
+// What "Process Answer" shows: the correct answer revealed, the verdict's lines, then either
+// the prompt to try again or, for an accepted answer, the Generate button's opening caption
+// (and "Process Answer" goes).
+struct ProcessedAnswer {
+  AnswerCheck check = AnswerCheck::kFormula;
+  Verdict verdict;
+  Remark prompt;                  // not accepted: the TRY AGAIN prompt
+  const char* caption = nullptr;  // accepted: the opening caption
+};
+
+// Judges the typed answer (scsStudentResponse) to the question on screen; fatal for a direction
+// other than 51 or 52 and for a practice other than 51, 52 or 53.
+ProcessedAnswer ProcessAnswer(const ProgramState& s);
 
 // The explanation topic for the direction and the kind of name; fatal for anything else.
 int ExplanationTopic(int direction, int name_type);

@@ -9,21 +9,18 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "app/display_area.h"
-#include "base/fatal_error.h"
 #include "base/platform.h"
 #include "base/sstextout.h"
 #include "data/categories.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
-#include "engine/compound.h"
 #include "engine/compound_name.h"
 #include "engine/formula.h"
 #include "engine/random.h"
 #include "engine/smart_search.h"
 #include "naming/answer_text.h"
-#include "naming/formula_check.h"
-#include "naming/name_check.h"
 #include "naming/naming_flow.h"
+#include "ui/display_area.h"
 
 namespace valtoria {
 
@@ -41,6 +38,9 @@ constexpr int kTimedData = 1051;
 
 constexpr int kLabelFontSize = 175;
 constexpr int kCellFontSize = 300;
+// The message lines and the prompt are painted at the size the row labels leave.
+constexpr int kLineFontSize = kLabelFontSize;
+constexpr TextStyle kBlankStyle{TextRole::kBlank, kLineFontSize};
 
 struct RectEntry {
   int id;
@@ -121,45 +121,43 @@ void CScreen_4_1::SetGenerateCaption(const QString& caption) {
 // Painting ---------------------------------------------------------------------------------
 
 void CScreen_4_1::PaintRowLabels() {
-  // The labels leave the size at 175: later message lines and prompts are painted at it.
+  // The labels leave the recorded size at 175: the message lines and prompts are painted at it.
   State().iFontSize = kLabelFontSize;
-  display_->SSTextOut(kNameLabel, "Compound Name", SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
-  display_->SSTextOut(kFormulaLabel, "Compound Formulae", SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
-  display_->SSTextOut(kInputLabel, "Students Input", SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  const TextStyle label{TextRole::kNormal, kLabelFontSize};
+  display_->SSTextOut(kNameLabel, "Compound Name", SS_LEFT, Backdrop::kScreen, SS_OPAQUE, label);
+  display_->SSTextOut(kFormulaLabel, "Compound Formulae", SS_LEFT, Backdrop::kScreen, SS_OPAQUE,
+                      label);
+  display_->SSTextOut(kInputLabel, "Students Input", SS_LEFT, Backdrop::kScreen, SS_OPAQUE, label);
 }
 
 void CScreen_4_1::PaintInCell(int rect_id, const std::string& text) {
-  ProgramState& s = State();
-  const int old_size = s.iFontSize;
-  s.iFontSize = kCellFontSize;
-  display_->SSTextOut(rect_id, text, SS_CENTRE, COLOR_WHITE, SS_CLIPPED);
-  s.iFontSize = old_size;
+  display_->SSTextOut(rect_id, text, SS_CENTRE, Backdrop::kField, SS_CLIPPED,
+                      {TextRole::kNormal, kCellFontSize});
 }
 
 void CScreen_4_1::ClearCell(int rect_id) {
-  display_->SSTextOut(rect_id, csBlankLine, SS_LEFT, COLOR_WHITE, SS_OPAQUE);
+  display_->SSTextOut(rect_id, csBlankLine, SS_LEFT, Backdrop::kField, SS_OPAQUE, kBlankStyle);
 }
 
 void CScreen_4_1::ClearMessageLine(int line) {
-  display_->SSTextOut(kLine1 + line - 1, csBlankLine, SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  display_->SSTextOut(kLine1 + line - 1, csBlankLine, SS_CENTRE, Backdrop::kScreen, SS_OPAQUE,
+                      kBlankStyle);
 }
 
-void CScreen_4_1::PaintPrompt() {
-  display_->SSTextOut(kPromptLine, csPrompt, SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
+void CScreen_4_1::PaintPrompt(TextRole role) {
+  display_->SSTextOut(kPromptLine, csPrompt, SS_LEFT, Backdrop::kScreen, SS_OPAQUE,
+                      {role, kLineFontSize});
 }
 
 void CScreen_4_1::Clear_Prompt_Line() {
-  display_->SSTextOut(kPromptLine, csBlankLine, SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  display_->SSTextOut(kPromptLine, csBlankLine, SS_LEFT, Backdrop::kScreen, SS_OPAQUE, kBlankStyle);
 }
 
-void CScreen_4_1::Show_Message_Line(int line) {
-  const std::string* text = line == 1   ? &csLine1
-                            : line == 2 ? &csLine2
-                            : line == 3 ? &csLine3
-                                        : nullptr;
-  if (text == nullptr) ReportFatalErrorF("ERROR CScreen_4_1::Show_Message_Line %d", line);
-  display_->SSTextOut(kLine1 + line - 1, *text, SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE);
-  State().iTextColor = COLOR_BLACK;
+void CScreen_4_1::Show_Message_Line(const MessageLine& m) {
+  if (m.line < 1 || m.line > 3)
+    ReportFatalErrorF("ERROR CScreen_4_1::Show_Message_Line %d", m.line);
+  display_->SSTextOut(kLine1 + m.line - 1, m.text, SS_CENTRE, Backdrop::kScreen, SS_OPAQUE,
+                      {m.role, kLineFontSize});
 }
 
 void CScreen_4_1::S41_53_Putup_Correct_Formulae() {
@@ -254,70 +252,28 @@ void CScreen_4_1::OnEnChangeAnswer() {
 void CScreen_4_1::S41_1_OnBnClicked41ProcessData() {
   // Only a question on screen can be judged; after a refused "Generate" there is none.
   if (!has_compound_) return;
-  ProgramState& s = State();
 
   for (int line = 1; line <= 3; ++line) ClearMessageLine(line);
   PrepareAnswerTexts();
   csPrompt.clear();
-  csLine1.clear();
-  csLine2.clear();
-  csLine3.clear();
   show_why_->show();
 
-  switch (s.eScn4_NameFormulaeCurrent) {
-    case NAME_TO_STRUCT:
-      S41_53_Putup_Correct_Formulae();
-      break;
-    case STRUCT_TO_NAME:
-      Putup_Correct_Name();
-      break;
-    default:
-      ReportFatalError("ERROR CScreen_4_1::S41_1_OnBnClicked41ProcessData()-1");
+  const ProcessedAnswer answer = ProcessAnswer(State());
+  if (answer.check == AnswerCheck::kFormula) {
+    S41_53_Putup_Correct_Formulae();
+  } else {
+    Putup_Correct_Name();
   }
-
-  JudgeAnswer();
-}
-
-void CScreen_4_1::JudgeAnswer() {
-  ProgramState& s = State();
-  const Compound compound = CurrentCompound(s);
-  Verdict verdict;
   Clear_Prompt_Line();
-  switch (s.eScn4_NameFormulaeCurrent) {
-    case NAME_TO_STRUCT:
-      verdict = CheckTypedFormula(compound, s.scsStudentResponse, KnownNamesOf(s));
-      break;
-    case STRUCT_TO_NAME:
-      verdict = CheckTypedName(compound, s.scsStudentResponse, s.csRoman, KnownNamesOf(s),
-                               SameFormulaNames(s, compound));
-      break;
-    default:
-      ReportFatalError(kValidateDirectionError);
-  }
-  PaintVerdict(verdict);
+  for (const MessageLine& m : answer.verdict.lines) Show_Message_Line(m);
 
-  if (!verdict.accepted) {
-    const char* prompt = TryAgainPrompt(s.eScn4_NameFormulaeCurrent);
-    if (prompt == nullptr) ReportFatalError(kTryAgainDirectionError);
-    csPrompt = prompt;
-    s.iTextColor = COLOR_FAULT_RED;
-    PaintPrompt();
-    s.iTextColor = COLOR_BLACK;
+  if (!answer.verdict.accepted) {
+    csPrompt = answer.prompt.text;
+    PaintPrompt(answer.prompt.role);
     return;
   }
   process_answer_->hide();
-  const char* caption = OpeningCaption(s.eScn3_NameFormulaeSelection);
-  if (caption == nullptr) ReportFatalError(kCaptionSelectionError);
-  SetGenerateCaption(QString::fromLatin1(caption));
-}
-
-void CScreen_4_1::PaintVerdict(const Verdict& verdict) {
-  for (const MessageLine& m : verdict.lines) {
-    std::string* text = m.line == 1 ? &csLine1 : m.line == 2 ? &csLine2 : &csLine3;
-    *text = m.text;
-    State().iTextColor = m.color;
-    Show_Message_Line(m.line);
-  }
+  SetGenerateCaption(QString::fromLatin1(answer.caption));
 }
 
 void CScreen_4_1::S41_4_OnBnClicked41ShowDetails() {

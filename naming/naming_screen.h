@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "app/template_dialog.h"
 #include "naming/verdict.h"
+#include "ui/template_dialog.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -40,9 +40,8 @@ class CScreen_4_1 : public TemplateDialog {
 
   DisplayArea* Display() const { return display_; }
 
-  // Paints csLine1, csLine2 or csLine3 (line 1 to 3) in its rectangle, then sets iTextColor
-  // back to black: a check that wants a red line sets iTextColor before it calls this.
-  void Show_Message_Line(int line);
+  // Paints a verdict line (1 to 3) in its rectangle.
+  void Show_Message_Line(const MessageLine& line);
   void Clear_Prompt_Line();
 
   // Puts up the compound's formula, marked, in a cleared formula cell.
@@ -55,10 +54,6 @@ class CScreen_4_1 : public TemplateDialog {
 
   std::string csBlankLine;
   std::string csPrompt;
-  // Verdict, cation (or name-stem) diagnosis, anion diagnosis.
-  std::string csLine1;
-  std::string csLine2;
-  std::string csLine3;
   // The typed answer in marked form, as last echoed.
   std::string csStudentEcho;
   bool bLabelsDrawn = false;
@@ -75,17 +70,6 @@ class CScreen_4_1 : public TemplateDialog {
   void OnBnClickedCategory(const Category& category);
   [[noreturn]] void OnBnClickedExitPgm();
 
-  // Judging the answer: the name or formula check decides, the verdict lines are painted,
-  // then a TRY AGAIN prompt or the opening caption.
-  void JudgeAnswer();
-  void PaintVerdict(const Verdict& verdict);
-  static constexpr const char* kValidateDirectionError =
-      "ERROR CScreen_4_1::S41_17_Validate_Answer ()";
-  static constexpr const char* kTryAgainDirectionError =
-      "ERROR CScreen_4_1::S41_2_OnBnClicked41GenerateName-2";
-  static constexpr const char* kCaptionSelectionError =
-      "ERROR CScreen_4_1::S41_1_OnBnClicked41ProcessData()-3";
-
   void SetGenerateCaption(const QString& caption);
 
   // The painting table of the screen.
@@ -93,7 +77,7 @@ class CScreen_4_1 : public TemplateDialog {
   void PaintInCell(int rect_id, const std::string& text);
   void ClearCell(int rect_id);
   void ClearMessageLine(int line);
-  void PaintPrompt();
+  void PaintPrompt(TextRole role = TextRole::kNormal);
 
   DisplayArea* display_ = nullptr;
   QPlainTextEdit* answer_ = nullptr;

@@ -8,22 +8,23 @@
 #include <string_view>
 #include <vector>
 
-#include "data/codes.h"
+#include "base/text_style.h"
 
 namespace valtoria {
 
-// Line 1 the verdict, line 2 the cation (or name-stem) remark, line 3 the anion remark.
+// Line 1 the verdict, line 2 the cation (or name-stem) remark, line 3 the anion remark. A line
+// that reports a fault has the fault role, every other the normal one.
 struct MessageLine {
   int line = 1;
   std::string text;
-  ColorRef color = COLOR_BLACK;
+  TextRole role = TextRole::kNormal;
   friend bool operator==(const MessageLine&, const MessageLine&) = default;
 };
 
-// One remark of a check: its words and how it is painted.
+// One remark of a check: its words, and whether it reports a fault.
 struct Remark {
   std::string text;
-  ColorRef color = COLOR_BLACK;
+  TextRole role = TextRole::kNormal;
 };
 
 struct Verdict {
@@ -39,27 +40,25 @@ struct Verdict {
     return nullptr;
   }
   // Sets a line to one remark.
-  void Set(int line, std::string_view text, ColorRef color) {
+  void Set(int line, const Remark& r) {
     MessageLine& m = Slot(line);
-    m.text = text;
-    m.color = color;
+    m.text = r.text;
+    m.role = r.role;
   }
-  void Set(int line, const Remark& r) { Set(line, r.text, r.color); }
-  // Adds a remark to what the line holds; the whole line takes the remark's colour, as it is
+  // Adds a remark to what the line holds; the whole line takes the remark's role, as it is
   // painted again in it.
-  void Append(int line, std::string_view text, ColorRef color) {
+  void Append(int line, const Remark& r) {
     MessageLine& m = Slot(line);
-    m.text += text;
-    m.color = color;
+    m.text += r.text;
+    m.role = r.role;
   }
-  void Append(int line, const Remark& r) { Append(line, r.text, r.color); }
 
  private:
   MessageLine& Slot(int line) {
     for (MessageLine& m : lines) {
       if (m.line == line) return m;
     }
-    lines.push_back(MessageLine{line, {}, COLOR_BLACK});
+    lines.push_back(MessageLine{line, {}, TextRole::kNormal});
     return lines.back();
   }
 };

@@ -5,7 +5,7 @@
 
 #include <numeric>
 
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
 
 namespace valtoria {
 

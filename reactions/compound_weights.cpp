@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
 #include "engine/random.h"
 #include "reactions/weight_text.h"
 

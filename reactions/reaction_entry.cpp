@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "base/fatal_error.h"
 #include "base/platform.h"
+#include "data/fatal_error.h"
 #include "naming/answer_text.h"
 #include "reactions/compound_weights.h"
 #include "reactions/weight_text.h"

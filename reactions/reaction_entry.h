@@ -31,23 +31,44 @@ struct FieldSelection {
   friend bool operator==(const FieldSelection&, const FieldSelection&) = default;
 };
 
-// One field-select box: its control, the field it selects and the compound of the field.
+// One field-select box: its control, the field it selects and the compound of the field;
+// whether it belongs to the weights level, whose ticks a new problem clears; and whether a click
+// always leaves it ticked, where a click on another ticked box unticks it.
 struct SelectBox {
   int id;
   int eEditField;
   int compound;
+  bool weights_level = false;
+  bool stays_ticked = false;
 };
 
 // In the order of iSelectFlag: the eight boxes of the first three levels, then the twelve of
 // the weights level.
 inline constexpr std::array<SelectBox, 20> kSelectBoxes = {{
-    {1103, FIELD_COEF, 0},    {1104, FIELD_FORMULA, 0},   {1105, FIELD_COEF, 1},
-    {1106, FIELD_FORMULA, 1}, {1107, FIELD_COEF_W, 2},    {1108, FIELD_FORMULA, 2},
-    {1109, FIELD_COEF, 3},    {1110, FIELD_FORMULA, 3},   {1122, FIELD_WEIGHT, 0},
-    {1124, FIELD_COEF_W, 0},  {1126, FIELD_FORMULA_W, 0}, {1127, FIELD_WEIGHT, 1},
-    {1128, FIELD_COEF_W, 1},  {1129, FIELD_FORMULA_W, 1}, {1130, FIELD_WEIGHT, 2},
-    {1131, FIELD_COEF_W, 2},  {1132, FIELD_FORMULA_W, 2}, {1133, FIELD_WEIGHT, 3},
-    {1135, FIELD_COEF_W, 3},  {1136, FIELD_FORMULA_W, 3},
+    {.id = 1103, .eEditField = FIELD_COEF, .compound = 0},
+    {.id = 1104, .eEditField = FIELD_FORMULA, .compound = 0},
+    {.id = 1105, .eEditField = FIELD_COEF, .compound = 1},
+    {.id = 1106, .eEditField = FIELD_FORMULA, .compound = 1},
+    {.id = 1107, .eEditField = FIELD_COEF_W, .compound = 2},
+    {.id = 1108, .eEditField = FIELD_FORMULA, .compound = 2},
+    {.id = 1109, .eEditField = FIELD_COEF, .compound = 3},
+    {.id = 1110, .eEditField = FIELD_FORMULA, .compound = 3},
+    {.id = 1122, .eEditField = FIELD_WEIGHT, .compound = 0, .weights_level = true},
+    {.id = 1124,
+     .eEditField = FIELD_COEF_W,
+     .compound = 0,
+     .weights_level = true,
+     .stays_ticked = true},
+    {.id = 1126, .eEditField = FIELD_FORMULA_W, .compound = 0, .weights_level = true},
+    {.id = 1127, .eEditField = FIELD_WEIGHT, .compound = 1, .weights_level = true},
+    {.id = 1128, .eEditField = FIELD_COEF_W, .compound = 1, .weights_level = true},
+    {.id = 1129, .eEditField = FIELD_FORMULA_W, .compound = 1, .weights_level = true},
+    {.id = 1130, .eEditField = FIELD_WEIGHT, .compound = 2, .weights_level = true},
+    {.id = 1131, .eEditField = FIELD_COEF_W, .compound = 2, .weights_level = true},
+    {.id = 1132, .eEditField = FIELD_FORMULA_W, .compound = 2, .weights_level = true},
+    {.id = 1133, .eEditField = FIELD_WEIGHT, .compound = 3, .weights_level = true},
+    {.id = 1135, .eEditField = FIELD_COEF_W, .compound = 3, .weights_level = true},
+    {.id = 1136, .eEditField = FIELD_FORMULA_W, .compound = 3, .weights_level = true},
 }};
 
 // The box with the control id, or nullptr.

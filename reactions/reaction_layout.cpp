@@ -3,31 +3,12 @@
 
 #include "reactions/reaction_layout.h"
 
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
 #include "reactions/weight_text.h"
 
 namespace valtoria {
 
 namespace {
-
-constexpr int kBalanceBoxes[] = {1103, 1105, 1107, 1109};
-constexpr int kProductsBoxes[] = {1103, 1105, 1107, 1109, 1108, 1110};
-constexpr int kReactionsBoxes[] = {1103, 1105, 1107, 1109, 1104, 1106, 1108, 1110};
-constexpr int kWeightsBoxes[] = {1124, 1126, 1128, 1129, 1131, 1132, 1135, 1136};
-
-constexpr int kProductsDisplay[] = {BOX_PRODUCT_NAME, BOX_PRODUCT_FORMULA, BOX_COEFFICIENTS};
-constexpr int kAllDisplay[] = {BOX_REACTANT_FORMULA, BOX_PRODUCT_NAME, BOX_PRODUCT_FORMULA,
-                               BOX_COEFFICIENTS};
-
-constexpr ReactionLevel kLevels[] = {
-    {REACTION_LEVEL_BALANCE, 1139, kBalanceBoxes, std::span<const int>{}, true, true, true, 0, 0,
-     10, 100},
-    {REACTION_LEVEL_PRODUCTS, 1140, kProductsBoxes, kProductsDisplay, true, false, true, 0, 0, 10,
-     100},
-    {REACTION_LEVEL_REACTIONS, 1141, kReactionsBoxes, kAllDisplay, false, false, true, 0, 0, 10,
-     100},
-    {REACTION_LEVEL_WEIGHTS, 1142, kWeightsBoxes, kAllDisplay, false, false, false, 5, 90, 153, 50},
-};
 
 constexpr int kRowHeight = 42;
 constexpr int kReactantTop = 96;
@@ -97,8 +78,8 @@ bool InWeightPhase(const LayoutInput& in) {
 // nothing, not even what the last problem left.
 void BlankWeightFields(int k, int line, std::vector<PaintItem>& out) {
   for (const int col : {kColWeight, kColUnit}) {
-    out.push_back(
-        {FieldRect(k, line, col), kBlank9, SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_BLACK});
+    out.push_back({FieldRect(k, line, col), kBlank9, SS_CENTRE, Backdrop::kScreen, SS_OPAQUE,
+                   TextRole::kBlank});
   }
 }
 
@@ -109,9 +90,9 @@ void PutUpAnswerWeight(const ReactionCompound& c, int k, std::vector<PaintItem>&
     return;
   }
   out.push_back({FieldRect(k, 0, kColWeight), S42_Weight_Text(c.iCalculWt), SS_CENTRE,
-                 COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_ANSWER_BLUE});
-  out.push_back({FieldRect(k, 0, kColUnit), csUnits[kGramUnit], SS_CENTRE, COLOR_SCREEN_GREEN,
-                 SS_OPAQUE, COLOR_ANSWER_BLUE});
+                 Backdrop::kScreen, SS_OPAQUE, TextRole::kGiven});
+  out.push_back({FieldRect(k, 0, kColUnit), csUnits[kGramUnit], SS_CENTRE, Backdrop::kScreen,
+                 SS_OPAQUE, TextRole::kGiven});
 }
 
 void PutUpStudentWeight(const ReactionCompound& c, int k, const LayoutInput& in,
@@ -119,10 +100,10 @@ void PutUpStudentWeight(const ReactionCompound& c, int k, const LayoutInput& in,
   const int weight = FieldRect(k, 1, kColWeight);
   const int unit = FieldRect(k, 1, kColUnit);
   if (!AsksWeight(c)) {
-    out.push_back({weight, S42_Weight_Text(c.iGivenWt), SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE,
-                   COLOR_ANSWER_BLUE});
+    out.push_back({weight, S42_Weight_Text(c.iGivenWt), SS_CENTRE, Backdrop::kScreen, SS_OPAQUE,
+                   TextRole::kGiven});
     out.push_back(
-        {unit, csUnits[kGramUnit], SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_ANSWER_BLUE});
+        {unit, csUnits[kGramUnit], SS_CENTRE, Backdrop::kScreen, SS_OPAQUE, TextRole::kGiven});
     return;
   }
   // Outside a weight check (also after a correct one) the typed weight is shown as typed.
@@ -130,9 +111,10 @@ void PutUpStudentWeight(const ReactionCompound& c, int k, const LayoutInput& in,
   const bool wrong = judged && in.weight_marks->wrong[k];
   std::string text = c.iStuInputWt == 0 ? std::string(5, ' ') : S42_Weight_Text(c.iStuInputWt);
   if (wrong && c.iStuInputWt == 0) text = " ?? ";
+  out.push_back({weight, text, SS_CENTRE, Backdrop::kField, SS_OPAQUE,
+                 wrong ? TextRole::kFault : TextRole::kNormal});
   out.push_back(
-      {weight, text, SS_CENTRE, COLOR_WHITE, SS_OPAQUE, wrong ? COLOR_FAULT_RED : COLOR_BLACK});
-  out.push_back({unit, csUnits[kGramUnit], SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_BLACK});
+      {unit, csUnits[kGramUnit], SS_CENTRE, Backdrop::kScreen, SS_OPAQUE, TextRole::kNormal});
 }
 
 void PutUpData(const ReactionProblem& p, int k, const Revealed& shown, const LayoutInput& in,
@@ -150,20 +132,21 @@ void PutUpData(const ReactionProblem& p, int k, const Revealed& shown, const Lay
 
   // Answer line.
   PaintItem coef{FieldRect(k, 0, kColCoef), kBlankCoef, SS_CENTRE,
-                 COLOR_SCREEN_GREEN,        SS_OPAQUE,  COLOR_BLACK};
+                 Backdrop::kScreen,         SS_OPAQUE,  TextRole::kBlank};
   if (shown.coefficients) {
     if (c.iActualNumberOf < 1) {
       ReportFatalError("CScreen_4_2::S42_5_Put_Up_Data iActualNumberOf [iMolec] < 1");
     }
     coef.text = std::to_string(c.iActualNumberOf);
-    coef.color = COLOR_ANSWER_BLUE;
+    coef.role = TextRole::kGiven;
   }
   out.push_back(coef);
   const int answer_formula = FieldRect(k, 0, kColFormula);
-  out.push_back({answer_formula, kBlank28, SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_BLACK});
+  out.push_back(
+      {answer_formula, kBlank28, SS_LEFT, Backdrop::kScreen, SS_OPAQUE, TextRole::kBlank});
   if (reactant ? shown.reactant_formulas : shown.product_formulas) {
     out.push_back({answer_formula, "   " + Mark_Subscripts(c.csReactionFormula), SS_LEFT,
-                   COLOR_SCREEN_GREEN, SS_CLIPPED, COLOR_ANSWER_BLUE});
+                   Backdrop::kScreen, SS_CLIPPED, TextRole::kGiven});
   }
 
   // Entry line.
@@ -176,32 +159,25 @@ void PutUpData(const ReactionProblem& p, int k, const Revealed& shown, const Lay
   PaintItem stu{FieldRect(k, 1, kColCoef),
                 c.iStuGuessNumberOf == 0 ? kBlankCoef : std::to_string(c.iStuGuessNumberOf),
                 SS_CENTRE,
-                COLOR_WHITE,
+                Backdrop::kField,
                 SS_OPAQUE,
-                coef_wrong ? COLOR_FAULT_RED : COLOR_BLACK};
+                coef_wrong ? TextRole::kFault : TextRole::kNormal};
   if (coef_wrong && c.iStuGuessNumberOf == 0) stu.text = "??";
   out.push_back(stu);
 
   const int entry_formula = FieldRect(k, 1, kColFormula);
-  out.push_back({entry_formula, kBlank28, SS_LEFT, COLOR_WHITE, SS_OPAQUE, COLOR_BLACK});
+  out.push_back({entry_formula, kBlank28, SS_LEFT, Backdrop::kField, SS_OPAQUE, TextRole::kBlank});
   const bool formula_wrong = in.marks != nullptr && in.marks->formula_wrong[k];
   std::string typed;
   for (const char ch : Mark_Subscripts(c.csStuFormula)) {
     if (ch != ' ') typed += ch;
   }
   const std::string text = formula_wrong && typed.empty() ? "  ??  ??  " : "   " + typed;
-  out.push_back({entry_formula, text, SS_LEFT, COLOR_WHITE, SS_CLIPPED,
-                 formula_wrong ? COLOR_FAULT_RED : COLOR_BLACK});
+  out.push_back({entry_formula, text, SS_LEFT, Backdrop::kField, SS_CLIPPED,
+                 formula_wrong ? TextRole::kFault : TextRole::kNormal});
 }
 
 }  // namespace
-
-const ReactionLevel* FindReactionLevel(int level) {
-  for (const ReactionLevel& l : kLevels) {
-    if (l.level == level) return &l;
-  }
-  return nullptr;
-}
 
 DeviceRect MessageRect(int x) {
   return {x, 30, 1100, 67};
@@ -257,69 +233,27 @@ EquationMarks S42_Judge_Equation(const ReactionProblem& problem) {
   return m;
 }
 
-std::optional<EquationVerdict> S42_4B_CheckAnswer(int level, int step, bool correct) {
-  constexpr char kEquationErrors[] = "Errors in Answer Coef/Form - ReEnter";
-  if (level == REACTION_LEVEL_REACTIONS || level == REACTION_LEVEL_PRODUCTS ||
-      level == REACTION_LEVEL_BALANCE) {
-    if (correct) return EquationVerdict{{650, "Correct Answer", COLOR_BLACK}, step, false};
-    return EquationVerdict{{650, kEquationErrors, COLOR_FAULT_RED}, step, false};
-  }
-  if (level != REACTION_LEVEL_WEIGHTS) return std::nullopt;
-  if (step == STEP_EQUATION) {
-    if (correct) {
-      return EquationVerdict{
-          {650, "Balancing Ok, Enter Weight", COLOR_ANSWER_BLUE}, STEP_ENTERING_WEIGHT, true};
-    }
-    return EquationVerdict{{650, kEquationErrors, COLOR_FAULT_RED}, STEP_EQUATION, false};
-  }
-  if (step == STEP_CHECKING_WEIGHT) {
-    if (correct) {
-      return EquationVerdict{
-          {650, "Weights Correct, GENERATE for another", COLOR_ANSWER_BLUE}, step, false};
-    }
-    return EquationVerdict{{650, "Errors in Answer Weights - ReEnter", COLOR_FAULT_RED},
-                           STEP_REENTERING_WEIGHT,
-                           false};
-  }
-  return std::nullopt;
-}
-
-void ReportNoVerdict(int level, int step) {
-  if (level != REACTION_LEVEL_WEIGHTS) ReportFatalErrorF("Should_Never_Get_Here - %d ", 99);
-  switch (step) {
-    case STEP_OPENED:
-      ReportFatalErrorF("Should_Never_Get_Here - %d ", 10);
-    case STEP_GENERATING:
-      ReportFatalErrorF("Should_Never_Get_Here - %d ", 11);
-    case 3812:
-      ReportFatalErrorF("Should_Never_Get_Here - %d ", 12);
-    case STEP_ENTERING_WEIGHT:
-      ReportFatalErrorF("Should_Never_Get_Here - %d ", 13);
-    case STEP_REENTERING_WEIGHT:
-      ReportFatalErrorF("Should_Never_Get_Here - %d ", 14);
-    default:
-      ReportFatalError("CScreen_4_2::S42_4B_CheckAnswer-1");
-  }
-}
-
 std::vector<PaintItem> S42_Put_Up_Reaction(const ReactionProblem& problem, const LayoutInput& in) {
   std::vector<PaintItem> out;
   if (!problem.exists || in.level == nullptr) return out;
   out.reserve(32);
   const Revealed shown = RevealedBy(in);
-  out.push_back({kWordEquation, WordEquation(problem, in), SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE,
-                 COLOR_ANSWER_BLUE});
+  out.push_back({kWordEquation, WordEquation(problem, in), SS_LEFT, Backdrop::kScreen, SS_OPAQUE,
+                 TextRole::kGiven});
   PutUpData(problem, 0, shown, in, out);
-  out.push_back({kReactantPlus, "+", SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_BLACK});
+  out.push_back({kReactantPlus, "+", SS_CENTRE, Backdrop::kScreen, SS_OPAQUE, TextRole::kNormal});
   PutUpData(problem, 1, shown, in, out);
-  out.push_back({kArrow, "---->", SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_BLACK});
+  out.push_back({kArrow, "---->", SS_LEFT, Backdrop::kScreen, SS_OPAQUE, TextRole::kNormal});
   const auto& c = problem.compounds;
-  out.push_back(
-      {kProductNames,
-       shown.product_names ? c[2].csCpdName + " + " + c[3].csCpdName : std::string(77, ' '),
-       SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_ANSWER_BLUE});
+  if (shown.product_names) {
+    out.push_back({kProductNames, c[2].csCpdName + " + " + c[3].csCpdName, SS_LEFT,
+                   Backdrop::kScreen, SS_OPAQUE, TextRole::kGiven});
+  } else {
+    out.push_back({kProductNames, std::string(77, ' '), SS_LEFT, Backdrop::kScreen, SS_OPAQUE,
+                   TextRole::kBlank});
+  }
   PutUpData(problem, 2, shown, in, out);
-  out.push_back({kProductPlus, " + ", SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE, COLOR_BLACK});
+  out.push_back({kProductPlus, " + ", SS_LEFT, Backdrop::kScreen, SS_OPAQUE, TextRole::kNormal});
   PutUpData(problem, 3, shown, in, out);
   return out;
 }

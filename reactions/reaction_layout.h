@@ -13,47 +13,10 @@
 
 #include "base/sstextout.h"
 #include "reactions/compound_weights.h"
+#include "reactions/reaction_level.h"
 #include "reactions/reaction_problem.h"
 
 namespace valtoria {
-
-// eReactionStep.
-constexpr int STEP_GENERATING = 3810;
-constexpr int STEP_EQUATION = REACTION_STEP_EQUATION_SHOWN;
-constexpr int STEP_ENTERING_WEIGHT = REACTION_STEP_ENTERING_WEIGHT;
-constexpr int STEP_REENTERING_WEIGHT = REACTION_STEP_REENTERING_WEIGHT;
-constexpr int STEP_CHECKING_WEIGHT = 3815;
-constexpr int STEP_OPENED = 3899;
-
-// The display boxes.
-constexpr int BOX_COEFFICIENTS = 1115;
-constexpr int BOX_REACTANT_FORMULA = 1116;
-constexpr int BOX_PRODUCT_NAME = 1111;
-constexpr int BOX_PRODUCT_FORMULA = 1101;
-constexpr int BOX_ALL_WEIGHTS = 1138;
-
-struct ReactionLevel {
-  int level;
-  int title_id;
-  // The field-select boxes of the equation and the display boxes shown in the level.
-  std::span<const int> select_boxes;
-  std::span<const int> display_boxes;
-  // "Generate" writes these formulas into the entry lines: they are given, not asked.
-  bool gives_reactant_formulas;
-  bool gives_product_formulas;
-  bool periodic_table_at_open;
-  // Layout constants: weight column offset and width, coefficient offset, x0 of product 1.
-  int weight_offset;
-  int weight_width;
-  int coef_offset;
-  int product1_x0;
-};
-
-// The level's row, or nullptr for a value outside 3300 to 3303.
-const ReactionLevel* FindReactionLevel(int level);
-
-// The four title statics.
-inline constexpr std::array<int, 4> kTitleIds = {1139, 1140, 1141, 1142};
 
 // Rectangle ids of the display area.
 enum ReactionRect : int {
@@ -125,32 +88,14 @@ struct EquationMarks {
 // included); an empty coefficient is 0 and never correct.
 EquationMarks S42_Judge_Equation(const ReactionProblem& problem);
 
-struct Message {
-  int x = 650;
-  std::string text;
-  ColorRef color = COLOR_BLACK;
-};
-
-// The verdict of a check and the step it leaves; weights_begun when it opens the weight
-// phase. Nothing for a level and step where no check belongs.
-struct EquationVerdict {
-  Message message;
-  int step = 0;
-  bool weights_begun = false;
-};
-std::optional<EquationVerdict> S42_4B_CheckAnswer(int level, int step, bool correct);
-
-// The internal error of a check where none belongs.
-[[noreturn]] void ReportNoVerdict(int level, int step);
-
 // One painting: text into a rectangle, as the subscript painter takes it.
 struct PaintItem {
   int rect;
   std::string text;
   int justification;
-  ColorRef background;
+  Backdrop background;
   int mode;
-  ColorRef color;
+  TextRole role;
 };
 
 struct LayoutInput {

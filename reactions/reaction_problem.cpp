@@ -3,8 +3,8 @@
 
 #include "reactions/reaction_problem.h"
 
-#include "base/fatal_error.h"
 #include "data/categories.h"
+#include "data/fatal_error.h"
 #include "engine/compound.h"
 #include "engine/compound_name.h"
 #include "engine/formula.h"
@@ -143,7 +143,26 @@ void BalanceReaction(ReactionProblem& p) {
   }
 }
 
-bool BuildReaction(ReactionProblem& problem) {
+namespace {
+
+// The formulas the level gives are entered as if typed; the weights level gives a reactant's
+// weight.
+void GiveWhatTheLevelGives(ReactionProblem& problem, const ReactionLevel& level) {
+  for (int k = 0; k < _MAX_LOCATIONS; ++k) {
+    ReactionCompound& c = problem.compounds[k];
+    if (k < 2 ? level.gives_reactant_formulas : level.gives_product_formulas) {
+      c.csStuFormula = c.csReactionFormula;
+    }
+  }
+  if (level.level == REACTION_LEVEL_WEIGHTS) {
+    S42_Setup_Weights(problem);
+    PublishWeights(problem, State());
+  }
+}
+
+}  // namespace
+
+bool BuildReaction(ReactionProblem& problem, const ReactionLevel& level) {
   problem = ReactionProblem{};
   for (int k = 0; k < _MAX_LOCATIONS; ++k) {
     switch (k) {
@@ -174,6 +193,7 @@ bool BuildReaction(ReactionProblem& problem) {
   BalanceReaction(problem);
   problem.exists = true;
   PublishReaction(problem, State());
+  GiveWhatTheLevelGives(problem, level);
   return true;
 }
 

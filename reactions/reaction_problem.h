@@ -11,6 +11,7 @@
 #include "data/program_state.h"
 #include "engine/compound.h"
 #include "reactions/balance.h"
+#include "reactions/reaction_level.h"
 
 namespace valtoria {
 
@@ -74,12 +75,14 @@ void S42_Make_Product(int k, int g1, int g2, ReactionProblem& problem);
 // the reaction written into the program state for the crash report's balancing block.
 void BalanceReaction(ReactionProblem& problem);
 
-// The whole problem: both reactants, both products, their weights, the balanced and reduced
-// coefficients, verified; the student's entries empty. Writes the reaction into the program
-// state (for the crash report and the help topics). Returns false when the engine refused the
-// category selection; then the problem is left cleared. Acids never enter the draw, and the
-// second reactant is drawn again while the exchange would pair an element with itself.
-bool BuildReaction(ReactionProblem& problem);
+// The whole problem of the level: both reactants, both products, their weights, the balanced
+// and reduced coefficients, verified; the student's entries empty but for what the level gives
+// (the reactants' or all formulas as if typed; in the weights level a reactant's weight, and
+// the expected weights). Writes the reaction into the program state (for the crash report and
+// the help topics). Returns false when the engine refused the category selection; then the
+// problem is left cleared. Acids never enter the draw, and the second reactant is drawn again
+// while the exchange would pair an element with itself.
+bool BuildReaction(ReactionProblem& problem, const ReactionLevel& level);
 
 // The smart-search lists of the reactions screen: the ticked categories without the acids,
 // which form no double replacement. The acid flags themselves are kept for the naming screen.

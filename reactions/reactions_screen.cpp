@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "app/display_area.h"
-#include "base/fatal_error.h"
 #include "base/platform.h"
 #include "data/categories.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
 #include "engine/random.h"
+#include "ui/display_area.h"
 
 namespace valtoria {
 
@@ -111,8 +111,8 @@ void CScreen_4_2::ShowDisplayBoxes(bool show) {
 void CScreen_4_2::S42_Setup_Level() {
   ProgramState& s = State();
   for (const int id : kTitleIds) Control(id)->setVisible(id == level_->title_id);
-  if (level_->level == REACTION_LEVEL_BALANCE) s.eReactionStep = STEP_EQUATION;
-  S42_ShowHIde_All_SelectBoxes(level_->level != REACTION_LEVEL_WEIGHTS);
+  if (level_->equation_at_setup) s.eReactionStep = STEP_EQUATION;
+  S42_ShowHIde_All_SelectBoxes(level_->select_boxes_at_setup);
   for (const DisplayBox& d : kDisplayBoxes) {
     bool shown = false;
     for (const int id : level_->display_boxes) shown = shown || id == d.id;
@@ -137,7 +137,7 @@ void CScreen_4_2::S42_Clear_Select_Flags() {
 
 void CScreen_4_2::S42_Clear_Weights() {
   for (std::size_t i = 0; i < kSelectBoxes.size(); ++i) {
-    if (kSelectBoxes[i].id >= 1122) iSelectFlag[i] = 0;
+    if (kSelectBoxes[i].weights_level) iSelectFlag[i] = 0;
   }
   valtoria::S42_Clear_Weights(State().sCompoundWeight);
 }
@@ -153,11 +153,11 @@ void CScreen_4_2::S42_ShowHide_Weight_Boxes(bool show) {
 
 // The equation is right: the weight boxes replace the equation's, and no field is selected,
 // so that nothing typed before a weight box is clicked can change the equation.
-void CScreen_4_2::S42_Begin_Weights() {
+void CScreen_4_2::S42_Begin_Weights(const char* check_caption) {
   S42_ShowHIde_All_SelectBoxes(false);
   S42_ShowHide_Weight_Boxes(true);
   Button(kPeriodicTable)->show();
-  SetCaption(kCheck, QStringLiteral("Check Weights"));
+  SetCaption(kCheck, QString::fromLatin1(check_caption));
   selection_ = FieldSelection{};
   S42_Clear_Select_Flags();
   S42_Set_Entry_Text(std::string());
@@ -167,18 +167,15 @@ void CScreen_4_2::S42_Put_Up_Reaction(const EquationMarks* marks, const WeightMa
   ProgramState& s = State();
   const LayoutInput in{level_, s.eReactionStep, DisplayOptionsOf(s), marks, weight_marks};
   for (const PaintItem& item : valtoria::S42_Put_Up_Reaction(problem_, in)) {
-    s.iTextColor = item.color;
-    display_->SSTextOut(item.rect, item.text, item.justification, item.background, item.mode);
+    display_->SSTextOut(item.rect, item.text, item.justification, item.background, item.mode,
+                        {item.role, kReactionFontSize});
   }
-  s.iTextColor = COLOR_BLACK;
 }
 
 void CScreen_4_2::S42_Show_Message(const Message& message) {
-  ProgramState& s = State();
   display_->SetRect(kMessage, MessageRect(message.x), QStringLiteral("Message"));
-  s.iTextColor = message.color;
-  display_->SSTextOut(kMessage, message.text, SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
-  s.iTextColor = COLOR_BLACK;
+  display_->SSTextOut(kMessage, message.text, SS_LEFT, Backdrop::kScreen, SS_OPAQUE,
+                      {message.role, kReactionFontSize});
 }
 
 void CScreen_4_2::S42_Set_Entry_Text(const std::string& text) {
@@ -195,7 +192,6 @@ void CScreen_4_2::S42_20_OnBnClicked42_Generate() {
   bGenerated = true;
   ResetProblemState();
   s.eReactionStep = STEP_GENERATING;
-  s.iTextColor = COLOR_BLACK;
   S42_Clear_Weights();
   S42_Setup_Level();
   check_->show();
@@ -206,23 +202,15 @@ void CScreen_4_2::S42_20_OnBnClicked42_Generate() {
   problem_ = ReactionProblem{};
   s.sAcidSelected.Weight = -1;
 
-  if (!BuildReaction(problem_)) {
+  if (!BuildReaction(problem_, *level_)) {
     // The student was told why; until a problem exists there is nothing to select or check.
     check_->hide();
     S42_ShowHIde_All_SelectBoxes(false);
     return;
   }
   S42_Sync_Check_Boxes();
-  for (int k = 0; k < _MAX_LOCATIONS; ++k) {
-    ReactionCompound& c = problem_.compounds[k];
-    if (k < 2 ? level_->gives_reactant_formulas : level_->gives_product_formulas) {
-      c.csStuFormula = c.csReactionFormula;
-    }
-  }
-  if (level_->level == REACTION_LEVEL_WEIGHTS) {
-    S42_Setup_Weights(problem_);
-    PublishWeights(problem_, s);
-    S42_Show_Message({800, "Enter Formula & Balance", COLOR_ANSWER_BLUE});
+  if (const std::optional<Message> message = MessageAtGenerate(level_->level)) {
+    S42_Show_Message(*message);
   }
   S42_Put_Up_Reaction();
   SetCaption(kCheck, QStringLiteral("Check Equation"));
@@ -233,26 +221,19 @@ void CScreen_4_2::S42_20_OnBnClicked42_Generate() {
 void CScreen_4_2::S42_OnBnClicked42_Check() {
   if (!problem_.exists) return;
   ProgramState& s = State();
-  const bool weighing =
-      level_->level == REACTION_LEVEL_WEIGHTS &&
-      (s.eReactionStep == STEP_ENTERING_WEIGHT || s.eReactionStep == STEP_REENTERING_WEIGHT);
-  if (weighing) {
-    s.eReactionStep = STEP_CHECKING_WEIGHT;
-    SetCaption(kPeriodicTable, QStringLiteral("Math Answer"));
-  }
-  // Weights are judged at every check from the first weight check on, a repeated one included.
-  const bool judge_weights = s.eReactionStep == STEP_CHECKING_WEIGHT;
   const EquationMarks marks = S42_Judge_Equation(problem_);
   const WeightMarks weight_marks = S42_Judge_Weights(problem_);
-  S42_Put_Up_Reaction(&marks, judge_weights ? &weight_marks : nullptr);
-  const bool correct = marks.correct && (!judge_weights || weight_marks.correct);
-  const std::optional<EquationVerdict> verdict =
-      S42_4B_CheckAnswer(level_->level, s.eReactionStep, correct);
-  if (!verdict) ReportNoVerdict(level_->level, s.eReactionStep);
-  if (verdict->weights_begun) S42_Begin_Weights();
-  s.eReactionStep = verdict->step;
-  S42_Show_Message(verdict->message);
-  if (verdict->weights_begun) S42_Put_Up_Reaction(&marks);
+  const CheckTransition t =
+      S42_Check_Transition(level_->level, s.eReactionStep, marks.correct, weight_marks.correct);
+  s.eReactionStep = t.judging_step;
+  if (t.periodic_caption != nullptr) {
+    SetCaption(kPeriodicTable, QString::fromLatin1(t.periodic_caption));
+  }
+  S42_Put_Up_Reaction(&marks, t.judges_weights ? &weight_marks : nullptr);
+  if (t.begins_weight_phase) S42_Begin_Weights(t.check_caption);
+  s.eReactionStep = t.step;
+  S42_Show_Message(t.message);
+  if (t.begins_weight_phase) S42_Put_Up_Reaction(&marks);
 }
 
 // Entry ------------------------------------------------------------------------------------
@@ -262,7 +243,7 @@ void CScreen_4_2::S42_14_OnEnChange42_Edit() {
   s.scsStudentResponse = entry_->toPlainText().toStdString();
   const EntryResult result = S42_Apply_Entry(selection_, s.scsStudentResponse, problem_);
   if (result.no_field) {
-    S42_Show_Message({650, kSelectFieldFirst, COLOR_BLACK});
+    S42_Show_Message({650, kSelectFieldFirst, TextRole::kNormal});
     return;
   }
   if (result.corrected) {
@@ -275,10 +256,10 @@ void CScreen_4_2::S42_14_OnEnChange42_Edit() {
 
 void CScreen_4_2::S42_39_OnBnClicked42_numA(const SelectBox& box) {
   if (box.eEditField == FIELD_WEIGHT) {
-    S42_Show_Message({650, "Enter Weight without a decmil", COLOR_ANSWER_BLUE});
+    S42_Show_Message({650, "Enter Weight without a decmil", TextRole::kGiven});
   }
   S42_Set_Entry_Text(S42_Entry_Text(box, problem_));
-  const bool ticked = GetCheck(box.id) == 1 || box.id == 1124;
+  const bool ticked = GetCheck(box.id) == 1 || box.stays_ticked;
   S42_Clear_Select_Flags();
   if (ticked) {
     SetCheck(box.id, 1);

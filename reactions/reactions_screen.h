@@ -9,11 +9,12 @@
 #include <array>
 #include <string>
 
-#include "app/template_dialog.h"
 #include "reactions/compound_weights.h"
 #include "reactions/reaction_entry.h"
 #include "reactions/reaction_layout.h"
 #include "reactions/reaction_problem.h"
+#include "reactions/reaction_steps.h"
+#include "ui/template_dialog.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -47,7 +48,7 @@ class CScreen_4_2 : public TemplateDialog {
   void S42_Clear_Select_Flags();
   void S42_Clear_Weights();
   void S42_ShowHide_Weight_Boxes(bool show);
-  void S42_Begin_Weights();
+  void S42_Begin_Weights(const char* check_caption);
   void ShowDisplayBoxes(bool show);
 
   void S42_20_OnBnClicked42_Generate();

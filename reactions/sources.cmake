@@ -7,7 +7,9 @@ target_sources(valtoria_core PRIVATE
   reactions/compound_weights.cpp
   reactions/reaction_entry.cpp
   reactions/reaction_layout.cpp
+  reactions/reaction_level.cpp
   reactions/reaction_problem.cpp
+  reactions/reaction_steps.cpp
   reactions/weight_text.cpp
 )
 target_sources(valtoria_shell PRIVATE

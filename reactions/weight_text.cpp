@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
 
 namespace valtoria {
 

@@ -6,6 +6,7 @@
 
 #include "data/program_state.h"
 #include "engine/random.h"
+#include "engine/run_start.h"
 #include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"

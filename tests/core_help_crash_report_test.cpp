@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "base/fatal_error.h"
 #include "data/books.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
 #include "help/build_settings.h"
 #include "help/help_output.h"

@@ -15,6 +15,7 @@
 
 #include "data/books.h"
 #include "data/program_state.h"
+#include "engine/run_start.h"
 #include "help/build_settings.h"
 #include "help/help_output.h"
 #include "tests/fresh_run.h"

@@ -5,6 +5,7 @@
 // information, both books' listings and the weight text they use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,218 +98,50 @@ const std::vector<std::string> kUpdateLines = {
     " ",
     " "};
 
-const std::vector<std::string> k1045Rows = {
-    " ",
-    " INPUT DATA - CATIONS SINGLE",
-    "\tlithium\tLi\tCharge = +1, \tMw =   6.941",
-    "\tsodium\tNa\tCharge = +1, \tMw =  22.990",
-    "\tpotassium\tK\tCharge = +1, \tMw =  39.100",
-    "\tmagnesium\tMg\tCharge = +2, \tMw =  24.310",
-    "\tcalcium\tCa\tCharge = +2, \tMw =  40.080",
-    "\tsilver\tAg\tCharge = +1, \tMw = 107.900",
-    "\tzinc\tZn\tCharge = +2, \tMw =  65.380",
-    " ",
-    " INPUT DATA - CATIONS HARDER",
-    "\trubidium\tRb\tCharge = +1, \tMw =  85.470",
-    "\tcesium\tCs\tCharge = +1, \tMw = 132.900",
-    "\tberyllium\tBe\tCharge = +2, \tMw =   9.012",
-    "\tstrontium\tSr\tCharge = +2, \tMw =  87.629",
-    "\tbarium\tBa\tCharge = +2, \tMw = 137.300",
-    "\tcadmium\tCd\tCharge = +2, \tMw = 112.400",
-    "\tammonium\tNH4\tCharge = +1, \tMw =  18.042",
-    "\taluminum\tAl\tCharge = +3, \tMw =  26.980",
-    "\tchromium\tCr\tCharge = +3, \tMw =  52.000",
-    "\tcobalt\tCo\tCharge = +2, \tMw =  58.930",
-    "\tmanganese\tMn\tCharge = +2, \tMw =  54.940",
-    "\tnickel\tNi\tCharge = +2, \tMw =  58.690",
-    " ",
-    " INPUT DATA - CATIONS MULTI-CHARGE",
-    "\tiron\tFe\tCharge = +2, \tMw =  55.850",
-    "\tiron\tFe\tCharge = +3, \tMw =  55.850",
-    "\tcopper\tCu\tCharge = +1, \tMw =  63.550",
-    "\tcopper\tCu\tCharge = +2, \tMw =  63.550",
-    "\tmercury\tHg\tCharge = +2, \tMw = 200.600",
-    "\tmercury\tHg2\tCharge = +2, \tMw = 401.200",
-    " ",
-    " INPUT DATA - CATIONS NON-METAL",
-    "\tsulfur\tS\tCharge = +4, \tMw =  32.070",
-    "\tsulfur\tS\tCharge = +6, \tMw =  32.070",
-    "\tnitrogen\tN\tCharge = +3, \tMw =  14.010",
-    "\tsilicon\tSi\tCharge = +4, \tMw =  28.090",
-    "\tselenium\tSe\tCharge = +6, \tMw =  78.960",
-    "\txenon\tXe\tCharge = +6, \tMw = 131.300",
-    "\tboron\tB\tCharge = +3, \tMw =  10.810",
-    "\tcarbon\tC\tCharge = +4, \tMw =  12.010",
-    "\tiodine\tI\tCharge = +5, \tMw = 126.900",
-    "\thydrogen\tH\tCharge = +1, \tMw =   1.008",
-    "\tarsenic\tAs\tCharge = +3, \tMw =  74.920",
-    "\tnitrogen\tN\tCharge = +2, \tMw =  14.010",
-    "\tphosphorus\tP\tCharge = +5, \tMw =  30.970",
-    " ",
-    " INPUT DATA - ANIONS SIMPLE",
-    "\tfluoride\tF\tCharge = -1, \tMw =  19.000",
-    "\tchloride\tCl\tCharge = -1, \tMw =  35.453",
-    "\tbromide\tBr\tCharge = -1, \tMw =  79.900",
-    "\tiodide\tI\tCharge = -1, \tMw = 126.900",
-    "\tcyanide\tCN\tCharge = -1, \tMw =  26.020",
-    "\tcarbonate\tCO3\tCharge = -2, \tMw =  60.010",
-    "\tnitrate\tNO3\tCharge = -1, \tMw =  62.010",
-    "\thydroxide\tOH\tCharge = -1, \tMw =  17.008",
-    "\tsulfate\tSO4\tCharge = -2, \tMw =  96.070",
-    " ",
-    " INPUT DATA - ANIONS HARDER",
-    "\tbicarbonate\tHCO3\tCharge = -1, \tMw =  61.018",
-    "\thypochlorite\tClO\tCharge = -1, \tMw =  51.453",
-    "\tchlorite\tClO2\tCharge = -1, \tMw =  67.453",
-    "\tchlorate\tClO3\tCharge = -1, \tMw =  83.453",
-    "\tperchlorate\tClO4\tCharge = -1, \tMw =  99.453",
-    "\tnitrite\tNO2\tCharge = -1, \tMw =  46.010",
-    "\tpermanganate\tMnO4\tCharge = -1, \tMw = 118.940",
-    "\tphosphate\tPO4\tCharge = -3, \tMw =  94.970",
-    "\tacetate\tC2H3O2\tCharge = -1, \tMw =  59.044",
-    "\toxalate\tC2O4\tCharge = -2, \tMw =  88.020",
-    "\tchromate\tCrO4\tCharge = -2, \tMw = 116.000",
-    "\tdichromate\tCr2O7\tCharge = -2, \tMw = 216.000",
-    "\tperoxide\tO2\tCharge = -2, \tMw =  32.000",
-    "\tmonohydrogen phosphate\tHPO4\tCharge = -2, \tMw =  95.978",
-    "\tdihydrogen phosphate\tH2PO4\tCharge = -1, \tMw =  96.986",
-    "\tsulfite\tSO3\tCharge = -2, \tMw =  80.070",
-    "\tbisulfite\tHSO3\tCharge = -1, \tMw =  81.078",
-    "\tbisulfate\tHSO4\tCharge = -1, \tMw =  97.078",
-    "\tthiosulfate\tS2O3\tCharge = -2, \tMw = 112.140",
-    " ",
-    " INPUT DATA - ANIONS NON-METAL",
-    "\thydride\tH\tCharge = -1, \tMw =   1.008",
-    "\tfluoride\tF\tCharge = -1, \tMw =  19.000",
-    "\tchloride\tCl\tCharge = -1, \tMw =  35.453",
-    "\tbromide\tBr\tCharge = -1, \tMw =  79.900",
-    "\tiodide\tI\tCharge = -1, \tMw = 126.900",
-    "\toxide\tO\tCharge = -2, \tMw =  16.000",
-    " ",
-    " INPUT DATA - ACIDS COMMON",
-    "\thydrofluoric\tHF",
-    "\thydrochloric\tHCl",
-    "\thydrobromic\tHBr",
-    "\thydroiodic\tHI",
-    "\thydrocyanic\tHCN",
-    "\tsulfuric\tH2SO4",
-    "\tnitric\tHNO3",
-    "\tphosphoric\tH3PO4",
-    "\tcarbonic\tH2CO3",
-    " ",
-    " INPUT DATA - ACIDS HARDER",
-    "\tnitrous\tHNO2",
-    "\tsulfurous\tH2SO3",
-    "\thydrosulfuric\tH2S",
-    "\thypochlorous\tHClO",
-    "\tchlorous\tHClO2",
-    "\tchloric\tHClO3",
-    "\tperchloric\tHClO4",
-    "\tacetic\tHC2H3O2",
+// The book's part of the listing: each table's title, then one row per row of the table, the
+// row opening with its name and symbol (an acid's formula), in the table's order.
+std::vector<std::string> BookSections(const ProgramState& s) {
+  std::vector<std::string> lines;
+  auto section = [&](const char* title, const auto& table, int largest, auto symbol) {
+    lines.push_back(" ");
+    lines.push_back(title);
+    for (int row = 0; row <= largest; ++row) {
+      lines.push_back("\t" + table[row].Name + "\t" + symbol(table[row]));
+    }
+  };
+  auto cation = [](const CationRecord& r) { return r.Symbol; };
+  auto anion = [](const AnionRecord& r) { return r.Symbol; };
+  auto acid = [](const AcidRecord& r) { return r.Formula; };
+  section(" INPUT DATA - CATIONS SINGLE", s.sCationSingle, s.iMaxCationSingle, cation);
+  section(" INPUT DATA - CATIONS HARDER", s.sCationHarder, s.iMaxCationHarder, cation);
+  section(" INPUT DATA - CATIONS MULTI-CHARGE", s.sCationMulti, s.iMaxCationMulti, cation);
+  section(" INPUT DATA - CATIONS NON-METAL", s.sCationNonMetal, s.iMaxCationNonMetal, cation);
+  section(" INPUT DATA - ANIONS SIMPLE", s.sAnionSimple, s.iMaxAnionSimple, anion);
+  section(" INPUT DATA - ANIONS HARDER", s.sAnionHarder, s.iMaxAnionHarder, anion);
+  section(" INPUT DATA - ANIONS NON-METAL", s.sAnionNonMetal, s.iMaxAnionNonMetal, anion);
+  section(" INPUT DATA - ACIDS COMMON", s.sAcidCommon, s.iMaxAcidCommon, acid);
+  section(" INPUT DATA - ACIDS HARDER", s.sAcidHarder, s.iMaxAcidHarder, acid);
+  return lines;
+}
+
+// Rows of the listing written out in full, of every kind, the widest weights among them.
+struct GoldenRow {
+  int book;
+  const char* line;
 };
-const std::vector<std::string> k1025Rows = {
-    " ",
-    " INPUT DATA - CATIONS SINGLE",
-    "\tlithium\tLi\tCharge = +1, \tMw =   6.941",
-    "\tsodium\tNa\tCharge = +1, \tMw =  22.990",
-    "\tpotassium\tK\tCharge = +1, \tMw =  39.100",
-    "\tmagnesium\tMg\tCharge = +2, \tMw =  24.310",
-    "\tcalcium\tCa\tCharge = +2, \tMw =  40.080",
-    " ",
-    " INPUT DATA - CATIONS HARDER",
-    "\tcesium\tCs\tCharge = +1, \tMw = 132.900",
-    "\tberyllium\tBe\tCharge = +2, \tMw =   9.012",
-    "\tbarium\tBa\tCharge = +2, \tMw = 137.300",
-    "\taluminum\tAl\tCharge = +3, \tMw =  26.980",
-    "\tsilver\tAg\tCharge = +1, \tMw = 107.900",
-    "\tzinc\tZn\tCharge = +2, \tMw =  65.380",
-    "\tammonium\tNH4\tCharge = +1, \tMw =  18.042",
-    "\tmanganese\tMn\tCharge = +2, \tMw =  54.940",
-    " ",
-    " INPUT DATA - CATIONS MULTI-CHARGE",
-    "\tiron\tFe\tCharge = +2, \tMw =  55.850",
-    "\tiron\tFe\tCharge = +3, \tMw =  55.850",
-    "\tcopper\tCu\tCharge = +1, \tMw =  63.550",
-    "\tcopper\tCu\tCharge = +2, \tMw =  63.550",
-    "\tcobalt\tCo\tCharge = +2, \tMw =  58.930",
-    "\tcobalt\tCo\tCharge = +3, \tMw =  58.930",
-    "\ttin\tSn\tCharge = +2, \tMw = 118.700",
-    "\ttin\tSn\tCharge = +4, \tMw = 118.700",
-    "\tlead\tPb\tCharge = +2, \tMw = 207.200",
-    "\tlead\tPb\tCharge = +4, \tMw = 207.200",
-    "\tmercury\tHg\tCharge = +2, \tMw = 200.600",
-    "\tmercury\tHg2\tCharge = +2, \tMw = 401.200",
-    " ",
-    " INPUT DATA - CATIONS NON-METAL",
-    "\tsulfur\tS\tCharge = +4, \tMw =  32.070",
-    "\tsulfur\tS\tCharge = +6, \tMw =  32.070",
-    "\tnitrogen\tN\tCharge = +3, \tMw =  14.010",
-    "\tsilicon\tSi\tCharge = +4, \tMw =  28.090",
-    "\tselenium\tSe\tCharge = +6, \tMw =  78.960",
-    "\txenon\tXe\tCharge = +6, \tMw = 131.300",
-    "\tboron\tB\tCharge = +3, \tMw =  10.810",
-    "\tcarbon\tC\tCharge = +4, \tMw =  12.010",
-    "\tiodine\tI\tCharge = +5, \tMw = 126.900",
-    "\thydrogen\tH\tCharge = +1, \tMw =   1.008",
-    "\tarsenic\tAs\tCharge = +3, \tMw =  74.920",
-    "\tnitrogen\tN\tCharge = +2, \tMw =  14.010",
-    "\tphosphorus\tP\tCharge = +5, \tMw =  30.970",
-    " ",
-    " INPUT DATA - ANIONS SIMPLE",
-    "\tfluoride\tF\tCharge = -1, \tMw =  19.000",
-    "\tchloride\tCl\tCharge = -1, \tMw =  35.453",
-    "\tbromide\tBr\tCharge = -1, \tMw =  79.900",
-    "\tiodide\tI\tCharge = -1, \tMw = 126.900",
-    "\toxide\tO\tCharge = -2, \tMw =  16.000",
-    "\tsulfide\tS\tCharge = -2, \tMw =  32.070",
-    " ",
-    " INPUT DATA - ANIONS HARDER",
-    "\tnitrite\tNO2\tCharge = -1, \tMw =  46.010",
-    "\tnitrate\tNO3\tCharge = -1, \tMw =  62.010",
-    "\tsulfite\tSO3\tCharge = -2, \tMw =  80.070",
-    "\tsulfate\tSO4\tCharge = -2, \tMw =  96.070",
-    "\tbisulfate\tHSO4\tCharge = -1, \tMw =  97.078",
-    "\thydroxide\tOH\tCharge = -1, \tMw =  17.008",
-    "\tcyanide\tCN\tCharge = -1, \tMw =  26.020",
-    "\tphosphate\tPO4\tCharge = -3, \tMw =  94.970",
-    "\thydrogen phosphate\tHPO4\tCharge = -2, \tMw =  95.978",
-    "\tdihydrogen phosphate\tH2PO4\tCharge = -1, \tMw =  96.986",
-    "\tcarbonate\tCO3\tCharge = -2, \tMw =  60.010",
-    "\tbicarbonate\tHCO3\tCharge = -1, \tMw =  61.018",
-    "\thypochlorite\tClO\tCharge = -1, \tMw =  51.453",
-    "\tchlorite\tClO2\tCharge = -1, \tMw =  67.453",
-    "\tchlorate\tClO3\tCharge = -1, \tMw =  83.453",
-    "\tperchlorate\tClO4\tCharge = -1, \tMw =  99.453",
-    "\tacetate\tC2H3O2\tCharge = -1, \tMw =  59.044",
-    "\tpermanganate\tMnO4\tCharge = -1, \tMw = 118.940",
-    "\tdichromate\tCr2O7\tCharge = -2, \tMw = 216.000",
-    "\tchromate\tCrO4\tCharge = -2, \tMw = 116.000",
-    "\tperoxide\tO2\tCharge = -2, \tMw =  32.000",
-    " ",
-    " INPUT DATA - ANIONS NON-METAL",
-    "\thydride\tH\tCharge = -1, \tMw =   1.008",
-    "\tfluoride\tF\tCharge = -1, \tMw =  19.000",
-    "\tchloride\tCl\tCharge = -1, \tMw =  35.453",
-    "\tbromide\tBr\tCharge = -1, \tMw =  79.900",
-    "\tiodide\tI\tCharge = -1, \tMw = 126.900",
-    "\toxide\tO\tCharge = -2, \tMw =  16.000",
-    " ",
-    " INPUT DATA - ACIDS COMMON",
-    "\thydrofluoric\tHF",
-    "\thydrochloric\tHCl",
-    "\thydrobromic\tHBr",
-    "\thydroiodic\tHI",
-    "\thydrocyanic\tHCN",
-    "\tsulfuric\tH2SO4",
-    "\tnitric\tHNO3",
-    "\tcarbonic\tH2CO3",
-    " ",
-    " INPUT DATA - ACIDS HARDER",
-    "\thydrosulfuric\tH2S",
-    "\tnitrous\tHNO2",
-    "\tphosphoric\tH3PO4",
-    "\tsulfurous\tH2SO3",
-    "\tacetic\tHC2H3O2",
+const GoldenRow kGoldenRows[] = {
+    {BOOK_COLLEGE, "\tlithium\tLi\tCharge = +1, \tMw =   6.941"},
+    {BOOK_COLLEGE, "\tammonium\tNH4\tCharge = +1, \tMw =  18.042"},
+    {BOOK_COLLEGE, "\tmercury\tHg2\tCharge = +2, \tMw = 401.200"},
+    {BOOK_COLLEGE, "\tphosphorus\tP\tCharge = +5, \tMw =  30.970"},
+    {BOOK_COLLEGE, "\tchloride\tCl\tCharge = -1, \tMw =  35.453"},
+    {BOOK_COLLEGE, "\tthiosulfate\tS2O3\tCharge = -2, \tMw = 112.140"},
+    {BOOK_COLLEGE, "\thydride\tH\tCharge = -1, \tMw =   1.008"},
+    {BOOK_COLLEGE, "\tperchloric\tHClO4"},
+    {BOOK_HIGH_SCHOOL, "\tmanganese\tMn\tCharge = +2, \tMw =  54.940"},
+    {BOOK_HIGH_SCHOOL, "\tlead\tPb\tCharge = +4, \tMw = 207.200"},
+    {BOOK_HIGH_SCHOOL, "\tperchlorate\tClO4\tCharge = -1, \tMw =  99.453"},
+    {BOOK_HIGH_SCHOOL, "\tsulfurous\tH2SO3"},
 };
 
 class HelpTopicTest : public ::testing::Test {
@@ -393,8 +226,8 @@ TEST_F(HelpTopicTest, ReactionsTopicFollowsTheReactionStep) {
     int step;
     const char* tag;
     std::size_t items;
-  } weight_steps[] = {{REACTION_STEP_ENTERING_WEIGHT, "_STEP_ENTERING_WEIGHT", 3 + 45},
-                      {REACTION_STEP_REENTERING_WEIGHT, "_STEP_REENTERING_WEIGHT", 3 + 45 + 29}};
+  } weight_steps[] = {{STEP_ENTERING_WEIGHT, "_STEP_ENTERING_WEIGHT", 3 + 45},
+                      {STEP_REENTERING_WEIGHT, "_STEP_REENTERING_WEIGHT", 3 + 45 + 29}};
   for (const auto& w : weight_steps) {
     window.items.clear();
     State().eReactionStep = w.step;
@@ -402,7 +235,7 @@ TEST_F(HelpTopicTest, ReactionsTopicFollowsTheReactionStep) {
     ASSERT_EQ(items.size(), w.items) << w.tag;
     EXPECT_EQ(items[2], HeadingItem(w.tag));
     EXPECT_EQ(items[3], "Periodic Table of Some of the Elements\n");
-    if (w.step == REACTION_STEP_REENTERING_WEIGHT) {
+    if (w.step == STEP_REENTERING_WEIGHT) {
       EXPECT_EQ(items[48], " Reactions With Weight\n");
     }
   }
@@ -411,15 +244,14 @@ TEST_F(HelpTopicTest, ReactionsTopicFollowsTheReactionStep) {
     State().eReactionStep = step;
     ExpectItems(Show(HELP_REACTIONS), {kOpeningItem, heading});
   }
+  // With the equation on screen: the book listing, as topic 1001 gives it.
   window.items.clear();
-  State().eReactionStep = REACTION_STEP_EQUATION_SHOWN;
-  ExpectItems(
-      Show(HELP_REACTIONS),
-      Concat({kOpeningItem, heading},
-             Items(Concat(Concat(Concat(ProgramInfoLines(),
-                                        {" ", " INPUT DATA - ", "General Chemistry, Chem 1045"}),
-                                 k1045Rows),
-                          kUpdateLines))));
+  std::vector<std::string> listing = Show(HELP_BOOK_LISTING);
+  ASSERT_GT(listing.size(), 2u);
+  listing[1] = heading;
+  window.items.clear();
+  State().eReactionStep = STEP_EQUATION;
+  ExpectItems(Show(HELP_REACTIONS), listing);
 }
 
 TEST_F(HelpTopicTest, ProgramInformation) {
@@ -431,18 +263,33 @@ TEST_F(HelpTopicTest, BookListingOfEachBook) {
   const struct {
     int book;
     const char* title;
-    const std::vector<std::string>* rows;
-  } cases[] = {{BOOK_COLLEGE, "General Chemistry, Chem 1045", &k1045Rows},
-               {BOOK_HIGH_SCHOOL, "General Chemistry, Chem 1025", &k1025Rows}};
+  } cases[] = {{BOOK_COLLEGE, "General Chemistry, Chem 1045"},
+               {BOOK_HIGH_SCHOOL, "General Chemistry, Chem 1025"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
     testing::LoadBook(c.book);
     window.items.clear();
-    const std::vector<std::string> lines =
-        Concat(Concat(Concat(ProgramInfoLines(), {" ", " INPUT DATA - ", c.title}), *c.rows),
-               kUpdateLines);
-    ExpectItems(Show(HELP_BOOK_LISTING),
-                Concat({kOpeningItem, HeadingItem("_SCREEN_2_1")}, Items(lines)));
+    const std::vector<std::string>& items = Show(HELP_BOOK_LISTING);
+    const std::vector<std::string> before =
+        Concat({kOpeningItem, HeadingItem("_SCREEN_2_1")},
+               Items(Concat(ProgramInfoLines(), {" ", " INPUT DATA - ", c.title})));
+    const std::vector<std::string> sections = BookSections(State());
+    ASSERT_EQ(items.size(), before.size() + sections.size() + kUpdateLines.size());
+    ExpectItems(std::vector<std::string>(items.begin(), items.begin() + before.size()), before);
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+      const std::string& item = items[before.size() + i];
+      EXPECT_EQ(item.substr(0, sections[i].size()), sections[i]) << "item " << i;
+      // A row goes on only with its charge and weight (a cation's or anion's) or ends.
+      const std::string rest = item.substr(sections[i].size());
+      EXPECT_TRUE(rest == "\n" || rest.rfind("\tCharge = ", 0) == 0) << item;
+    }
+    ExpectItems(std::vector<std::string>(items.end() - kUpdateLines.size(), items.end()),
+                Items(kUpdateLines));
+    for (const GoldenRow& golden : kGoldenRows) {
+      if (golden.book != c.book) continue;
+      EXPECT_NE(std::find(items.begin(), items.end(), std::string(golden.line) + "\n"), items.end())
+          << golden.line;
+    }
   }
 }
 

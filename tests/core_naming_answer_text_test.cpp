@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/program_state.h"
+#include "engine/run_start.h"
 #include "naming/answer_text.h"
 
 namespace valtoria {

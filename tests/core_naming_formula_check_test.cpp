@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Valtoria team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Judging a typed formula: the verdict, the cation and anion remarks and their colours.
+// Judging a typed formula: the verdict, the cation and anion remarks and whether each reports a
+// fault.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -20,8 +21,8 @@
 namespace valtoria {
 namespace {
 
-constexpr ColorRef kBlack = COLOR_BLACK;
-constexpr ColorRef kRed = COLOR_FAULT_RED;
+constexpr TextRole kNormal = TextRole::kNormal;
+constexpr TextRole kFault = TextRole::kFault;
 
 const char kCorrect[] = "CORRECT ANSWER";
 const char kAlmost[] = "ALMOST Correct ANSWER, Extra Blanks";
@@ -78,13 +79,13 @@ Verdict JudgeFormula(const Compound& c, const std::string& typed, int book = BOO
 
 struct Line {
   const char* text = nullptr;  // nullptr: the line is not written
-  ColorRef color = kBlack;
+  TextRole role = kNormal;
 };
 Line Black(const char* text) {
-  return {text, kBlack};
+  return {text, kNormal};
 }
 Line Red(const char* text) {
-  return {text, kRed};
+  return {text, kFault};
 }
 
 struct Row {
@@ -110,7 +111,7 @@ void ExpectLine(const Verdict& v, int line, const Line& expected) {
   }
   ASSERT_NE(got, nullptr) << "line " << line;
   EXPECT_EQ(got->text, expected.text) << "line " << line;
-  EXPECT_EQ(got->color, expected.color) << "line " << line << ": " << got->text;
+  EXPECT_EQ(got->role, expected.role) << "line " << line << ": " << got->text;
 }
 
 class FormulaCheckTest : public ::testing::TestWithParam<Row> {
@@ -461,12 +462,12 @@ void ExpectWellFormed(const Verdict& v, const std::string& where) {
   const MessageLine* line3 = v.Line(3);
   // A name typed for the formula is told so on line 2 alone.
   if (line2 != nullptr && line2->text == kNameTyped) {
-    EXPECT_EQ(line2->color, kRed) << where;
+    EXPECT_EQ(line2->role, kFault) << where;
     EXPECT_EQ(line3, nullptr) << where;
     return;
   }
   ASSERT_TRUE(line2 != nullptr && line3 != nullptr) << where;
-  EXPECT_TRUE(line2->color == kRed || line3->color == kRed)
+  EXPECT_TRUE(line2->role == kFault || line3->role == kFault)
       << where << ": a wrong answer with only right remarks: " << line2->text << " /"
       << line3->text;
   for (const MessageLine* m : {line2, line3}) {
@@ -490,14 +491,14 @@ TEST_P(FormulaSweepTest, OwnFormulaBlanksAndCase) {
     Verdict v = JudgeFormula(c, formula, GetParam());
     EXPECT_TRUE(v.accepted);
     ASSERT_EQ(v.lines.size(), 1u);
-    EXPECT_EQ(v.lines[0], (MessageLine{1, kCorrect, kBlack}));
+    EXPECT_EQ(v.lines[0], (MessageLine{1, kCorrect, kNormal}));
 
     EXPECT_EQ(JudgeFormula(c, "  " + formula, GetParam()).lines[0].text, kCorrect);
     for (const std::string& spread : {WithBlankBetweenEach(formula), formula + "\n"}) {
       v = JudgeFormula(c, spread, GetParam());
       EXPECT_TRUE(v.accepted) << spread;
       ASSERT_EQ(v.lines.size(), 1u);
-      EXPECT_EQ(v.lines[0], (MessageLine{1, kAlmost, kRed})) << spread;
+      EXPECT_EQ(v.lines[0], (MessageLine{1, kAlmost, kFault})) << spread;
     }
 
     // Case is never forgiven: both halves are red and say so.
@@ -512,12 +513,12 @@ TEST_P(FormulaSweepTest, OwnFormulaBlanksAndCase) {
     const std::string swapped = CaseSwapped(formula);
     v = JudgeFormula(c, swapped, GetParam());
     ASSERT_TRUE(v.Line(2) != nullptr && v.Line(3) != nullptr);
-    EXPECT_EQ(v.Line(2)->color, kRed) << v.Line(2)->text;
+    EXPECT_EQ(v.Line(2)->role, kFault) << v.Line(2)->text;
     EXPECT_NE(v.Line(2)->text.find("Case"), std::string::npos) << v.Line(2)->text;
     const std::string& anion =
         c.eNameType == NAME_ACID ? c.sAcidSelected.AnionSymbol : c.csCompleteAnionFormula;
     if (swapped.find(anion) == std::string::npos) {
-      EXPECT_EQ(v.Line(3)->color, kRed) << v.Line(3)->text;
+      EXPECT_EQ(v.Line(3)->role, kFault) << v.Line(3)->text;
       EXPECT_NE(v.Line(3)->text.find("Case"), std::string::npos) << v.Line(3)->text;
     }
     ++compounds;

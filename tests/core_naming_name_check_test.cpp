@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Valtoria team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Judging a typed name: the verdict line, the cation and anion remarks, their colours, and the
-// names that count as right besides the program's own.
+// Judging a typed name: the verdict line, the cation and anion remarks, whether each reports a
+// fault, and the names that count as right besides the program's own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <map>
 #include <optional>
 #include <random>
@@ -17,14 +18,15 @@
 #include "data/program_state.h"
 #include "engine/compound_sweep.h"
 #include "naming/name_check.h"
+#include "naming/name_remarks.h"
 #include "tests/engine_test_support.h"
 #include "tests/recording_platform.h"
 
 namespace valtoria {
 namespace {
 
-constexpr ColorRef kBlack = COLOR_BLACK;
-constexpr ColorRef kRed = COLOR_FAULT_RED;
+constexpr TextRole kNormal = TextRole::kNormal;
+constexpr TextRole kFault = TextRole::kFault;
 constexpr int kCollege = BOOK_COLLEGE;
 constexpr int kHighSchool = BOOK_HIGH_SCHOOL;
 constexpr char kWrong[] = "***** WRONG ANSWER *****";
@@ -32,7 +34,7 @@ constexpr char kFormulaTyped[] = " A NAME is asked: you typed a formula";
 
 struct Line {
   const char* text;
-  ColorRef color;
+  TextRole role;
 };
 constexpr std::optional<Line> kNone = std::nullopt;
 
@@ -69,7 +71,7 @@ void ExpectLine(const Verdict& v, int line, const std::optional<Line>& expected)
   }
   ASSERT_NE(got, nullptr) << "line " << line;
   EXPECT_EQ(got->text, expected->text) << "line " << line;
-  EXPECT_EQ(got->color, expected->color) << "line " << line << ": " << got->text;
+  EXPECT_EQ(got->role, expected->role) << "line " << line << ": " << got->text;
 }
 
 struct Row {
@@ -98,174 +100,176 @@ TEST_P(TypedNameTest, VerdictAndRemarks) {
 
 const Row kRows[] = {
     // The worked example.
-    {"Exact", kCollege, "sodium chloride", "sodium chloride", true, Line{"CORRECT ANSWER", kBlack},
+    {"Exact", kCollege, "sodium chloride", "sodium chloride", true, Line{"CORRECT ANSWER", kNormal},
      kNone, kNone},
     {"WrongCase", kCollege, "sodium chloride", "Sodium Chloride", true,
-     Line{"RIGHT ANSWER: BUT incorrect case, should be: sodium chloride", kRed}, kNone, kNone},
+     Line{"RIGHT ANSWER: BUT incorrect case, should be: sodium chloride", kFault}, kNone, kNone},
     {"MissingBlank", kCollege, "sodium chloride", "sodiumchloride", true,
-     Line{"CORRECT ANSWER, watch extra blanks spaces, should be: sodium chloride", kBlack}, kNone,
+     Line{"CORRECT ANSWER, watch extra blanks spaces, should be: sodium chloride", kNormal}, kNone,
      kNone},
     {"RomanNumeralInTypeI", kCollege, "sodium chloride", "sodium(I) chlorine", false,
-     Line{"***** WRONG ANSWER *****: TYPE I No Roman Numerals", kRed},
-     Line{" Cation is correct", kBlack}, Line{"Anion is NOT correct, Should be: chloride", kRed}},
+     Line{"***** WRONG ANSWER *****: TYPE I No Roman Numerals", kFault},
+     Line{" Cation is correct", kNormal},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
     {"ExtraWord", kCollege, "sodium chloride", "sodium big chloride", false,
-     Line{"***** WRONG ANSWER *****, Extra  is: ' big '", kRed}, Line{" Cation is correct", kBlack},
-     Line{"Anion is correct", kBlack}},
-    {"WrongOrder", kCollege, "sodium chloride", "chloride sodium", false, Line{kWrong, kRed},
-     Line{" Cation is correct, Wrong Case Wrong Place", kRed}, Line{"Anion is correct", kBlack}},
+     Line{"***** WRONG ANSWER *****, Extra  is: ' big '", kFault},
+     Line{" Cation is correct", kNormal}, Line{"Anion is correct", kNormal}},
+    {"WrongOrder", kCollege, "sodium chloride", "chloride sodium", false, Line{kWrong, kFault},
+     Line{" Cation is correct, Wrong Case Wrong Place", kFault}, Line{"Anion is correct", kNormal}},
 
     // Blanks, line breaks and case.
     {"LeadingBlanks", kCollege, "sodium chloride", "   sodium chloride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"TrailingBlank", kCollege, "sodium chloride", "sodium chloride ", true,
-     Line{"CORRECT ANSWER, watch extra blanks spaces, should be: sodium chloride", kBlack}, kNone,
+     Line{"CORRECT ANSWER, watch extra blanks spaces, should be: sodium chloride", kNormal}, kNone,
      kNone},
     {"WrongCaseAndMissingBlank", kCollege, "sodium chloride", "SodiumChloride", true,
-     Line{"WRONG ANSWER: incorrect case, extra blanks, should be: sodium chloride", kRed}, kNone,
+     Line{"WRONG ANSWER: incorrect case, extra blanks, should be: sodium chloride", kFault}, kNone,
      kNone},
     {"ReturnAtTheEnd", kCollege, "sodium chloride", "sodium chloride\n", true,
-     Line{"CORRECT ANSWER, watch extra blanks spaces, should be: sodium chloride", kBlack}, kNone,
+     Line{"CORRECT ANSWER, watch extra blanks spaces, should be: sodium chloride", kNormal}, kNone,
      kNone},
     // A line break, whatever its form, is one blank.
     {"ReturnBetweenTheWords", kCollege, "sodium chloride", "sodium\r\nchloride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"TabIsNotABlank", kCollege, "sodium chloride", "sodium\tchloride", false,
-     Line{"***** WRONG ANSWER *****, Extra  is: '\t'", kRed}, Line{" Cation is correct", kBlack},
-     Line{"Anion is correct", kBlack}},
+     Line{"***** WRONG ANSWER *****, Extra  is: '\t'", kFault}, Line{" Cation is correct", kNormal},
+     Line{"Anion is correct", kNormal}},
     {"CationWrongCaseAtStart", kCollege, "sodium chloride", "Sodium chlorine", false,
-     Line{kWrong, kRed}, Line{" Cation is correct, Wrong Case, Should be: sodium", kRed},
-     Line{"Anion is NOT correct, Should be: chloride", kRed}},
+     Line{kWrong, kFault}, Line{" Cation is correct, Wrong Case, Should be: sodium", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
     {"AnionWrongCase", kCollege, "sodium chloride", "sodium CHLORIDE!", false,
-     Line{"***** WRONG ANSWER *****, Extra  is: ' CHLORIDE!'", kRed},
-     Line{" Cation is correct", kBlack},
-     Line{"Anion is correct, Wrong Case, Should be: chloride", kRed}},
-    {"Empty", kCollege, "sodium chloride", "", false, Line{kWrong, kRed},
-     Line{" Cation is NOT correct, Should be: sodium", kRed},
-     Line{"Anion is NOT correct, Should be: chloride", kRed}},
-    {"BlanksOnly", kCollege, "sodium chloride", "   ", false, Line{kWrong, kRed},
-     Line{" Cation is NOT correct, Should be: sodium", kRed},
-     Line{"Anion is NOT correct, Should be: chloride", kRed}},
+     Line{"***** WRONG ANSWER *****, Extra  is: ' CHLORIDE!'", kFault},
+     Line{" Cation is correct", kNormal},
+     Line{"Anion is correct, Wrong Case, Should be: chloride", kFault}},
+    {"Empty", kCollege, "sodium chloride", "", false, Line{kWrong, kFault},
+     Line{" Cation is NOT correct, Should be: sodium", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
+    {"BlanksOnly", kCollege, "sodium chloride", "   ", false, Line{kWrong, kFault},
+     Line{" Cation is NOT correct, Should be: sodium", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
 
     // Type II: the charge mark.
     {"TypeIIRight", kCollege, "iron (III) chloride", "iron (III) chloride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"TypeIIWithoutMark", kCollege, "iron (III) chloride", "iron chloride", false,
-     Line{kWrong, kRed},
-     Line{" Cation is correct: TYPE II needs Roman Numeral '(III)' for 'Fe' '+3'", kRed},
-     Line{"Anion is correct", kBlack}},
+     Line{kWrong, kFault},
+     Line{" Cation is correct: TYPE II needs Roman Numeral '(III)' for 'Fe' '+3'", kFault},
+     Line{"Anion is correct", kNormal}},
     {"TypeIIWrongMark", kCollege, "iron (III) chloride", "iron (II) chloride", false,
-     Line{"***** WRONG ANSWER *****, Extra  is: ' (II) '", kRed},
-     Line{" Cation is correct: Incorrect Roman Numeral should be '(III)' for 'Fe' '+3'", kRed},
-     Line{"Anion is correct", kBlack}},
+     Line{"***** WRONG ANSWER *****, Extra  is: ' (II) '", kFault},
+     Line{" Cation is correct: Incorrect Roman Numeral should be '(III)' for 'Fe' '+3'", kFault},
+     Line{"Anion is correct", kNormal}},
     {"TypeIILowerCaseMarkIsACaseFault", kCollege, "iron (III) chloride", "iron (iii) chloride",
-     true, Line{"RIGHT ANSWER: BUT incorrect case, should be: iron (III) chloride", kRed}, kNone,
+     true, Line{"RIGHT ANSWER: BUT incorrect case, should be: iron (III) chloride", kFault}, kNone,
      kNone},
     {"TypeIILowerCaseMark", kCollege, "iron (III) chloride", "iron (iii) chlorid", false,
-     Line{kWrong, kRed},
-     Line{" Cation is correct: Incorrect Roman Numeral should be '(III)' for 'Fe' '+3'", kRed},
-     Line{"Anion is NOT correct, Should be: chloride", kRed}},
+     Line{kWrong, kFault},
+     Line{" Cation is correct: Incorrect Roman Numeral should be '(III)' for 'Fe' '+3'", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
     {"TypeIIMarkAfterTheAnion", kCollege, "iron (III) chloride", "iron chloride (III)", false,
-     Line{"***** WRONG ANSWER *****, Wrong Order, should be: iron (III) chloride", kRed},
-     Line{" Cation is correct", kBlack}, Line{"Anion is correct", kBlack}},
+     Line{"***** WRONG ANSWER *****, Wrong Order, should be: iron (III) chloride", kFault},
+     Line{" Cation is correct", kNormal}, Line{"Anion is correct", kNormal}},
     {"DimericMercuryIsI", kCollege, "mercury (I) chloride", "mercury chloride", false,
-     Line{kWrong, kRed},
-     Line{" Cation is correct: TYPE II needs Roman Numeral '(I)' for 'Hg2' '+2'", kRed},
-     Line{"Anion is correct", kBlack}},
+     Line{kWrong, kFault},
+     Line{" Cation is correct: TYPE II needs Roman Numeral '(I)' for 'Hg2' '+2'", kFault},
+     Line{"Anion is correct", kNormal}},
     {"DimericMercuryWrongMark", kHighSchool, "mercury (I) oxide", "mercury (II) oxide", false,
-     Line{"***** WRONG ANSWER *****, Extra  is: ' (II) '", kRed},
-     Line{" Cation is correct: Incorrect Roman Numeral should be '(I)' for 'Hg2' '+2'", kRed},
-     Line{"Anion is correct", kBlack}},
-    {"TypeIIEmpty", kCollege, "iron (III) chloride", "", false, Line{kWrong, kRed},
+     Line{"***** WRONG ANSWER *****, Extra  is: ' (II) '", kFault},
+     Line{" Cation is correct: Incorrect Roman Numeral should be '(I)' for 'Hg2' '+2'", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"TypeIIEmpty", kCollege, "iron (III) chloride", "", false, Line{kWrong, kFault},
      Line{" Cation is NOT correct, Should be: iron: TYPE II needs Roman Numeral '(III)' for 'Fe' "
           "'+3'",
-          kRed},
-     Line{"Anion is NOT correct, Should be: chloride", kRed}},
+          kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
 
     // Type III.
     {"TypeIIIRight", kCollege, "carbon dioxide", "carbon dioxide", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"TypeIIIWithMark", kCollege, "carbon dioxide", "carbon (IV) dioxide", false,
-     Line{"***** WRONG ANSWER *****: TYPE III no Roman Numerals, Extra  is: ' (IV) '", kRed},
-     Line{" Cation is correct", kBlack}, Line{"Anion is correct", kBlack}},
+     Line{"***** WRONG ANSWER *****: TYPE III no Roman Numerals, Extra  is: ' (IV) '", kFault},
+     Line{" Cation is correct", kNormal}, Line{"Anion is correct", kNormal}},
     {"TypeIIIWrongPrefix", kCollege, "dinitrogen trioxide", "nitrogen trioxide", false,
-     Line{kWrong, kRed}, Line{" Cation is NOT correct, Should be: dinitrogen", kRed},
-     Line{"Anion is correct", kBlack}},
+     Line{kWrong, kFault}, Line{" Cation is NOT correct, Should be: dinitrogen", kFault},
+     Line{"Anion is correct", kNormal}},
 
     // Acids.
-    {"AcidRight", kCollege, "sulfuric acid", "sulfuric acid", true, Line{"CORRECT ANSWER", kBlack},
+    {"AcidRight", kCollege, "sulfuric acid", "sulfuric acid", true, Line{"CORRECT ANSWER", kNormal},
      kNone, kNone},
-    {"AcidStemOnly", kCollege, "sulfuric acid", "sulfuric", false, Line{kWrong, kRed},
-     Line{" Cation is correct", kBlack},
-     Line{"Anion is NOT correct, Should be: acid: Name is correct, forgot \"ACID\"", kRed}},
-    {"AcidWrongStem", kCollege, "sulfuric acid", "sulfurous acid", false, Line{kWrong, kRed},
+    {"AcidStemOnly", kCollege, "sulfuric acid", "sulfuric", false, Line{kWrong, kFault},
+     Line{" Cation is correct", kNormal},
+     Line{"Anion is NOT correct, Should be: acid: Name is correct, forgot \"ACID\"", kFault}},
+    {"AcidWrongStem", kCollege, "sulfuric acid", "sulfurous acid", false, Line{kWrong, kFault},
      Line{" Cation is NOT correct, Should be: sulfuric Name is Incorrect, should be: sulfuric acid",
-          kRed},
-     Line{"Anion is correct", kBlack}},
+          kFault},
+     Line{"Anion is correct", kNormal}},
     {"AcidExtra", kCollege, "sulfuric acid", "sulfuric big acid", false,
-     Line{"***** WRONG ANSWER *****,Name & Acid are there, Extra  is: ' big '", kRed},
-     Line{" Cation is correct", kBlack}, Line{"Anion is correct", kBlack}},
-    {"AcidWrongOrder", kCollege, "sulfuric acid", "acid sulfuric", false, Line{kWrong, kRed},
-     Line{" Cation is correct, Wrong Case Wrong Place", kRed}, Line{"Anion is correct", kBlack}},
+     Line{"***** WRONG ANSWER *****,Name & Acid are there, Extra  is: ' big '", kFault},
+     Line{" Cation is correct", kNormal}, Line{"Anion is correct", kNormal}},
+    {"AcidWrongOrder", kCollege, "sulfuric acid", "acid sulfuric", false, Line{kWrong, kFault},
+     Line{" Cation is correct, Wrong Case Wrong Place", kFault}, Line{"Anion is correct", kNormal}},
 
     // The alternative name: accepted alike; a wrong answer is diagnosed by the main name.
     {"AlternativeName", kCollege, "sodium bicarbonate", "sodium hydrogen carbonate", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"AlternativeNameWrongCase", kCollege, "sodium bicarbonate", "Sodium Hydrogen Carbonate", true,
-     Line{"RIGHT ANSWER: BUT incorrect case, should be: sodium hydrogen carbonate", kRed}, kNone,
+     Line{"RIGHT ANSWER: BUT incorrect case, should be: sodium hydrogen carbonate", kFault}, kNone,
      kNone},
     {"AlternativeNameTypeII", kHighSchool, "iron (III) bisulfate", "iron (III) hydrogen sulfate",
-     true, Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     true, Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"AlternativeNameMisspelt", kCollege, "sodium bicarbonate", "sodium hydrogen carbonat", false,
-     Line{kWrong, kRed}, Line{" Cation is correct", kBlack},
-     Line{"Anion is NOT correct, Should be: bicarbonate", kRed}},
+     Line{kWrong, kFault}, Line{" Cation is correct", kNormal},
+     Line{"Anion is NOT correct, Should be: bicarbonate", kFault}},
 
     // A name the program gives the same formula.
     {"TinIIPeroxideForSnO2", kHighSchool, "tin (IV) oxide", "tin (II) peroxide", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"TinIVOxideForSnO2", kHighSchool, "tin (II) peroxide", "Tin (IV) Oxide", true,
-     Line{"RIGHT ANSWER: BUT incorrect case, should be: tin (IV) oxide", kRed}, kNone, kNone},
+     Line{"RIGHT ANSWER: BUT incorrect case, should be: tin (IV) oxide", kFault}, kNone, kNone},
     {"LeadIIPeroxideForPbO2", kHighSchool, "lead (IV) oxide", "lead (II) peroxide", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"PairNameForHCl", kCollege, "hydrochloric acid", "hydrogen monochloride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"AcidNameForHI", kHighSchool, "hydrogen monoiodide", "hydroiodic acid", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"SameFormulaOnlyInItsBook", kCollege, "hydrofluoric acid", "tin (II) peroxide", false,
-     Line{kWrong, kRed},
+     Line{kWrong, kFault},
      Line{" Cation is NOT correct, Should be: hydrofluoric Name is Incorrect, should be: "
           "hydrofluoric acid",
-          kRed},
-     Line{"Anion is NOT correct, Should be: acid", kRed}},
+          kFault},
+     Line{"Anion is NOT correct, Should be: acid", kFault}},
 
     // The vowel of a prefix elided before "oxide"; "di" and "tri" keep theirs.
     {"Monoxide", kCollege, "nitrogen monooxide", "nitrogen monoxide", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"MonoxideWrongCase", kHighSchool, "dihydrogen monooxide", "Dihydrogen Monoxide", true,
-     Line{"RIGHT ANSWER: BUT incorrect case, should be: dihydrogen monoxide", kRed}, kNone, kNone},
+     Line{"RIGHT ANSWER: BUT incorrect case, should be: dihydrogen monoxide", kFault}, kNone,
+     kNone},
     {"Pentoxide", kCollege, "diphosphorus pentaoxide", "diphosphorus pentoxide", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"OwnFormStillRight", kCollege, "diphosphorus pentaoxide", "diphosphorus pentaoxide", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
-    {"DioxideKeepsItsI", kCollege, "carbon dioxide", "carbon doxide", false, Line{kWrong, kRed},
-     Line{" Cation is correct", kBlack}, Line{"Anion is NOT correct, Should be: dioxide", kRed}},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"DioxideKeepsItsI", kCollege, "carbon dioxide", "carbon doxide", false, Line{kWrong, kFault},
+     Line{" Cation is correct", kNormal}, Line{"Anion is NOT correct, Should be: dioxide", kFault}},
     {"ElidedAnionWithWrongCation", kCollege, "diphosphorus pentaoxide", "phosphorus pentoxide",
-     false, Line{kWrong, kRed}, Line{" Cation is NOT correct, Should be: diphosphorus", kRed},
-     Line{"Anion is correct", kBlack}},
+     false, Line{kWrong, kFault}, Line{" Cation is NOT correct, Should be: diphosphorus", kFault},
+     Line{"Anion is correct", kNormal}},
 
     // Names the books now spell right.
     {"PhosphoricAcid", kHighSchool, "phosphoric acid", "phosphoric acid", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"SulfurousAcid", kHighSchool, "sulfurous acid", "sulfurous acid", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"IodinePentafluoride", kCollege, "iodine pentafluoride", "iodine pentafluoride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"SiliconTetrahydride", kCollege, "silicon tetrahydride", "silicon tetrahydride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"Manganese", kHighSchool, "manganese chloride", "manganese chloride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"OldMisspellingIsWrong", kHighSchool, "phosphoric acid", "phosphoric scid", false,
-     Line{kWrong, kRed}, Line{" Cation is correct", kBlack},
-     Line{"Anion is NOT correct, Should be: acid: Name is correct, forgot \"ACID\"", kRed}},
+     Line{kWrong, kFault}, Line{" Cation is correct", kNormal},
+     Line{"Anion is NOT correct, Should be: acid: Name is correct, forgot \"ACID\"", kFault}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, TypedNameTest, ::testing::ValuesIn(kRows),
@@ -282,96 +286,97 @@ std::string RowLabel(const ::testing::TestParamInfo<Row>& info) {
 const Row kAcceptedFormRows[] = {
     // The hydrogen halides without prefixes, and the hydrides' own names.
     {"HydrogenFluoride", kCollege, "hydrogen monofluoride", "hydrogen fluoride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"HydrogenChlorideWrongCase", kCollege, "hydrogen monochloride", "Hydrogen Chloride", true,
-     Line{"RIGHT ANSWER: BUT incorrect case, should be: hydrogen chloride", kRed}, kNone, kNone},
+     Line{"RIGHT ANSWER: BUT incorrect case, should be: hydrogen chloride", kFault}, kNone, kNone},
     {"HydrogenBromideWithoutBlank", kHighSchool, "hydrogen monobromide", "hydrogenbromide", true,
-     Line{"CORRECT ANSWER, watch extra blanks spaces, should be: hydrogen bromide", kBlack}, kNone,
+     Line{"CORRECT ANSWER, watch extra blanks spaces, should be: hydrogen bromide", kNormal}, kNone,
      kNone},
     {"HydrogenIodideCaseAndBlank", kCollege, "hydrogen monoiodide", "HydrogenIodide", true,
-     Line{"WRONG ANSWER: incorrect case, extra blanks, should be: hydrogen iodide", kRed}, kNone,
+     Line{"WRONG ANSWER: incorrect case, extra blanks, should be: hydrogen iodide", kFault}, kNone,
      kNone},
     {"HydrogenChlorideForTheAcid", kCollege, "hydrochloric acid", "hydrogen chloride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
-    {"Water", kCollege, "dihydrogen monooxide", "water", true, Line{"CORRECT ANSWER", kBlack},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"Water", kCollege, "dihydrogen monooxide", "water", true, Line{"CORRECT ANSWER", kNormal},
      kNone, kNone},
     {"Ammonia", kHighSchool, "nitrogen trihydride", "Ammonia", true,
-     Line{"RIGHT ANSWER: BUT incorrect case, should be: ammonia", kRed}, kNone, kNone},
-    {"Methane", kCollege, "carbon tetrahydride", "methane", true, Line{"CORRECT ANSWER", kBlack},
+     Line{"RIGHT ANSWER: BUT incorrect case, should be: ammonia", kFault}, kNone, kNone},
+    {"Methane", kCollege, "carbon tetrahydride", "methane", true, Line{"CORRECT ANSWER", kNormal},
      kNone, kNone},
-    {"Silane", kHighSchool, "silicon tetrahydride", "silane", true, Line{"CORRECT ANSWER", kBlack},
+    {"Silane", kHighSchool, "silicon tetrahydride", "silane", true, Line{"CORRECT ANSWER", kNormal},
      kNone, kNone},
-    {"Arsine", kCollege, "arsenic trihydride", "arsine", true, Line{"CORRECT ANSWER", kBlack},
+    {"Arsine", kCollege, "arsenic trihydride", "arsine", true, Line{"CORRECT ANSWER", kNormal},
      kNone, kNone},
-    {"AmmoniaOnlyForNH3", kCollege, "nitrogen dihydride", "ammonia", false, Line{kWrong, kRed},
-     Line{" Cation is NOT correct, Should be: nitrogen", kRed},
-     Line{"Anion is NOT correct, Should be: dihydride", kRed}},
+    {"AmmoniaOnlyForNH3", kCollege, "nitrogen dihydride", "ammonia", false, Line{kWrong, kFault},
+     Line{" Cation is NOT correct, Should be: nitrogen", kFault},
+     Line{"Anion is NOT correct, Should be: dihydride", kFault}},
     {"HydrogenHalideAnionPart", kCollege, "hydrogen monochloride", "hydrogen chloride!", false,
-     Line{"***** WRONG ANSWER *****, Extra  is: ' !'", kRed}, Line{" Cation is correct", kBlack},
-     Line{"Anion is correct", kBlack}},
+     Line{"***** WRONG ANSWER *****, Extra  is: ' !'", kFault}, Line{" Cation is correct", kNormal},
+     Line{"Anion is correct", kNormal}},
 
     // The Stock numeral of a harder cation with more than one common charge.
     {"ChromiumIII", kCollege, "chromium nitrate", "chromium (III) nitrate", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"CobaltII", kCollege, "cobalt chloride", "cobalt (II) chloride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"ManganeseIICollege", kCollege, "manganese sulfate", "manganese (II) sulfate", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"NickelIIWrongCase", kCollege, "nickel nitrate", "Nickel (II) Nitrate", true,
-     Line{"RIGHT ANSWER: BUT incorrect case, should be: nickel (II) nitrate", kRed}, kNone, kNone},
+     Line{"RIGHT ANSWER: BUT incorrect case, should be: nickel (II) nitrate", kFault}, kNone,
+     kNone},
     {"ManganeseIIHighSchool", kHighSchool, "manganese chloride", "manganese (II) chloride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"StockAlternativeName", kCollege, "chromium bicarbonate", "chromium (III) hydrogen carbonate",
-     true, Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     true, Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"StockWrongNumeral", kCollege, "chromium nitrate", "chromium (II) nitrate", false,
-     Line{"***** WRONG ANSWER *****, Extra  is: ' (II) '", kRed},
-     Line{" Cation is correct: Incorrect Roman Numeral should be '(III)' for 'Cr' '+3'", kRed},
-     Line{"Anion is correct", kBlack}},
+     Line{"***** WRONG ANSWER *****, Extra  is: ' (II) '", kFault},
+     Line{" Cation is correct: Incorrect Roman Numeral should be '(III)' for 'Cr' '+3'", kFault},
+     Line{"Anion is correct", kNormal}},
     {"StockNumeralIsNoFault", kCollege, "chromium nitrate", "chromium (III) nitrat", false,
-     Line{kWrong, kRed}, Line{" Cation is correct", kBlack},
-     Line{"Anion is NOT correct, Should be: nitrate", kRed}},
+     Line{kWrong, kFault}, Line{" Cation is correct", kNormal},
+     Line{"Anion is NOT correct, Should be: nitrate", kFault}},
     {"NoStockForOneCharge", kHighSchool, "zinc chloride", "zinc (II) chloride", false,
-     Line{"***** WRONG ANSWER *****: TYPE I No Roman Numerals, Extra  is: ' (II) '", kRed},
-     Line{" Cation is correct", kBlack}, Line{"Anion is correct", kBlack}},
+     Line{"***** WRONG ANSWER *****: TYPE I No Roman Numerals, Extra  is: ' (II) '", kFault},
+     Line{" Cation is correct", kNormal}, Line{"Anion is correct", kNormal}},
 
     // International spellings, alone or mixed with the US ones.
     {"Aluminium", kCollege, "aluminum chloride", "aluminium chloride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"Caesium", kHighSchool, "cesium fluoride", "caesium fluoride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"Sulphate", kCollege, "sodium sulfate", "sodium sulphate", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"Sulphite", kHighSchool, "sodium sulfite", "sodium sulphite", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"Sulphide", kHighSchool, "sodium sulfide", "sodium sulphide", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"Sulphur", kCollege, "sulfur hexafluoride", "sulphur hexafluoride", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
-    {"Sulphuric", kCollege, "sulfuric acid", "sulphuric acid", true, Line{"CORRECT ANSWER", kBlack},
-     kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"Sulphuric", kCollege, "sulfuric acid", "sulphuric acid", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"Sulphurous", kHighSchool, "sulfurous acid", "sulphurous acid", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"Hydrosulphuric", kCollege, "hydrosulfuric acid", "hydrosulphuric acid", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"AluminiumSulfate", kCollege, "aluminum sulfate", "aluminium sulfate", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"AluminumSulphate", kHighSchool, "aluminum sulfate", "aluminum sulphate", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"AluminiumSulphateWrongCase", kCollege, "aluminum sulfate", "Aluminium Sulphate", true,
-     Line{"RIGHT ANSWER: BUT incorrect case, should be: aluminium sulphate", kRed}, kNone, kNone},
+     Line{"RIGHT ANSWER: BUT incorrect case, should be: aluminium sulphate", kFault}, kNone, kNone},
     {"SulphateInTheAlternativeName", kHighSchool, "sodium bisulfate", "sodium hydrogen sulphate",
-     true, Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     true, Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"SulphateInTheStockForm", kCollege, "chromium sulfate", "chromium (III) sulphate", true,
-     Line{"CORRECT ANSWER", kBlack}, kNone, kNone},
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"AluminiumAsTheCationPart", kCollege, "aluminum chloride", "aluminium chlorid", false,
-     Line{kWrong, kRed}, Line{" Cation is correct", kBlack},
-     Line{"Anion is NOT correct, Should be: chloride", kRed}},
+     Line{kWrong, kFault}, Line{" Cation is correct", kNormal},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
     {"SulphateAsTheAnionPart", kCollege, "sodium sulfate", "sodium sulphate x", false,
-     Line{"***** WRONG ANSWER *****, Extra  is: '  x'", kRed}, Line{" Cation is correct", kBlack},
-     Line{"Anion is correct", kBlack}},
-    {"SulphuricAsTheStem", kCollege, "sulfuric acid", "sulphuric acd", false, Line{kWrong, kRed},
-     Line{" Cation is correct", kBlack},
-     Line{"Anion is NOT correct, Should be: acid: Name is correct, forgot \"ACID\"", kRed}},
+     Line{"***** WRONG ANSWER *****, Extra  is: '  x'", kFault},
+     Line{" Cation is correct", kNormal}, Line{"Anion is correct", kNormal}},
+    {"SulphuricAsTheStem", kCollege, "sulfuric acid", "sulphuric acd", false, Line{kWrong, kFault},
+     Line{" Cation is correct", kNormal},
+     Line{"Anion is NOT correct, Should be: acid: Name is correct, forgot \"ACID\"", kFault}},
 };
 
 INSTANTIATE_TEST_SUITE_P(AcceptedForms, TypedNameTest, ::testing::ValuesIn(kAcceptedFormRows),
@@ -380,165 +385,169 @@ INSTANTIATE_TEST_SUITE_P(AcceptedForms, TypedNameTest, ::testing::ValuesIn(kAcce
 // A classical -ous/-ic name is told as such on the cation line, with the Stock name this course
 // writes, whether or not it names the compound's charge.
 const Row kClassicalRows[] = {
-    {"FerrousRight", kCollege, "iron (II) chloride", "ferrous chloride", false, Line{kWrong, kRed},
-     Line{" Cation 'ferrous' is the classical name: this course writes iron (II)", kRed},
-     Line{"Anion is correct", kBlack}},
-    {"FerrousWrong", kCollege, "iron (III) chloride", "ferrous chloride", false, Line{kWrong, kRed},
+    {"FerrousRight", kCollege, "iron (II) chloride", "ferrous chloride", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'ferrous' is the classical name: this course writes iron (II)", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"FerrousWrong", kCollege, "iron (III) chloride", "ferrous chloride", false,
+     Line{kWrong, kFault},
      Line{" Cation 'ferrous' is the classical name of iron (II), wrong charge: write iron (III)",
-          kRed},
-     Line{"Anion is correct", kBlack}},
-    {"FerricRight", kHighSchool, "iron (III) oxide", "Ferric oxide", false, Line{kWrong, kRed},
-     Line{" Cation 'ferric' is the classical name: this course writes iron (III)", kRed},
-     Line{"Anion is correct", kBlack}},
-    {"FerricWrong", kCollege, "iron (II) sulfate", "ferric sulfate", false, Line{kWrong, kRed},
+          kFault},
+     Line{"Anion is correct", kNormal}},
+    {"FerricRight", kHighSchool, "iron (III) oxide", "Ferric oxide", false, Line{kWrong, kFault},
+     Line{" Cation 'ferric' is the classical name: this course writes iron (III)", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"FerricWrong", kCollege, "iron (II) sulfate", "ferric sulfate", false, Line{kWrong, kFault},
      Line{" Cation 'ferric' is the classical name of iron (III), wrong charge: write iron (II)",
-          kRed},
-     Line{"Anion is correct", kBlack}},
-    {"CuprousRight", kHighSchool, "copper (I) oxide", "cuprous oxide", false, Line{kWrong, kRed},
-     Line{" Cation 'cuprous' is the classical name: this course writes copper (I)", kRed},
-     Line{"Anion is correct", kBlack}},
-    {"CuprousWrong", kHighSchool, "copper (II) oxide", "cuprous oxide", false, Line{kWrong, kRed},
+          kFault},
+     Line{"Anion is correct", kNormal}},
+    {"CuprousRight", kHighSchool, "copper (I) oxide", "cuprous oxide", false, Line{kWrong, kFault},
+     Line{" Cation 'cuprous' is the classical name: this course writes copper (I)", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"CuprousWrong", kHighSchool, "copper (II) oxide", "cuprous oxide", false, Line{kWrong, kFault},
      Line{" Cation 'cuprous' is the classical name of copper (I), wrong charge: write copper (II)",
-          kRed},
-     Line{"Anion is correct", kBlack}},
-    {"CupricRight", kCollege, "copper (II) sulfate", "cupric sulfate", false, Line{kWrong, kRed},
-     Line{" Cation 'cupric' is the classical name: this course writes copper (II)", kRed},
-     Line{"Anion is correct", kBlack}},
-    {"CupricWrong", kHighSchool, "copper (I) oxide", "cupric oxide", false, Line{kWrong, kRed},
+          kFault},
+     Line{"Anion is correct", kNormal}},
+    {"CupricRight", kCollege, "copper (II) sulfate", "cupric sulfate", false, Line{kWrong, kFault},
+     Line{" Cation 'cupric' is the classical name: this course writes copper (II)", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"CupricWrong", kHighSchool, "copper (I) oxide", "cupric oxide", false, Line{kWrong, kFault},
      Line{" Cation 'cupric' is the classical name of copper (II), wrong charge: write copper (I)",
-          kRed},
-     Line{"Anion is correct", kBlack}},
+          kFault},
+     Line{"Anion is correct", kNormal}},
     {"StannousRight", kHighSchool, "tin (II) fluoride", "stannous fluoride", false,
-     Line{kWrong, kRed},
-     Line{" Cation 'stannous' is the classical name: this course writes tin (II)", kRed},
-     Line{"Anion is correct", kBlack}},
+     Line{kWrong, kFault},
+     Line{" Cation 'stannous' is the classical name: this course writes tin (II)", kFault},
+     Line{"Anion is correct", kNormal}},
     {"StannousWrong", kHighSchool, "tin (IV) fluoride", "stannous fluoride", false,
-     Line{kWrong, kRed},
+     Line{kWrong, kFault},
      Line{" Cation 'stannous' is the classical name of tin (II), wrong charge: write tin (IV)",
-          kRed},
-     Line{"Anion is correct", kBlack}},
+          kFault},
+     Line{"Anion is correct", kNormal}},
     {"StannicRight", kHighSchool, "tin (IV) fluoride", "stannic fluoride", false,
-     Line{kWrong, kRed},
-     Line{" Cation 'stannic' is the classical name: this course writes tin (IV)", kRed},
-     Line{"Anion is correct", kBlack}},
+     Line{kWrong, kFault},
+     Line{" Cation 'stannic' is the classical name: this course writes tin (IV)", kFault},
+     Line{"Anion is correct", kNormal}},
     {"StannicWrong", kHighSchool, "tin (II) fluoride", "stannic fluoride", false,
-     Line{kWrong, kRed},
+     Line{kWrong, kFault},
      Line{" Cation 'stannic' is the classical name of tin (IV), wrong charge: write tin (II)",
-          kRed},
-     Line{"Anion is correct", kBlack}},
+          kFault},
+     Line{"Anion is correct", kNormal}},
     {"PlumbousRight", kHighSchool, "lead (II) nitrate", "plumbous nitrate", false,
-     Line{kWrong, kRed},
-     Line{" Cation 'plumbous' is the classical name: this course writes lead (II)", kRed},
-     Line{"Anion is correct", kBlack}},
+     Line{kWrong, kFault},
+     Line{" Cation 'plumbous' is the classical name: this course writes lead (II)", kFault},
+     Line{"Anion is correct", kNormal}},
     {"PlumbousWrong", kHighSchool, "lead (IV) nitrate", "plumbous nitrate", false,
-     Line{kWrong, kRed},
+     Line{kWrong, kFault},
      Line{" Cation 'plumbous' is the classical name of lead (II), wrong charge: write lead (IV)",
-          kRed},
-     Line{"Anion is correct", kBlack}},
-    {"PlumbicRight", kHighSchool, "lead (IV) nitrate", "plumbic nitrate", false, Line{kWrong, kRed},
-     Line{" Cation 'plumbic' is the classical name: this course writes lead (IV)", kRed},
-     Line{"Anion is correct", kBlack}},
-    {"PlumbicWrong", kHighSchool, "lead (II) nitrate", "plumbic nitrate", false, Line{kWrong, kRed},
+          kFault},
+     Line{"Anion is correct", kNormal}},
+    {"PlumbicRight", kHighSchool, "lead (IV) nitrate", "plumbic nitrate", false,
+     Line{kWrong, kFault},
+     Line{" Cation 'plumbic' is the classical name: this course writes lead (IV)", kFault},
+     Line{"Anion is correct", kNormal}},
+    {"PlumbicWrong", kHighSchool, "lead (II) nitrate", "plumbic nitrate", false,
+     Line{kWrong, kFault},
      Line{" Cation 'plumbic' is the classical name of lead (IV), wrong charge: write lead (II)",
-          kRed},
-     Line{"Anion is correct", kBlack}},
+          kFault},
+     Line{"Anion is correct", kNormal}},
     {"MercurousRight", kCollege, "mercury (I) chloride", "mercurous chloride", false,
-     Line{kWrong, kRed},
-     Line{" Cation 'mercurous' is the classical name: this course writes mercury (I)", kRed},
-     Line{"Anion is correct", kBlack}},
+     Line{kWrong, kFault},
+     Line{" Cation 'mercurous' is the classical name: this course writes mercury (I)", kFault},
+     Line{"Anion is correct", kNormal}},
     {"MercurousWrong", kCollege, "mercury (II) chloride", "mercurous chloride", false,
-     Line{kWrong, kRed},
+     Line{kWrong, kFault},
      Line{" Cation 'mercurous' is the classical name of mercury (I), wrong charge: write mercury "
           "(II)",
-          kRed},
-     Line{"Anion is correct", kBlack}},
+          kFault},
+     Line{"Anion is correct", kNormal}},
     {"MercuricRight", kHighSchool, "mercury (II) chloride", "mercuric chloride", false,
-     Line{kWrong, kRed},
-     Line{" Cation 'mercuric' is the classical name: this course writes mercury (II)", kRed},
-     Line{"Anion is correct", kBlack}},
+     Line{kWrong, kFault},
+     Line{" Cation 'mercuric' is the classical name: this course writes mercury (II)", kFault},
+     Line{"Anion is correct", kNormal}},
     {"MercuricWrong", kCollege, "mercury (I) chloride", "mercuric chloride", false,
-     Line{kWrong, kRed},
+     Line{kWrong, kFault},
      Line{" Cation 'mercuric' is the classical name of mercury (II), wrong charge: write mercury "
           "(I)",
-          kRed},
-     Line{"Anion is correct", kBlack}},
+          kFault},
+     Line{"Anion is correct", kNormal}},
     // Cobalt is a harder cation of one charge in the college book, a multi-charge one in the
     // high-school book.
     {"CobaltousRightCollege", kCollege, "cobalt nitrate", "cobaltous nitrate", false,
-     Line{kWrong, kRed},
-     Line{" Cation 'cobaltous' is the classical name: this course writes cobalt (II)", kRed},
-     Line{"Anion is correct", kBlack}},
+     Line{kWrong, kFault},
+     Line{" Cation 'cobaltous' is the classical name: this course writes cobalt (II)", kFault},
+     Line{"Anion is correct", kNormal}},
     {"CobalticWrongCollege", kCollege, "cobalt nitrate", "Cobaltic nitrate", false,
-     Line{kWrong, kRed},
+     Line{kWrong, kFault},
      Line{" Cation 'cobaltic' is the classical name of cobalt (III), wrong charge: write cobalt "
           "(II)",
-          kRed},
-     Line{"Anion is correct", kBlack}},
+          kFault},
+     Line{"Anion is correct", kNormal}},
     {"CobalticRight", kHighSchool, "cobalt (III) chloride", "cobaltic chloride", false,
-     Line{kWrong, kRed},
-     Line{" Cation 'cobaltic' is the classical name: this course writes cobalt (III)", kRed},
-     Line{"Anion is correct", kBlack}},
+     Line{kWrong, kFault},
+     Line{" Cation 'cobaltic' is the classical name: this course writes cobalt (III)", kFault},
+     Line{"Anion is correct", kNormal}},
     {"CobaltousWrong", kHighSchool, "cobalt (III) chloride", "cobaltous chloride", false,
-     Line{kWrong, kRed},
+     Line{kWrong, kFault},
      Line{" Cation 'cobaltous' is the classical name of cobalt (II), wrong charge: write cobalt "
           "(III)",
-          kRed},
-     Line{"Anion is correct", kBlack}},
+          kFault},
+     Line{"Anion is correct", kNormal}},
     {"ClassicalWithAWrongAnion", kCollege, "iron (III) chloride", "ferric chlorid", false,
-     Line{kWrong, kRed},
-     Line{" Cation 'ferric' is the classical name: this course writes iron (III)", kRed},
-     Line{"Anion is NOT correct, Should be: chloride", kRed}},
+     Line{kWrong, kFault},
+     Line{" Cation 'ferric' is the classical name: this course writes iron (III)", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
     {"AnotherMetalsClassicalName", kCollege, "iron (II) chloride", "cupric chloride", false,
-     Line{kWrong, kRed},
+     Line{kWrong, kFault},
      Line{" Cation is NOT correct, Should be: iron: TYPE II needs Roman Numeral '(II)' for 'Fe' "
           "'+2'",
-          kRed},
-     Line{"Anion is correct", kBlack}},
+          kFault},
+     Line{"Anion is correct", kNormal}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ClassicalNames, TypedNameTest, ::testing::ValuesIn(kClassicalRows),
                          RowLabel);
 
 // A formula typed where a name is asked is told so, and only so.
-constexpr Line kFormulaTypedLine{" A NAME is asked: you typed a formula", kRed};
+constexpr Line kFormulaTypedLine{" A NAME is asked: you typed a formula", kFault};
 const Row kWrongKindRows[] = {
-    {"TypeICollege", kCollege, "sodium chloride", "NaCl", false, Line{kWrong, kRed},
+    {"TypeICollege", kCollege, "sodium chloride", "NaCl", false, Line{kWrong, kFault},
      kFormulaTypedLine, kNone},
-    {"TypeIICollege", kCollege, "iron (III) chloride", "FeCl3", false, Line{kWrong, kRed},
+    {"TypeIICollege", kCollege, "iron (III) chloride", "FeCl3", false, Line{kWrong, kFault},
      kFormulaTypedLine, kNone},
-    {"TypeIIICollege", kCollege, "carbon dioxide", " CO2 ", false, Line{kWrong, kRed},
+    {"TypeIIICollege", kCollege, "carbon dioxide", " CO2 ", false, Line{kWrong, kFault},
      kFormulaTypedLine, kNone},
-    {"AcidCollege", kCollege, "sulfuric acid", "H2SO4", false, Line{kWrong, kRed},
+    {"AcidCollege", kCollege, "sulfuric acid", "H2SO4", false, Line{kWrong, kFault},
      kFormulaTypedLine, kNone},
-    {"TypeIHighSchool", kHighSchool, "aluminum sulfate", "Al2(SO4)3", false, Line{kWrong, kRed},
+    {"TypeIHighSchool", kHighSchool, "aluminum sulfate", "Al2(SO4)3", false, Line{kWrong, kFault},
      kFormulaTypedLine, kNone},
-    {"TypeIIHighSchool", kHighSchool, "tin (IV) oxide", "SnO2", false, Line{kWrong, kRed},
+    {"TypeIIHighSchool", kHighSchool, "tin (IV) oxide", "SnO2", false, Line{kWrong, kFault},
      kFormulaTypedLine, kNone},
-    {"TypeIIIHighSchool", kHighSchool, "dinitrogen trioxide", "N2O3", false, Line{kWrong, kRed},
+    {"TypeIIIHighSchool", kHighSchool, "dinitrogen trioxide", "N2O3", false, Line{kWrong, kFault},
      kFormulaTypedLine, kNone},
-    {"AcidHighSchool", kHighSchool, "nitric acid", "HNO3", false, Line{kWrong, kRed},
+    {"AcidHighSchool", kHighSchool, "nitric acid", "HNO3", false, Line{kWrong, kFault},
      kFormulaTypedLine, kNone},
-    {"SubscriptDigits", kCollege, "sodium sulfate", "Na\u2082SO\u2084", false, Line{kWrong, kRed},
+    {"SubscriptDigits", kCollege, "sodium sulfate", "Na\u2082SO\u2084", false, Line{kWrong, kFault},
      kFormulaTypedLine, kNone},
-    {"AnotherCompoundsFormula", kCollege, "sodium chloride", "KBr", false, Line{kWrong, kRed},
+    {"AnotherCompoundsFormula", kCollege, "sodium chloride", "KBr", false, Line{kWrong, kFault},
      kFormulaTypedLine, kNone},
     // Not formulas: lower case only, a name in capitals, a blank inside, other characters.
-    {"LowerCaseIsNoFormula", kCollege, "sodium chloride", "nacl", false, Line{kWrong, kRed},
-     Line{" Cation is NOT correct, Should be: sodium", kRed},
-     Line{"Anion is NOT correct, Should be: chloride", kRed}},
+    {"LowerCaseIsNoFormula", kCollege, "sodium chloride", "nacl", false, Line{kWrong, kFault},
+     Line{" Cation is NOT correct, Should be: sodium", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
     {"CapitalNameIsNoFormula", kCollege, "sodium chloride", "SODIUMCHLORID", false,
-     Line{kWrong, kRed}, Line{" Cation is correct, Wrong Case, Should be: sodium", kRed},
-     Line{"Anion is NOT correct, Should be: chloride", kRed}},
-    {"TwoWordsAreNoFormula", kCollege, "sodium chloride", "Na Cl", false, Line{kWrong, kRed},
-     Line{" Cation is NOT correct, Should be: sodium", kRed},
-     Line{"Anion is NOT correct, Should be: chloride", kRed}},
-    {"PunctuationIsNoFormula", kCollege, "sodium chloride", "NaCl!", false, Line{kWrong, kRed},
-     Line{" Cation is NOT correct, Should be: sodium", kRed},
-     Line{"Anion is NOT correct, Should be: chloride", kRed}},
-    {"DigitsAloneAreNoFormula", kCollege, "sodium chloride", "12", false, Line{kWrong, kRed},
-     Line{" Cation is NOT correct, Should be: sodium", kRed},
-     Line{"Anion is NOT correct, Should be: chloride", kRed}},
-    {"LowerCaseWithADigit", kCollege, "sodium chloride", "nacl2", false, Line{kWrong, kRed},
+     Line{kWrong, kFault}, Line{" Cation is correct, Wrong Case, Should be: sodium", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
+    {"TwoWordsAreNoFormula", kCollege, "sodium chloride", "Na Cl", false, Line{kWrong, kFault},
+     Line{" Cation is NOT correct, Should be: sodium", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
+    {"PunctuationIsNoFormula", kCollege, "sodium chloride", "NaCl!", false, Line{kWrong, kFault},
+     Line{" Cation is NOT correct, Should be: sodium", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
+    {"DigitsAloneAreNoFormula", kCollege, "sodium chloride", "12", false, Line{kWrong, kFault},
+     Line{" Cation is NOT correct, Should be: sodium", kFault},
+     Line{"Anion is NOT correct, Should be: chloride", kFault}},
+    {"LowerCaseWithADigit", kCollege, "sodium chloride", "nacl2", false, Line{kWrong, kFault},
      kFormulaTypedLine, kNone},
 };
 
@@ -602,19 +611,19 @@ TEST_P(BookSweepTest, TheProgramsOwnNameAndItsBlankAndCaseVariants) {
     struct Variant {
       std::string typed;
       std::string line1;
-      ColorRef color;
+      TextRole role;
     };
     std::vector<Variant> variants = {
-        {name, "CORRECT ANSWER", kBlack},
-        {"  " + name, "CORRECT ANSWER", kBlack},
-        {Upper(name), "RIGHT ANSWER: BUT incorrect case, should be: " + name, kRed},
+        {name, "CORRECT ANSWER", kNormal},
+        {"  " + name, "CORRECT ANSWER", kNormal},
+        {Upper(name), "RIGHT ANSWER: BUT incorrect case, should be: " + name, kFault},
         {BlanksInserted(name), "CORRECT ANSWER, watch extra blanks spaces, should be: " + name,
-         kBlack},
+         kNormal},
         {Upper(BlanksInserted(name)),
-         "WRONG ANSWER: incorrect case, extra blanks, should be: " + name, kRed},
+         "WRONG ANSWER: incorrect case, extra blanks, should be: " + name, kFault},
     };
     if (!c.csProgramChemicalOtherName.empty()) {
-      variants.push_back({c.csProgramChemicalOtherName, "CORRECT ANSWER", kBlack});
+      variants.push_back({c.csProgramChemicalOtherName, "CORRECT ANSWER", kNormal});
     }
     for (const Variant& variant : variants) {
       const Verdict v = CheckTypedName(c, variant.typed, State().csRoman, known);
@@ -622,7 +631,7 @@ TEST_P(BookSweepTest, TheProgramsOwnNameAndItsBlankAndCaseVariants) {
       ASSERT_EQ(v.lines.size(), 1u) << variant.typed;
       EXPECT_EQ(v.lines[0].line, 1);
       EXPECT_EQ(v.lines[0].text, variant.line1);
-      EXPECT_EQ(v.lines[0].color, variant.color);
+      EXPECT_EQ(v.lines[0].role, variant.role);
     }
   }
   EXPECT_TRUE(platform.exits.empty());
@@ -633,18 +642,18 @@ void ExpectAWrongAnswerNamesAFault(const Verdict& v, const std::string& typed) {
   const MessageLine* line1 = v.Line(1);
   ASSERT_NE(line1, nullptr) << typed;
   EXPECT_EQ(line1->text.rfind(kWrong, 0), 0u) << typed;
-  EXPECT_EQ(line1->color, kRed);
+  EXPECT_EQ(line1->role, kFault);
   bool fault_named = line1->text != kWrong;
   // A formula typed for the name is told so on line 2 alone.
   if (v.Line(2) != nullptr && v.Line(2)->text == kFormulaTyped) {
-    EXPECT_EQ(v.Line(2)->color, kRed);
+    EXPECT_EQ(v.Line(2)->role, kFault);
     EXPECT_EQ(v.Line(3), nullptr) << typed;
     return;
   }
   for (const int line : {2, 3}) {
     const MessageLine* m = v.Line(line);
     ASSERT_NE(m, nullptr) << typed;
-    fault_named = fault_named || m->color == kRed;
+    fault_named = fault_named || m->role == kFault;
   }
   EXPECT_TRUE(fault_named) << typed << ": " << line1->text;
   const std::size_t extra = line1->text.find("Extra  is: '");
@@ -816,6 +825,21 @@ INSTANTIATE_TEST_SUITE_P(Books, BookSweepTest, ::testing::Values(kCollege, kHigh
                          [](const ::testing::TestParamInfo<int>& info) {
                            return info.param == kCollege ? "College" : "HighSchool";
                          });
+
+// The charge in the numeral remark is written as printf's "%+d" writes it, for any charge a
+// record could hold.
+TEST(NameRemarksTest, TheChargeIsWrittenWithItsSign) {
+  const std::pair<int, const char*> charges[] = {{2, "'+2'"},
+                                                 {0, "'+0'"},
+                                                 {-3, "'-3'"},
+                                                 {INT_MAX, "'+2147483647'"},
+                                                 {INT_MIN, "'-2147483648'"}};
+  for (const auto& [charge, written] : charges) {
+    const Remark r = name_remarks::Charge(false, "(II)", "Fe", charge);
+    EXPECT_EQ(r.text, std::string(": TYPE II needs Roman Numeral '(II)' for 'Fe' ") + written);
+    EXPECT_EQ(r.role, TextRole::kFault);
+  }
+}
 
 }  // namespace
 }  // namespace valtoria

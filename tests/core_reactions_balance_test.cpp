@@ -16,6 +16,7 @@
 #include "engine/compound_name.h"
 #include "engine/formula.h"
 #include "reactions/balance.h"
+#include "reactions/compound_weights.h"
 #include "reactions/reaction_problem.h"
 #include "tests/engine_test_support.h"
 #include "tests/reaction_sweep.h"
@@ -231,7 +232,7 @@ TEST_P(BuildReactionTest, DrawnReactionsAreBalancedIonicAndPublished) {
   for (int draw = 0; draw < 300; ++draw) {
     ResetProblemState();
     ReactionProblem p;
-    ASSERT_TRUE(BuildReaction(p)) << draw;
+    ASSERT_TRUE(BuildReaction(p, *FindReactionLevel(REACTION_LEVEL_REACTIONS))) << draw;
     ASSERT_TRUE(p.exists);
     const auto& c = p.compounds;
     for (int k = 0; k < 2; ++k) {
@@ -273,7 +274,7 @@ TEST_P(BuildReactionTest, NoCompoundOfAReactionIsAnElementWithItself) {
   for (int draw = 0; draw < 3000; ++draw) {
     ResetProblemState();
     ReactionProblem p;
-    ASSERT_TRUE(BuildReaction(p)) << draw;
+    ASSERT_TRUE(BuildReaction(p, *FindReactionLevel(REACTION_LEVEL_REACTIONS))) << draw;
     for (const ReactionCompound& c : p.compounds) {
       ASSERT_FALSE(IsElementWithItself(c.cation, c.anion)) << draw << ": " << c.csCpdName;
       if (c.cation.Symbol == "H") hydrogen_products.insert(c.csReactionFormula);
@@ -289,6 +290,38 @@ INSTANTIATE_TEST_SUITE_P(Books, BuildReactionTest,
                          [](const ::testing::TestParamInfo<int>& info) {
                            return info.param == BOOK_COLLEGE ? "College" : "HighSchool";
                          });
+
+// What each level gives is there as soon as the reaction is built: formulas as if typed, and
+// in the weights level one reactant's weight with the weights expected of the others.
+TEST(BuildReactionTest, EachLevelGivesItsFormulasOrAWeight) {
+  struct Case {
+    int level;
+    bool reactant_formulas, product_formulas, weight;
+  };
+  const Case cases[] = {{REACTION_LEVEL_REACTIONS, false, false, false},
+                        {REACTION_LEVEL_PRODUCTS, true, false, false},
+                        {REACTION_LEVEL_BALANCE, true, true, false},
+                        {REACTION_LEVEL_WEIGHTS, false, false, true}};
+  testing::RecordingPlatform platform;
+  for (const Case& c : cases) {
+    testing::StartRun(BOOK_COLLEGE, testing::kDefaults);
+    ReactionProblem p;
+    ASSERT_TRUE(BuildReaction(p, *FindReactionLevel(c.level))) << c.level;
+    int given_weights = 0;
+    for (int k = 0; k < _MAX_LOCATIONS; ++k) {
+      const ReactionCompound& r = p.compounds[k];
+      const bool given = k < 2 ? c.reactant_formulas : c.product_formulas;
+      EXPECT_EQ(r.csStuFormula, given ? r.csReactionFormula : "") << c.level << " " << k;
+      EXPECT_EQ(r.iStuGuessNumberOf, 0) << c.level << " " << k;
+      given_weights += r.iGivenWt != 0;
+      if (c.weight && AsksWeight(r)) {
+        EXPECT_GT(r.iCalculWt, 0) << k;
+      }
+    }
+    EXPECT_EQ(given_weights, c.weight ? 1 : 0) << c.level;
+    EXPECT_EQ(State().sCompoundWeight[0].GivenWt, p.compounds[0].iGivenWt) << c.level;
+  }
+}
 
 // Reactants whose counts cannot be balanced (a cation count no neutral compound has) end the
 // program with the reaction in the state for the crash report.
@@ -318,7 +351,7 @@ TEST(BuildReactionRefusalTest, OnlyAcidsTickedIsRefusedWithTheSelectionMessage) 
   testing::RecordingPlatform platform;
   testing::StartRun(BOOK_COLLEGE, {0, 0, 0, 0, 0, 0, 1, 1});
   ReactionProblem p;
-  EXPECT_FALSE(BuildReaction(p));
+  EXPECT_FALSE(BuildReaction(p, *FindReactionLevel(REACTION_LEVEL_REACTIONS)));
   EXPECT_FALSE(p.exists);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0],

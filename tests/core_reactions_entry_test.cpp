@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "reactions/reaction_entry.h"
 #include "reactions/reaction_layout.h"
+#include "reactions/reaction_steps.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 
@@ -149,41 +154,89 @@ TEST(JudgeTest, MarksExactlyTheWrongEntries) {
   EXPECT_EQ(m.formula_wrong, (std::array<bool, 4>{false, true, false, false}));
 }
 
-struct VerdictCase {
+struct CheckCase {
   const char* label;
   int level;
   int step;
-  bool correct;
+  bool equation_correct, weights_correct;
+  int judging_step;
+  bool judges_weights;
+  const char* periodic_caption;  // nullptr: unchanged
+  bool begins_weight_phase;
+  const char* check_caption;  // nullptr: unchanged
   const char* text;
-  ColorRef color;
+  TextRole role;
   int step_after;
 };
 
-class VerdictTest : public ::testing::TestWithParam<VerdictCase> {};
+class CheckTransitionTest : public ::testing::TestWithParam<CheckCase> {};
 
-TEST_P(VerdictTest, TextColourAndStep) {
-  const VerdictCase& c = GetParam();
-  const auto v = S42_4B_CheckAnswer(c.level, c.step, c.correct);
-  ASSERT_TRUE(v.has_value());
-  EXPECT_EQ(v->message.text, c.text);
-  EXPECT_EQ(v->message.color, c.color);
-  EXPECT_EQ(v->message.x, 650);
-  EXPECT_EQ(v->step, c.step_after);
+std::string Caption(const char* caption) {
+  return caption == nullptr ? "unchanged" : caption;
 }
 
+TEST_P(CheckTransitionTest, VerdictStepsCaptionsAndBoxes) {
+  const CheckCase& c = GetParam();
+  const CheckTransition t =
+      S42_Check_Transition(c.level, c.step, c.equation_correct, c.weights_correct);
+  EXPECT_EQ(t.judging_step, c.judging_step);
+  EXPECT_EQ(t.judges_weights, c.judges_weights);
+  EXPECT_EQ(Caption(t.periodic_caption), Caption(c.periodic_caption));
+  EXPECT_EQ(t.begins_weight_phase, c.begins_weight_phase);
+  EXPECT_EQ(Caption(t.check_caption), Caption(c.check_caption));
+  EXPECT_EQ(t.message.text, c.text);
+  EXPECT_EQ(t.message.role, c.role);
+  EXPECT_EQ(t.message.x, 650);
+  EXPECT_EQ(t.step, c.step_after);
+}
+
+constexpr char kEquationErrors[] = "Errors in Answer Coef/Form - ReEnter";
+
 INSTANTIATE_TEST_SUITE_P(
-    Table, VerdictTest,
-    ::testing::Values(VerdictCase{"ReactionsRight", 3300, 3811, true, "Correct Answer", COLOR_BLACK,
-                                  3811},
-                      VerdictCase{"BalanceWrong", 3302, 3811, false,
-                                  "Errors in Answer Coef/Form - ReEnter", COLOR_FAULT_RED, 3811},
-                      VerdictCase{"WeightsEquationRight", 3303, 3811, true,
-                                  "Balancing Ok, Enter Weight", COLOR_ANSWER_BLUE, 3813},
-                      VerdictCase{"WeightsEquationWrong", 3303, 3811, false,
-                                  "Errors in Answer Coef/Form - ReEnter", COLOR_FAULT_RED, 3811},
-                      VerdictCase{"WeightsWrong", 3303, 3815, false,
-                                  "Errors in Answer Weights - ReEnter", COLOR_FAULT_RED, 3814}),
+    Table, CheckTransitionTest,
+    ::testing::Values(
+        CheckCase{"ReactionsRight", 3300, 3811, true, false, 3811, false, nullptr, false, nullptr,
+                  "Correct Answer", TextRole::kNormal, 3811},
+        CheckCase{"ProductsWrong", 3301, 3811, false, true, 3811, false, nullptr, false, nullptr,
+                  kEquationErrors, TextRole::kFault, 3811},
+        CheckCase{"BalanceWrong", 3302, 3811, false, false, 3811, false, nullptr, false, nullptr,
+                  kEquationErrors, TextRole::kFault, 3811},
+        CheckCase{"WeightsEquationRight", 3303, 3811, true, false, 3811, false, nullptr, true,
+                  "Check Weights", "Balancing Ok, Enter Weight", TextRole::kGiven, 3813},
+        CheckCase{"WeightsEquationWrong", 3303, 3811, false, true, 3811, false, nullptr, false,
+                  nullptr, kEquationErrors, TextRole::kFault, 3811},
+        CheckCase{"WeightsWrong", 3303, 3813, true, false, 3815, true, "Math Answer", false,
+                  nullptr, "Errors in Answer Weights - ReEnter", TextRole::kFault, 3814},
+        CheckCase{"WeightsRightAfterWrong", 3303, 3814, true, true, 3815, true, "Math Answer",
+                  false, nullptr, "Weights Correct, GENERATE for another", TextRole::kGiven, 3815},
+        CheckCase{"EquationSpoiltAfterWeights", 3303, 3815, false, true, 3815, true, nullptr, false,
+                  nullptr, "Errors in Answer Weights - ReEnter", TextRole::kFault, 3814},
+        CheckCase{"CheckedAgain", 3303, 3815, true, true, 3815, true, nullptr, false, nullptr,
+                  "Weights Correct, GENERATE for another", TextRole::kGiven, 3815}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(CheckTransitionTest, AStepWhereNoCheckBelongsIsAnInternalError) {
+  testing::RecordingPlatform platform;
+  const std::pair<int, int> level_steps[] = {
+      {3303, 3899}, {3303, 3810}, {3303, 3812}, {3303, 3816}, {3304, 3811}};
+  const char* const texts[] = {"Should_Never_Get_Here - 10 ", "Should_Never_Get_Here - 11 ",
+                               "Should_Never_Get_Here - 12 ", "CScreen_4_2::S42_4B_CheckAnswer-1",
+                               "Should_Never_Get_Here - 99 "};
+  for (std::size_t i = 0; i < std::size(level_steps); ++i) {
+    const auto [level, step] = level_steps[i];
+    EXPECT_THROW(S42_Check_Transition(level, step, true, true), testing::ExitCalled) << step;
+    EXPECT_EQ(State().csErrorFromLoc, texts[i]) << level << " " << step;
+  }
+}
+
+TEST(CheckTransitionTest, OnlyTheWeightsLevelSaysSomethingAtGenerate) {
+  for (const int level : {3300, 3301, 3302}) EXPECT_FALSE(MessageAtGenerate(level)) << level;
+  const std::optional<Message> m = MessageAtGenerate(3303);
+  ASSERT_TRUE(m.has_value());
+  EXPECT_EQ(m->x, 800);
+  EXPECT_EQ(m->text, "Enter Formula & Balance");
+  EXPECT_EQ(m->role, TextRole::kGiven);
+}
 
 TEST(LayoutTest, FormulaFieldsEndWhereTheLevelsPlaceThem) {
   auto right_edges = [](int level) {
@@ -237,16 +290,16 @@ TEST(LayoutTest, ACheckShowsEveryAnswerAndMarksWrongEntriesRed) {
   const auto items = S42_Put_Up_Reaction(p, in);
   const PaintItem* answer = Last(items, FieldRect(3, 0, kColFormula));
   EXPECT_EQ(answer->text, "   CaCl_2");
-  EXPECT_EQ(answer->color, COLOR_ANSWER_BLUE);
+  EXPECT_EQ(answer->role, TextRole::kGiven);
   EXPECT_EQ(Last(items, kProductNames)->text, "sodium sulfate + calcium chloride");
-  EXPECT_EQ(Last(items, FieldRect(0, 1, kColCoef))->color, COLOR_BLACK);
-  EXPECT_EQ(Last(items, FieldRect(0, 1, kColFormula))->color, COLOR_BLACK);
+  EXPECT_EQ(Last(items, FieldRect(0, 1, kColCoef))->role, TextRole::kNormal);
+  EXPECT_EQ(Last(items, FieldRect(0, 1, kColFormula))->role, TextRole::kNormal);
   EXPECT_EQ(Last(items, FieldRect(1, 1, kColCoef))->text, "??");
-  EXPECT_EQ(Last(items, FieldRect(1, 1, kColCoef))->color, COLOR_FAULT_RED);
+  EXPECT_EQ(Last(items, FieldRect(1, 1, kColCoef))->role, TextRole::kFault);
   EXPECT_EQ(Last(items, FieldRect(1, 1, kColFormula))->text, "   CaSO_3");
-  EXPECT_EQ(Last(items, FieldRect(1, 1, kColFormula))->color, COLOR_FAULT_RED);
+  EXPECT_EQ(Last(items, FieldRect(1, 1, kColFormula))->role, TextRole::kFault);
   EXPECT_EQ(Last(items, FieldRect(2, 1, kColFormula))->text, "  ??  ??  ");
-  EXPECT_EQ(Last(items, FieldRect(2, 1, kColFormula))->color, COLOR_FAULT_RED);
+  EXPECT_EQ(Last(items, FieldRect(2, 1, kColFormula))->role, TextRole::kFault);
 }
 
 TEST(LayoutTest, WithNoOptionsTheAnswerLinesStayEmpty) {

@@ -8,8 +8,9 @@
 #include <ostream>
 #include <vector>
 
+#include <climits>
+
 #include "base/sstextout.h"
-#include "data/program_state.h"
 #include "tests/recording_platform.h"
 
 namespace valtoria {
@@ -31,8 +32,9 @@ class FakeSurface : public TextSurface {
     std::string text;
     DeviceRect rect{};  // fill: the rectangle; draw: the clip, if any
     bool clipped = false;
-    ColorRef color = 0;  // fill: its colour; draw: the text colour
-    FontSize font{};     // draw: the size of the font drawn with
+    Backdrop backdrop = Backdrop::kScreen;  // fill: what it paints; draw: what the text is on
+    TextRole role = TextRole::kNormal;      // draw: what the text is
+    FontSize font{};                        // draw: the size of the font drawn with
   };
 
   std::optional<FontSize> SizeOf(const SurfaceFont* font) override {
@@ -63,13 +65,13 @@ class FakeSurface : public TextSurface {
     for (const char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return {chars * Selected().width, Selected().height};
   }
-  void FillRect(const DeviceRect& rect, ColorRef color) override {
-    ops.push_back({"fill", rect.left, rect.top, "", rect, false, color, {}});
+  void FillRect(const DeviceRect& rect, Backdrop backdrop) override {
+    ops.push_back({"fill", rect.left, rect.top, "", rect, false, backdrop, TextRole::kNormal, {}});
   }
-  void DrawText(int x, int y_bottom, std::string_view text, const TextStyle& style) override {
+  void DrawText(int x, int y_bottom, std::string_view text, const RunStyle& style) override {
     ops.push_back({selected != nullptr ? selected->name : "entry", x, y_bottom, std::string(text),
-                   style.clip.value_or(DeviceRect{}), style.clip.has_value(), style.color,
-                   Selected()});
+                   style.clip.value_or(DeviceRect{}), style.clip.has_value(), style.backdrop,
+                   style.role, Selected()});
   }
 
   FontSize entry{16, 7};
@@ -83,7 +85,6 @@ class FakeSurface : public TextSurface {
 };
 
 constexpr DeviceRect kRect{0, 0, 200, 100};
-constexpr ColorRef kWhite = COLOR_WHITE;
 
 // What was drawn, where, in which font.
 struct Draw {
@@ -101,14 +102,13 @@ struct Seen {
   std::string what;
   int x, y;
   std::string text;
-  ColorRef color;
+  Backdrop backdrop;
+  TextRole role;
   friend bool operator==(const Seen&, const Seen&) = default;
 };
 
 class SSTextOutTest : public ::testing::Test {
  protected:
-  void SetUp() override { RestoreProcessStartState(); }
-
   std::vector<Draw> Draws() const {
     std::vector<Draw> draws;
     for (const FakeSurface::Op& op : surface.ops) {
@@ -122,11 +122,14 @@ class SSTextOutTest : public ::testing::Test {
     surface.point_fonts.clear();
     surface.made_sizes.clear();
     surface.made_from.clear();
-    SSTextOut(surface, text, rect, justification, kWhite, mode);
+    SSTextOut(surface, text, rect, justification, Backdrop::kField, mode, {role, tenths});
   }
 
   testing::RecordingPlatform platform;
   FakeSurface surface;
+  // The style of the next painting.
+  int tenths = 300;
+  TextRole role = TextRole::kNormal;
 };
 
 // At 30 points the main font is 40 high and 10 wide; the scripted fonts 26 high and 6 wide, gap
@@ -206,7 +209,7 @@ TEST_F(SSTextOutTest, ScriptedFontsAndOffsetsFollowTheMainFont) {
        {{"main", 0, 86, "x"}, {"sup", 26, 60, "2"}, {"sub", 45, 94, "3"}}},
   };
   for (const Case& c : cases) {
-    State().iFontSize = c.tenths;
+    tenths = c.tenths;
     surface.entry = c.entry;
     Paint("x^2_3");
     EXPECT_EQ(surface.point_fonts,
@@ -238,7 +241,7 @@ TEST_F(SSTextOutTest, ScriptedCharactersStayInsideTheRectangle) {
   for (const Area& area : areas) {
     for (const int justification : {SS_LEFT, SS_CENTRE, SS_RIGHT}) {
       for (const char* text : texts) {
-        State().iFontSize = area.tenths;
+        tenths = area.tenths;
         Paint(text, area.rect, justification);
         for (const FakeSurface::Op& op : surface.ops) {
           if (op.what != "sub" && op.what != "sup") continue;
@@ -275,7 +278,7 @@ TEST_F(SSTextOutTest, PlacesTheGrownBoxByJustificationAndCentresItVertically) {
       {{0, 10, 100, 30}, SS_CENTRE, 300, 50 - 29, 10 + 10 + 22 - 4},
   };
   for (const Case& c : cases) {
-    State().iFontSize = c.tenths;
+    tenths = c.tenths;
     Paint("Na_2SO_4", c.rect, c.justification);
     ASSERT_FALSE(Draws().empty());
     EXPECT_EQ(Draws().front(), (Draw{"main", c.x, c.y, "Na"}))
@@ -307,7 +310,7 @@ TEST_F(SSTextOutTest, LinesTooWideForTheRectangleAreDrawnSmaller) {
       {"blanks", "                                   ", {0, 0, 60, 52}, 300, 300, false},
   };
   for (const Case& c : cases) {
-    State().iFontSize = c.tenths;
+    tenths = c.tenths;
     Paint(c.text, c.rect, SS_CENTRE);
     ASSERT_FALSE(surface.point_fonts.empty());
     EXPECT_EQ(surface.point_fonts.front().first, c.tenths) << c.name;
@@ -333,27 +336,29 @@ TEST_F(SSTextOutTest, WithoutTheMainFontTheEntryFontDrawsAndSizesTheScripts) {
 }
 
 TEST_F(SSTextOutTest, OpaqueModeFillsBeforeEveryRunSoOnlyTheLastRunStays) {
-  State().iTextColor = COLOR_FAULT_RED;
-  SSTextOut(surface, "H_2O", kRect, SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  SSTextOut(surface, "H_2O", kRect, SS_LEFT, Backdrop::kScreen, SS_OPAQUE, {TextRole::kFault, 300});
   std::vector<Seen> seen;
   for (const FakeSurface::Op& op : surface.ops) {
-    seen.push_back({op.what, op.x, op.y, op.text, op.color});
+    seen.push_back({op.what, op.x, op.y, op.text, op.backdrop, op.role});
     if (op.what == "fill") {
       EXPECT_EQ(op.rect, kRect);
     }
     EXPECT_FALSE(op.clipped);
   }
+  constexpr Backdrop kScreen = Backdrop::kScreen;
+  constexpr TextRole kFault = TextRole::kFault;
+  constexpr TextRole kNone = TextRole::kNormal;  // a fill paints no text
   const std::vector<Seen> expected = {
-      {"fill", 0, 0, "", COLOR_SCREEN_GREEN}, {"main", 0, 68, "H", COLOR_FAULT_RED},
-      {"sub", 13, 72, "2", COLOR_FAULT_RED},  {"fill", 0, 0, "", COLOR_SCREEN_GREEN},
-      {"main", 19, 68, "O", COLOR_FAULT_RED},
+      {"fill", 0, 0, "", kScreen, kNone},     {"main", 0, 68, "H", kScreen, kFault},
+      {"sub", 13, 72, "2", kScreen, kFault},  {"fill", 0, 0, "", kScreen, kNone},
+      {"main", 19, 68, "O", kScreen, kFault},
   };
   EXPECT_TRUE(seen == expected) << seen.size() << " operations";
   EXPECT_EQ(SSVisibleText("H_2O", SS_OPAQUE), "O");
 
   // Ending in a scripted character, the last run is empty: its fill leaves the area clear.
   surface.ops.clear();
-  SSTextOut(surface, "Na_2SO_4", kRect, SS_LEFT, kWhite, SS_OPAQUE);
+  SSTextOut(surface, "Na_2SO_4", kRect, SS_LEFT, Backdrop::kField, SS_OPAQUE, {});
   ASSERT_FALSE(surface.ops.empty());
   EXPECT_EQ(surface.ops.back().what, "fill");
   EXPECT_EQ(SSVisibleText("Na_2SO_4", SS_OPAQUE), "");
@@ -364,18 +369,18 @@ TEST_F(SSTextOutTest, EmptyTextInOpaqueModeOnlyFills) {
   ASSERT_EQ(surface.ops.size(), 1u);
   EXPECT_EQ(surface.ops[0].what, "fill");
   EXPECT_EQ(surface.ops[0].rect, kRect);
-  EXPECT_EQ(surface.ops[0].color, kWhite);
+  EXPECT_EQ(surface.ops[0].backdrop, Backdrop::kField);
 }
 
 TEST_F(SSTextOutTest, ClippedModeClipsEverythingAndFillsNothing) {
-  State().iTextColor = COLOR_ANSWER_BLUE;
+  role = TextRole::kGiven;
   Paint("Fe_2(SO_4)_3", kRect, SS_CENTRE, SS_CLIPPED);
   ASSERT_EQ(surface.ops.size(), 6u);
   for (const FakeSurface::Op& op : surface.ops) {
     EXPECT_NE(op.what, "fill");
     EXPECT_TRUE(op.clipped) << op.text;
     EXPECT_EQ(op.rect, kRect);
-    EXPECT_EQ(op.color, COLOR_ANSWER_BLUE);
+    EXPECT_EQ(op.role, TextRole::kGiven);
   }
 }
 
@@ -426,9 +431,34 @@ TEST_F(SSTextOutTest, FontFailuresAreShownAndThePaintingGoesOn) {
     surface.fail_sup = c.fail_sup;
     Paint("x^2_3");
     EXPECT_EQ(platform.messages, c.messages) << c.name;
-    EXPECT_EQ(State().csWork, c.messages.back()) << c.name;
     EXPECT_EQ(Draws(), c.draws) << c.name;
   }
+}
+
+// A main font size the painter cannot use is the main font failure: nothing is made at it,
+// and the line is drawn in the entry font. The largest size it takes is measured without
+// overflow.
+TEST_F(SSTextOutTest, SizesNoFontIsMadeAtAreFontFailures) {
+  const std::string e1 = "SSTextOut ERROR-1 (0 == pFont->GetLogFont(&lf)) ";
+  for (const int size : {0, -300, kLargestTenths + 1, 766'000'000, INT_MAX, INT_MIN}) {
+    platform.messages.clear();
+    tenths = size;
+    Paint("H_2O", {0, 0, 100, 100});
+    EXPECT_TRUE(surface.point_fonts.empty()) << size;
+    EXPECT_EQ(platform.messages, std::vector<std::string>{e1}) << size;
+    EXPECT_EQ(Draws(), (std::vector<Draw>{
+                           {"entry", 0, 58, "H"}, {"entry", 7, 58, "2"}, {"entry", 14, 58, "O"}}))
+        << size;
+  }
+  // At the largest size, main 1333 by 333: ten characters need 3330 in a room of 3000 less
+  // twice 166, and are drawn at 10000 * 2668 / 3330 tenths.
+  platform.messages.clear();
+  tenths = kLargestTenths;
+  Paint("abcdefghij", {0, 0, 3000, 2000});
+  EXPECT_TRUE(platform.messages.empty());
+  ASSERT_FALSE(surface.point_fonts.empty());
+  EXPECT_EQ(surface.point_fonts.front().first, kLargestTenths);
+  EXPECT_EQ(surface.point_fonts[1].first, 10000 * 2668 / 3330);
 }
 
 TEST(SSVisibleTextTest, MarksRemovedAndWhatTheOpaqueModeLeaves) {

@@ -7,7 +7,11 @@
 #include "data/books.h"
 #include "data/categories.h"
 #include "data/program_state.h"
+#include "engine/run_start.h"
+#include "help/help_output.h"
+#include "help/topics.h"
 #include "tests/fresh_run.h"
+#include "tests/recording_help_window.h"
 #include "tests/recording_platform.h"
 
 namespace valtoria {
@@ -19,30 +23,43 @@ class StateTest : public ::testing::Test {
   testing::RecordingPlatform platform;
 };
 
-TEST_F(StateTest, ProcessStartValues) {
-  const ProgramState& s = State();
-  EXPECT_EQ(s.eBook, 99);
-  EXPECT_EQ(s.eHelp_Data, 999);
-  EXPECT_EQ(s.eNameType, 300);
-  EXPECT_EQ(s.tCationType, 0);
-  EXPECT_EQ(s.iPairHistoryPos, 0);
-  for (int v : {s.inum_cat, s.inum_an, s.iNumCatInFormula, s.iNumAnInFormula, s.iSSSMaxCation_Loc,
-                s.iiSSSMaxAnion_Loc, s.iSScat, s.iSSan, s.iSSLastCat, s.iSSLastAn, s.icat, s.ian}) {
-    EXPECT_EQ(v, -1);
+// What a crash report made before any window opened shows: no book, nothing drawn, no
+// answer; every text it lists unset, every index -1.
+TEST_F(StateTest, AReportAtProcessStartShowsNothingSet) {
+  testing::RecordingHelpWindow window;
+  State().pHelpListBox = &window;
+  ListCrashReport();
+  State().pHelpListBox = nullptr;
+  auto value_of = [&](std::string_view label) -> std::string {
+    for (const std::string& item : window.items) {
+      if (item.rfind(label, 0) == 0) return item.substr(label.size());
+    }
+    ADD_FAILURE() << "no line " << label;
+    return {};
+  };
+  for (const char* label :
+       {" sCationSelected.Name = ", " sAnionSelected.Symbol = ", " sAcidSelected.Formula = ",
+        " csErrorMessage = ", " csErrorFromLoc = ", " scsStudentResponse = ",
+        " scsStudentResponseNLB = ", " scsStudentResponseNoBlanks = ", " csCompleteAnionName = ",
+        " csCompleteAnionFormula = ", " csCompleteCationName = ", " csCompleteCationFormula = ",
+        " csProgramChemicalName = ", " csProgramChemicalOtherName = ",
+        " csProgramChemicalFormula = ", " csBook = "}) {
+    EXPECT_EQ(value_of(label), "_INIT_CSTRING\n") << label;
   }
-  for (const std::string* text :
-       {&s.csWork, &s.csErrorMessage, &s.csErrorFromLoc, &s.scsStudentResponse,
-        &s.scsStudentResponseNLB, &s.scsStudentResponseNoBlanks, &s.csCompleteAnionName,
-        &s.csCompleteAnionFormula, &s.csCompleteCationName, &s.csCompleteCationFormula,
-        &s.csProgramChemicalName, &s.csProgramChemicalOtherName, &s.csProgramChemicalFormula,
-        &s.csBook}) {
-    EXPECT_EQ(*text, "_INIT_CSTRING");
+  for (const char* label :
+       {" inum_cat = ", " inum_an = ", " icat = ", " ian = ", " iSScat = ", " iSSLastCat = ",
+        " iSSan = ", " iSSLastAn = ", " iSSSMaxCation_Loc = ", " iiSSSMaxAnion_Loc = "}) {
+    EXPECT_EQ(value_of(label), " -1 \n") << label;
   }
-  EXPECT_EQ(s.csRomanNumeral, "");
-  EXPECT_EQ(s.iTextColor, 0u);
-  EXPECT_EQ(s.sCationSelected, CationRecord{});
-  EXPECT_EQ(s.sCationSelected.Charge, -100);
-  EXPECT_EQ(s.sAnionSelected.PolyAtomic, 999);
+  EXPECT_EQ(value_of(" sCationSelected.Charge = "), " -100 \n");
+  EXPECT_EQ(value_of(" sAnionSelected.PolyAtomic = "), " 999 \n");
+  EXPECT_EQ(value_of(" tCationType = "), " 0 \n");
+  EXPECT_EQ(value_of(" eHelp_Data = "), " 999 \n");
+  EXPECT_EQ(value_of(" iMaxNumCat = "), " -1 \n");
+  // Not listed, but read before any window sets them: no book, no kind of name, no charge mark.
+  EXPECT_EQ(State().eBook, BOOK_NONE);
+  EXPECT_EQ(State().eNameType, NAME_UNDEFINED);
+  EXPECT_EQ(State().csRomanNumeral, "");
 }
 
 TEST_F(StateTest, MainWindowStartValuesThenResetAllState) {

@@ -12,7 +12,7 @@
 
 #include "app/navigation.h"
 #include "app/shell.h"
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "data/books.h"
 #include "data/program_state.h"
+#include "engine/run_start.h"
 
 namespace valtoria::testing {
 

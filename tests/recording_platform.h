@@ -45,8 +45,12 @@ inline bool& ProgramEndExpected() {
 
 inline std::string Joined(const std::vector<int>& values) {
   std::string text = "[";
-  for (const int value : values) text += (text.size() > 1 ? " " : "") + std::to_string(value);
-  return text + "]";
+  for (const int value : values) {
+    if (text.size() > 1) text += ' ';
+    text += std::to_string(value);
+  }
+  text += ']';
+  return text;
 }
 
 class RecordingPlatform : public Platform {

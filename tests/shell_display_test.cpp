@@ -10,11 +10,10 @@
 #include <QImage>
 #include <algorithm>
 
-#include "app/display_area.h"
-#include "app/template_dialog.h"
-#include "data/program_state.h"
 #include "tests/recording_platform.h"
 #include "tests/shell_test_support.h"
+#include "ui/display_area.h"
+#include "ui/template_dialog.h"
 
 namespace valtoria {
 namespace {
@@ -50,7 +49,6 @@ QRect DarkBounds(const QImage& image, const DeviceRect& r) {
 class DisplayAreaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RestoreProcessStartState();
     display = new DisplayArea(&dialog);
     display->SetRect(kNameLabel, {10, 5, 250, 55}, QStringLiteral("Compound Name label"));
     display->SetRect(kFormulaCell, kFormulaRect, QStringLiteral("Compound Formulae"));
@@ -60,14 +58,16 @@ class DisplayAreaTest : public ::testing::Test {
 
   // Clears the formula cell white and paints text in it as the naming screen does.
   void PaintFormula(const std::string& marked) {
-    display->SSTextOut(kFormulaCell, kBlankLine, SS_LEFT, COLOR_WHITE, SS_OPAQUE);
-    display->SSTextOut(kFormulaCell, marked, SS_CENTRE, COLOR_WHITE, SS_CLIPPED);
+    display->SSTextOut(kFormulaCell, kBlankLine, SS_LEFT, Backdrop::kField, SS_OPAQUE, style);
+    display->SSTextOut(kFormulaCell, marked, SS_CENTRE, Backdrop::kField, SS_CLIPPED, style);
   }
   QImage Grab() { return dialog.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
 
   testing::RecordingPlatform platform;
   TemplateDialog dialog{133};
   DisplayArea* display = nullptr;
+  // The style of the next painting.
+  TextStyle style{TextRole::kNormal, 300};
 };
 
 TEST_F(DisplayAreaTest, CoversTheDialogBelowItsControlsAndLetsTheMouseThrough) {
@@ -81,34 +81,37 @@ TEST_F(DisplayAreaTest, CoversTheDialogBelowItsControlsAndLetsTheMouseThrough) {
 TEST_F(DisplayAreaTest, KeepsWhatAReaderSeesAndItsColourPerRectangle) {
   EXPECT_EQ(display->TextAt(kFormulaCell), QString()) << "nothing painted yet";
 
-  State().iTextColor = COLOR_ANSWER_BLUE;
+  style.role = TextRole::kGiven;
   PaintFormula("Fe_2(SO_4)_3");
   EXPECT_EQ(display->TextAt(kFormulaCell), QStringLiteral("Fe2(SO4)3"));
   EXPECT_EQ(display->ColorAt(kFormulaCell), COLOR_ANSWER_BLUE);
 
-  State().iTextColor = COLOR_FAULT_RED;
-  display->SSTextOut(kLine1, "Wrong number of H_2O", SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  style.role = TextRole::kFault;
+  display->SSTextOut(kLine1, "Wrong number of H_2O", SS_CENTRE, Backdrop::kScreen, SS_OPAQUE,
+                     style);
   EXPECT_EQ(display->TextAt(kLine1), QStringLiteral("O")) << "each run repaints the line";
-  display->SSTextOut(kLine1, "Incorrect", SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  display->SSTextOut(kLine1, "Incorrect", SS_CENTRE, Backdrop::kScreen, SS_OPAQUE, style);
   EXPECT_EQ(display->TextAt(kLine1), QStringLiteral("Incorrect"));
   EXPECT_EQ(display->ColorAt(kLine1), COLOR_FAULT_RED);
+  EXPECT_EQ(display->RoleAt(kLine1), TextRole::kFault);
   EXPECT_EQ(display->TextAt(kFormulaCell), QStringLiteral("Fe2(SO4)3")) << "others untouched";
 
-  display->SSTextOut(kFormulaCell, kBlankLine, SS_LEFT, COLOR_WHITE, SS_OPAQUE);
+  display->SSTextOut(kFormulaCell, kBlankLine, SS_LEFT, Backdrop::kField, SS_OPAQUE, style);
   EXPECT_EQ(display->TextAt(kFormulaCell), QString()) << "a cleared cell reads empty";
+  EXPECT_EQ(display->ColorAt(kFormulaCell), COLOR_BLACK) << "in no colour but the normal one";
   EXPECT_EQ(display->TextAt(99), QString());
 }
 
 TEST_F(DisplayAreaTest, FillingARectangleWipesTheTextsOfRectanglesInsideIt) {
   display->SetRect(kWholeArea, {0, 0, 1200, 400}, QStringLiteral("Display"));
   PaintFormula("NaCl");
-  display->SSTextOut(kLine1, "Correct", SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE);
-  display->SSTextOut(kWholeArea, kBlankLine, SS_LEFT, COLOR_SCREEN_GREEN, SS_OPAQUE);
+  display->SSTextOut(kLine1, "Correct", SS_CENTRE, Backdrop::kScreen, SS_OPAQUE, style);
+  display->SSTextOut(kWholeArea, kBlankLine, SS_LEFT, Backdrop::kScreen, SS_OPAQUE, style);
   EXPECT_EQ(display->TextAt(kFormulaCell), QString());
   EXPECT_EQ(display->TextAt(kLine1), QString());
   // A clipped text fills nothing, so it wipes nothing either.
   PaintFormula("NaCl");
-  display->SSTextOut(kWholeArea, "x", SS_LEFT, COLOR_SCREEN_GREEN, SS_CLIPPED);
+  display->SSTextOut(kWholeArea, "x", SS_LEFT, Backdrop::kScreen, SS_CLIPPED, style);
   EXPECT_EQ(display->TextAt(kFormulaCell), QStringLiteral("NaCl"));
 }
 
@@ -127,9 +130,9 @@ TEST_F(DisplayAreaTest, PaintsTrueSubscriptsInsideTheCell) {
   for (const Case& c : cases) {
     const DeviceRect& r = c.rect;
     auto paint = [&](const std::string& text) {
-      State().iFontSize = c.tenths;
-      display->SSTextOut(c.rect_id, kBlankLine, SS_LEFT, COLOR_WHITE, SS_OPAQUE);
-      display->SSTextOut(c.rect_id, text, SS_CENTRE, COLOR_WHITE, SS_CLIPPED);
+      style.tenths = c.tenths;
+      display->SSTextOut(c.rect_id, kBlankLine, SS_LEFT, Backdrop::kField, SS_OPAQUE, style);
+      display->SSTextOut(c.rect_id, text, SS_CENTRE, Backdrop::kField, SS_CLIPPED, style);
     };
     paint("Fe");
     const QRect plain = DarkBounds(display->Image(), r);
@@ -171,9 +174,9 @@ TEST_F(DisplayAreaTest, ATextTooWideForItsRectangleStaysWholeInside) {
   };
   for (const Case& c : cases) {
     display->SetRect(c.rect_id, c.rect, QStringLiteral("cell"));
-    State().iFontSize = c.tenths;
-    display->SSTextOut(c.rect_id, kBlankLine, SS_LEFT, COLOR_WHITE, SS_OPAQUE);
-    display->SSTextOut(c.rect_id, c.text, c.justification, COLOR_WHITE, SS_CLIPPED);
+    style.tenths = c.tenths;
+    display->SSTextOut(c.rect_id, kBlankLine, SS_LEFT, Backdrop::kField, SS_OPAQUE, style);
+    display->SSTextOut(c.rect_id, c.text, c.justification, Backdrop::kField, SS_CLIPPED, style);
     // Look past the rectangle too: nothing may reach beyond it.
     const QRect ink = DarkBounds(display->Image(),
                                  {c.rect.left - 20, c.rect.top, c.rect.right + 20, c.rect.bottom});
@@ -227,21 +230,21 @@ TEST_F(DisplayAreaTest, PaintingStaysWhenCoveredAndOverpaintingWipesIt) {
   EXPECT_EQ(QColor(shown.pixel(600, 240)), QColor(0, 176, 0));
 
   // A cleared cell is all white again; text painted over text without a clear shows both.
-  display->SSTextOut(kFormulaCell, kBlankLine, SS_LEFT, COLOR_WHITE, SS_OPAQUE);
+  display->SSTextOut(kFormulaCell, kBlankLine, SS_LEFT, Backdrop::kField, SS_OPAQUE, style);
   const QImage cleared = Grab();
   EXPECT_TRUE(DarkBounds(cleared, kFormulaRect).isEmpty());
   // 77 blanks at 30 points run past the cell; nothing is filled beyond it.
   EXPECT_EQ(QColor(cleared.pixel(kFormulaRect.right + 20, 96)), QColor(0, 176, 0));
-  display->SSTextOut(kFormulaCell, "I", SS_LEFT, COLOR_WHITE, SS_CLIPPED);
-  display->SSTextOut(kFormulaCell, "I", SS_RIGHT, COLOR_WHITE, SS_CLIPPED);
+  display->SSTextOut(kFormulaCell, "I", SS_LEFT, Backdrop::kField, SS_CLIPPED, style);
+  display->SSTextOut(kFormulaCell, "I", SS_RIGHT, Backdrop::kField, SS_CLIPPED, style);
   EXPECT_GT(DarkBounds(Grab(), kFormulaRect).width(), 700);
 }
 
 TEST_F(DisplayAreaTest, TheMainFontFollowsTheFontSize) {
-  State().iFontSize = 300;
+  style.tenths = 300;
   PaintFormula("E");
   const int large = DarkBounds(display->Image(), kFormulaRect).height();
-  State().iFontSize = 175;
+  style.tenths = 175;
   PaintFormula("E");
   const int small = DarkBounds(display->Image(), kFormulaRect).height();
   // 30 points at 96 dpi are 40 pixels, a capital about 29 of them; 17.5 points about 17.
@@ -250,9 +253,9 @@ TEST_F(DisplayAreaTest, TheMainFontFollowsTheFontSize) {
 }
 
 TEST_F(DisplayAreaTest, AScreenReaderReadsEveryRectangle) {
-  State().iTextColor = COLOR_FAULT_RED;
-  display->SSTextOut(kLine1, "Incorrect", SS_CENTRE, COLOR_SCREEN_GREEN, SS_OPAQUE);
-  State().iTextColor = COLOR_BLACK;
+  style.role = TextRole::kFault;
+  display->SSTextOut(kLine1, "Incorrect", SS_CENTRE, Backdrop::kScreen, SS_OPAQUE, style);
+  style.role = TextRole::kNormal;
   PaintFormula("Fe_2(SO_4)_3");
 
   QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(display);
@@ -275,7 +278,7 @@ TEST_F(DisplayAreaTest, AScreenReaderReadsEveryRectangle) {
 }
 
 TEST_F(DisplayAreaTest, AnUnnamedRectangleIsAnInternalFault) {
-  EXPECT_PROGRAM_ENDS(display->SSTextOut(42, "x", SS_LEFT, COLOR_WHITE, SS_CLIPPED), 1,
+  EXPECT_PROGRAM_ENDS(display->SSTextOut(42, "x", SS_LEFT, Backdrop::kField, SS_CLIPPED, style), 1,
                       "error \"ERROR DisplayArea::SSTextOut rectangle 42\"");
 }
 

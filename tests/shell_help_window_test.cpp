@@ -22,9 +22,10 @@
 
 #include "app/navigation.h"
 #include "app/qt_platform.h"
-#include "base/fatal_error.h"
 #include "data/books.h"
+#include "data/fatal_error.h"
 #include "data/program_state.h"
+#include "engine/run_start.h"
 #include "help/help_output.h"
 #include "help/help_window.h"
 #include "naming/naming_screen.h"

@@ -17,7 +17,6 @@
 #include <set>
 
 #include "app/debug_picker.h"
-#include "app/display_area.h"
 #include "data/books.h"
 #include "data/program_state.h"
 #include "engine/random.h"
@@ -27,6 +26,7 @@
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 #include "tests/shell_test_support.h"
+#include "ui/display_area.h"
 
 namespace valtoria {
 namespace {
@@ -367,7 +367,6 @@ TEST_F(NamingScreenTest, ProcessAnswerPreparesTheTextsAndRevealsTheCorrectAnswer
   for (const int mode : {51, 52}) {
     auto screen = Open(mode);
     Generate(*screen);
-    screen->csLine1 = "old verdict";
     Type(Answer(*screen), QStringLiteral("  so dium  chlo ride "));
     SCOPED_TRACE(mode);
     EXPECT_TRUE(Cell(*screen, mode == 51 ? Screen::kFormulaCell : Screen::kNameCell).isEmpty());
@@ -407,7 +406,6 @@ TEST_F(NamingScreenTest, AWrongTypeIINameShowsItsThreeLinesInTheirColours) {
   EXPECT_EQ(display.ColorAt(Screen::kLine3), COLOR_BLACK);
   EXPECT_EQ(Cell(*screen, Screen::kPromptLine), TryAgainPrompt(52));
   EXPECT_EQ(display.ColorAt(Screen::kPromptLine), COLOR_FAULT_RED);
-  EXPECT_EQ(s.iTextColor, COLOR_BLACK);
 
   // Judged again, right this time: the prompt line is cleared and the question closed.
   Answer(*screen)->clear();
@@ -525,15 +523,11 @@ TEST_F(NamingScreenTest, InconsistenciesEndTheProgramWithTheirTexts) {
 }
 
 // What the name and formula checks call to paint their verdict.
-TEST_F(NamingScreenTest, MessageLinesPaintInTheirColourAndResetItToBlack) {
+TEST_F(NamingScreenTest, MessageLinesPaintInTheirColours) {
   auto screen = Open(52);
   Generate(*screen);
-  screen->csLine1 = "CORRECT ANSWER";
-  screen->csLine3 = "anion wrong";
-  screen->Show_Message_Line(1);
-  State().iTextColor = COLOR_FAULT_RED;
-  screen->Show_Message_Line(3);
-  EXPECT_EQ(State().iTextColor, COLOR_BLACK);
+  screen->Show_Message_Line({1, "CORRECT ANSWER", TextRole::kNormal});
+  screen->Show_Message_Line({3, "anion wrong", TextRole::kFault});
   EXPECT_EQ(Cell(*screen, Screen::kLine1), "CORRECT ANSWER");
   EXPECT_EQ(screen->Display()->ColorAt(Screen::kLine1), COLOR_BLACK);
   EXPECT_EQ(Cell(*screen, Screen::kLine3), "anion wrong");
@@ -591,7 +585,6 @@ TEST_F(NamingScreenTest, AWrongFormulaIsDiagnosedAndAskedAgainARightOneClosesThe
         "Click in the Box below, then enter the COMPOUND FORMULAE - ***** TRY AGAIN *****",
         COLOR_FAULT_RED},
        {Screen::kFormulaCell, "Fe2(SO4)3", COLOR_BLACK}});
-  EXPECT_EQ(State().iTextColor, COLOR_BLACK);
   EXPECT_TRUE(Visible(*screen, 1029)) << "another try";
   EXPECT_TRUE(Visible(*screen, 1032));
   EXPECT_EQ(screen->Button(1030)->text(), "Generate Another Name");

@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/display_area.h"
 #include "data/program_state.h"
 #include "engine/random.h"
 #include "help/help_output.h"
@@ -24,6 +23,7 @@
 #include "tests/recording_help_window.h"
 #include "tests/recording_platform.h"
 #include "tests/shell_test_support.h"
+#include "ui/display_area.h"
 
 namespace valtoria {
 namespace {

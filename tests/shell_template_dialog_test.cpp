@@ -14,9 +14,10 @@
 #include <QStyleOptionButton>
 #include <vector>
 
-#include "app/template_dialog.h"
+#include "engine/run_start.h"
 #include "resources/dialog_templates.h"
 #include "tests/recording_platform.h"
+#include "ui/template_dialog.h"
 
 namespace valtoria {
 namespace {

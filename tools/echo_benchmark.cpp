@@ -13,6 +13,7 @@
 #include "app/shell.h"
 #include "data/books.h"
 #include "data/program_state.h"
+#include "engine/run_start.h"
 #include "naming/naming_screen.h"
 #include "tools/keystroke_timing.h"
 

@@ -15,6 +15,7 @@
 #include "app/shell.h"
 #include "data/books.h"
 #include "data/program_state.h"
+#include "engine/run_start.h"
 #include "reactions/reactions_screen.h"
 #include "tools/keystroke_timing.h"
 

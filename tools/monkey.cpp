@@ -42,6 +42,7 @@
 #include "app/qt_platform.h"
 #include "app/shell.h"
 #include "base/platform.h"
+#include "base/text.h"
 #include "data/codes.h"
 #include "data/program_state.h"
 #include "reactions/reaction_entry.h"
@@ -70,7 +71,7 @@ std::deque<std::string> g_last;  // the last events, newest last
 std::string g_action;            // the current action, as the enders know it
 
 void Note(std::string event) {
-  g_last.push_back("#" + std::to_string(g_run.done) + " " + std::move(event));
+  g_last.push_back(Joined({"#", std::to_string(g_run.done), " ", event}));
   if (g_run.trace) std::fprintf(stderr, "%s\n", g_last.back().c_str());
   if (g_last.size() > 40) g_last.pop_front();
 }
@@ -223,7 +224,10 @@ class Monkey {
 
   static std::string Name(const QWidget* widget) {
     std::string name = widget->metaObject()->className();
-    if (!widget->objectName().isEmpty()) name += " " + widget->objectName().toStdString();
+    if (!widget->objectName().isEmpty()) {
+      name += ' ';
+      name += widget->objectName().toStdString();
+    }
     return name;
   }
 
@@ -393,7 +397,7 @@ class Monkey {
     const int key = piece.size() == 1 && piece[0].unicode() < 128
                         ? static_cast<int>(piece[0].toUpper().unicode())
                         : static_cast<int>(Qt::Key_unknown);
-    Key(target, key, {}, "'" + piece.toStdString() + "'", piece);
+    Key(target, key, {}, Joined({"'", piece.toStdString(), "'"}), piece);
   }
 
   // A text as one key event, as an input method commits it.
@@ -402,8 +406,8 @@ class Monkey {
     while (text.size() < length) {
       text += QString::fromUtf8(kPieces[Pick(static_cast<int>(std::size(kPieces)))]);
     }
-    const std::string shown =
-        length > 20 ? std::to_string(text.size()) + " characters" : "'" + text.toStdString() + "'";
+    const std::string shown = length > 20 ? std::to_string(text.size()) + " characters"
+                                          : Joined({"'", text.toStdString(), "'"});
     g_action.clear();
     Key(KeyTarget(window), Qt::Key_unknown, {}, "text " + shown, text);
   }

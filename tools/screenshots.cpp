@@ -17,7 +17,6 @@
 #include <memory>
 
 #include "app/debug_picker.h"
-#include "app/display_area.h"
 #include "app/navigation.h"
 #include "app/shell.h"
 #include "data/books.h"
@@ -27,6 +26,7 @@
 #include "naming/naming_screen.h"
 #include "reactions/compound_weights.h"
 #include "reactions/reactions_screen.h"
+#include "ui/display_area.h"
 
 namespace {
 
@@ -57,22 +57,20 @@ bool SaveDisplayDemo(const QDir& dir) {
       {3, 4, {10, 65, 250, 115}, {250, 70, 1100, 122}, "Compound Formulae", "Fe_2(SO_4)_3"},
       {5, 6, {10, 127, 250, 177}, {250, 132, 1100, 184}, "Students Input", "Fe_2(SO_4)_3"},
   };
-  valtoria::ProgramState& s = valtoria::State();
+  using valtoria::Backdrop;
+  using valtoria::TextRole;
+  const valtoria::TextStyle label{TextRole::kNormal, 175};
   for (const Row& row : rows) {
     display->SetRect(row.label_id, row.label, QString::fromLatin1(row.label_text));
     display->SetRect(row.cell_id, row.cell, QString::fromLatin1(row.label_text));
-    s.iFontSize = 175;
-    display->SSTextOut(row.label_id, row.label_text, 0, valtoria::COLOR_SCREEN_GREEN, 2);
-    display->SSTextOut(row.cell_id, blank, 0, valtoria::COLOR_WHITE, 2);
-    s.iFontSize = 300;
-    display->SSTextOut(row.cell_id, row.text, 1, valtoria::COLOR_WHITE, 4);
+    display->SSTextOut(row.label_id, row.label_text, 0, Backdrop::kScreen, 2, label);
+    display->SSTextOut(row.cell_id, blank, 0, Backdrop::kField, 2, {TextRole::kBlank, 175});
+    display->SSTextOut(row.cell_id, row.text, 1, Backdrop::kField, 4, {TextRole::kNormal, 300});
   }
   display->SetRect(7, {2, 184, 1200, 224}, QStringLiteral("Line 1"));
   display->KeepClear(dialog.Control(1021));
-  s.iFontSize = 175;
-  s.iTextColor = valtoria::COLOR_FAULT_RED;
-  display->SSTextOut(7, "The subscripts are not correct", 1, valtoria::COLOR_SCREEN_GREEN, 2);
-  s.iTextColor = valtoria::COLOR_BLACK;
+  display->SSTextOut(7, "The subscripts are not correct", 1, Backdrop::kScreen, 2,
+                     {TextRole::kFault, 175});
   return Save(dialog, dir, QStringLiteral("display_area_demo"));
 }
 

@@ -7,10 +7,9 @@
 
 #include <QDialog>
 #include <QHash>
-#include <optional>
 
-#include "data/codes.h"
 #include "resources/dialog_templates.h"
+#include "ui/palette.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -27,10 +26,9 @@ class TemplateDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // background: the screen colour of the colouring rule (green, orange for the debug picker);
-  // none keeps the toolkit's own colours.
+  // colouring: the screens' colouring rule, the debug picker's, or the toolkit's own colours.
   explicit TemplateDialog(int template_id, QWidget* parent = nullptr,
-                          std::optional<ColorRef> background = COLOR_SCREEN_GREEN);
+                          DialogColouring colouring = DialogColouring::kScreen);
   // Stops following the focus before the controls go: their destruction moves the focus.
   ~TemplateDialog() override;
 
@@ -70,7 +68,7 @@ class TemplateDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void Build(std::optional<ColorRef> background);
+  void Build(DialogColouring colouring);
   QWidget* MakeControl(const ControlTemplate& c, const QString& text, const QRect& rect);
   // Places a control at its template rectangle, widened (and for a label deepened) to what its
   // caption needs in the dialog font, kept inside the dialog.

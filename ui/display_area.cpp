@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Valtoria team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/display_area.h"
+#include "ui/display_area.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -14,17 +14,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/template_dialog.h"
-#include "base/fatal_error.h"
-#include "data/program_state.h"
+#include "data/fatal_error.h"
+#include "ui/template_dialog.h"
 
 namespace valtoria {
 
 namespace {
-
-QColor ToQColor(ColorRef c) {
-  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
 
 QRect ToQRect(const DeviceRect& r) {
   return QRect(r.left, r.top, r.Width(), r.Height());
@@ -97,14 +92,14 @@ class QtTextSurface : public TextSurface {
     return {fm.horizontalAdvance(ToQString(text)), fm.height()};
   }
 
-  void FillRect(const DeviceRect& rect, ColorRef color) override {
+  void FillRect(const DeviceRect& rect, Backdrop backdrop) override {
     const QRect r = ToQRect(rect);
     painter_.setClipping(false);
-    painter_.fillRect(r, ToQColor(color));
+    painter_.fillRect(r, ToQColor(CurrentPalette().Back(backdrop)));
     touched_ |= r;
   }
 
-  void DrawText(int x, int y_bottom, std::string_view text, const TextStyle& style) override {
+  void DrawText(int x, int y_bottom, std::string_view text, const RunStyle& style) override {
     const QString q = ToQString(text);
     const QFontMetrics fm = painter_.fontMetrics();
     const QRect cell(x, y_bottom - fm.height(), fm.horizontalAdvance(q), fm.height());
@@ -117,7 +112,7 @@ class QtTextSurface : public TextSurface {
     } else {
       painter_.setClipping(false);
     }
-    painter_.setPen(ToQColor(style.color));
+    painter_.setPen(ToQColor(CurrentPalette().Text(style.role, style.backdrop)));
     painter_.drawText(QPoint(x, y_bottom - fm.descent()), q);
     touched_ |= ink;
   }
@@ -171,7 +166,8 @@ class DisplayCellAccessible : public QAccessibleInterface {
       case QAccessible::Value:
         return cell->text;
       case QAccessible::Description: {
-        const QString color = cell->text.isEmpty() ? QString() : ColorName(cell->color);
+        const QString color =
+            cell->text.isEmpty() ? QString() : ColorName(display_->ColorAt(cell->id));
         return color.isEmpty() ? cell->label : cell->label + QStringLiteral(", ") + color;
       }
       default:
@@ -332,9 +328,16 @@ QString DisplayArea::TextAt(int rect_id) const {
   return cell != nullptr ? cell->text : QString();
 }
 
+TextRole DisplayArea::RoleAt(int rect_id) const {
+  const Cell* cell = FindCell(rect_id);
+  return cell != nullptr ? cell->role : TextRole::kNormal;
+}
+
 ColorRef DisplayArea::ColorAt(int rect_id) const {
   const Cell* cell = FindCell(rect_id);
-  return cell != nullptr ? cell->color : COLOR_BLACK;
+  const Palette& palette = CurrentPalette();
+  if (cell == nullptr || cell->text.isEmpty()) return palette.normal;
+  return palette.Text(cell->role, cell->backdrop);
 }
 
 std::vector<int> DisplayArea::RectIds() const {
@@ -344,7 +347,7 @@ std::vector<int> DisplayArea::RectIds() const {
 }
 
 void DisplayArea::SSTextOut(int rect_id, const std::string& text, int justification,
-                            ColorRef background, int mode) {
+                            Backdrop background, int mode, const TextStyle& style) {
   const Cell* cell = FindCell(rect_id);
   if (cell == nullptr) ReportFatalErrorF("ERROR DisplayArea::SSTextOut rectangle %d", rect_id);
   const DeviceRect rect = cell->rect;
@@ -356,7 +359,7 @@ void DisplayArea::SSTextOut(int rect_id, const std::string& text, int justificat
   QRect touched;
   {
     QtTextSurface surface(image_, entry);
-    valtoria::SSTextOut(surface, text, rect, justification, background, mode);
+    valtoria::SSTextOut(surface, text, rect, justification, background, mode, style);
     touched = surface.Touched();
   }
   update(touched);
@@ -368,7 +371,8 @@ void DisplayArea::SSTextOut(int rect_id, const std::string& text, int justificat
     const bool inside = other.rect.left >= rect.left && other.rect.top >= rect.top &&
                         other.rect.right <= rect.right && other.rect.bottom <= rect.bottom;
     if (other.id == rect_id) {
-      other.color = State().iTextColor;
+      other.role = style.role;
+      other.backdrop = background;
       if (other.text != visible) changed.push_back(other.id);
       other.text = visible;
     } else if ((mode & SS_OPAQUE) && inside && !other.text.isEmpty()) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Valtoria team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/icon.h"
+#include "ui/icon.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "app/icon.h"
+#include "ui/icon.h"
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

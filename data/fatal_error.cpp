@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Valtoria team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Valtoria team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/template_dialog.h"
+#include "ui/template_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,28 +14,27 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/icon.h"
-#include "base/fatal_error.h"
+#include "data/fatal_error.h"
+#include "ui/icon.h"
 
 namespace valtoria {
 
 namespace {
 
-QColor ToQColor(ColorRef c) {
-  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-// Black text on the screen colour for the dialog, buttons and statics; edits black on white.
-QPalette ScreenPalette(const QPalette& base, ColorRef background) {
+// Normal text on the screen colour for the dialog, buttons and statics; edits normal text on
+// the field colour.
+QPalette ScreenPalette(const QPalette& base, DialogColouring colouring) {
+  const Palette& colours = CurrentPalette();
   QPalette p = base;
-  const QColor screen = ToQColor(background);
+  const QColor screen = ToQColor(colours.Dialog(colouring));
+  const QColor text = ToQColor(colours.normal);
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     p.setColor(group, QPalette::Window, screen);
-    p.setColor(group, QPalette::WindowText, Qt::black);
+    p.setColor(group, QPalette::WindowText, text);
     p.setColor(group, QPalette::Button, screen);
-    p.setColor(group, QPalette::ButtonText, Qt::black);
-    p.setColor(group, QPalette::Base, Qt::white);
-    p.setColor(group, QPalette::Text, Qt::black);
+    p.setColor(group, QPalette::ButtonText, text);
+    p.setColor(group, QPalette::Base, ToQColor(colours.field));
+    p.setColor(group, QPalette::Text, text);
   }
   return p;
 }
@@ -118,20 +117,20 @@ QFont DialogFont(int points) {
   return font;
 }
 
-TemplateDialog::TemplateDialog(int template_id, QWidget* parent, std::optional<ColorRef> background)
+TemplateDialog::TemplateDialog(int template_id, QWidget* parent, DialogColouring colouring)
     : QDialog(parent), template_(FindDialogTemplate(template_id)) {
   if (template_ == nullptr) ReportFatalError("ERROR TemplateDialog-1 unknown dialog template");
-  Build(background);
+  Build(colouring);
 }
 
-void TemplateDialog::Build(std::optional<ColorRef> background) {
+void TemplateDialog::Build(DialogColouring colouring) {
   setObjectName(QString::number(template_->id));
   setWindowTitle(
       QString::fromUtf8(template_->caption.data(), static_cast<int>(template_->caption.size())));
   setModal(true);
   setFont(DialogFont(template_->font_points));
-  if (background) {
-    setPalette(ScreenPalette(palette(), *background));
+  if (colouring != DialogColouring::kToolkit) {
+    setPalette(ScreenPalette(palette(), colouring));
     setAutoFillBackground(true);
   }
 

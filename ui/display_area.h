@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/sstextout.h"
+#include "ui/palette.h"
 
 namespace valtoria {
 
@@ -34,14 +35,16 @@ class DisplayArea : public QWidget {
   // under the control. A control with no room to go stays.
   void KeepClear(QWidget* control) const;
 
-  // Paints the marked text into the named rectangle (see valtoria::SSTextOut), in
-  // State().iTextColor at State().iFontSize. An id never named is an internal fault.
-  void SSTextOut(int rect_id, const std::string& text, int justification, ColorRef background,
-                 int mode);
+  // Paints the marked text into the named rectangle (see valtoria::SSTextOut) in the style's
+  // role, through the current palette, and size. An id never named is an internal fault.
+  void SSTextOut(int rect_id, const std::string& text, int justification, Backdrop background,
+                 int mode, const TextStyle& style);
 
   // What a reader sees in the rectangle after its last painting (marks removed; empty when
-  // cleared or never painted) and the text colour it was painted in.
+  // cleared or never painted), what that text is, and the colour it was painted in (the normal
+  // text colour when nothing shows).
   QString TextAt(int rect_id) const;
+  TextRole RoleAt(int rect_id) const;
   ColorRef ColorAt(int rect_id) const;
 
   // The named rectangles in the order they were named.
@@ -64,7 +67,8 @@ class DisplayArea : public QWidget {
     DeviceRect rect;
     QString label;
     QString text;
-    ColorRef color = COLOR_BLACK;
+    TextRole role = TextRole::kNormal;
+    Backdrop backdrop = Backdrop::kScreen;
     unsigned accessible_id = 0;
   };
 

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The one table that turns the core's roles into colours, and the colours of the screen
+// colouring rule. Colours are kept as the Windows COLORREF layout 0x00BBGGRR.
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+#include "base/text_style.h"
+
+namespace valtoria {
+
+using ColorRef = std::uint32_t;
+constexpr ColorRef Rgb(int r, int g, int b) {
+  return static_cast<ColorRef>(r & 0xFF) | (static_cast<ColorRef>(g & 0xFF) << 8) |
+         (static_cast<ColorRef>(b & 0xFF) << 16);
+}
+constexpr int RedOf(ColorRef c) {
+  return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(ColorRef c) {
+  return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(ColorRef c) {
+  return static_cast<int>((c >> 16) & 0xFF);
+}
+inline QColor ToQColor(ColorRef c) {
+  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+// The program's own colours.
+constexpr ColorRef COLOR_SCREEN_GREEN = Rgb(0, 176, 0);
+constexpr ColorRef COLOR_WHITE = Rgb(255, 255, 255);
+constexpr ColorRef COLOR_BLACK = Rgb(0, 0, 0);
+constexpr ColorRef COLOR_ANSWER_BLUE = Rgb(0, 0, 255);
+constexpr ColorRef COLOR_FAULT_RED = Rgb(255, 0, 0);
+constexpr ColorRef COLOR_DEBUG_ORANGE = Rgb(209, 99, 9);
+
+// Which background a dialog's colouring rule gives it.
+enum class DialogColouring {
+  kScreen,   // the screens' colour
+  kPicker,   // the debug picker's colour in place of the screens'
+  kToolkit,  // none: the toolkit's own colours
+};
+
+struct Palette {
+  // Texts, by role (a blank takes the colour of its backdrop).
+  ColorRef normal;
+  ColorRef fault;
+  ColorRef given;
+  // Backgrounds: the screens, entry fields, and the debug picker's screen.
+  ColorRef screen;
+  ColorRef field;
+  ColorRef picker;
+
+  constexpr ColorRef Back(Backdrop backdrop) const {
+    return backdrop == Backdrop::kField ? field : screen;
+  }
+  constexpr ColorRef Text(TextRole role, Backdrop on) const {
+    switch (role) {
+      case TextRole::kFault:
+        return fault;
+      case TextRole::kGiven:
+        return given;
+      case TextRole::kBlank:
+        return Back(on);
+      case TextRole::kNormal:
+        break;
+    }
+    return normal;
+  }
+  // The background a dialog's colouring rule paints its dialog, buttons and statics with.
+  constexpr ColorRef Dialog(DialogColouring colouring) const {
+    return colouring == DialogColouring::kPicker ? picker : screen;
+  }
+};
+
+// Black texts, red faults and blue given values on the green screen and white fields.
+inline constexpr Palette kClassicPalette = {
+    COLOR_BLACK,        COLOR_FAULT_RED, COLOR_ANSWER_BLUE,
+    COLOR_SCREEN_GREEN, COLOR_WHITE,     COLOR_DEBUG_ORANGE,
+};
+
+// The palette every screen paints with.
+const Palette& CurrentPalette();
+
+}  // namespace valtoria

@@ -1,0 +1,11 @@
+# SPDX-FileCopyrightText: 2026 The Valtoria team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The shell's building blocks under every screen: the dialog builder, the display area, the
+# palette and the icon.
+target_sources(valtoria_shell PRIVATE
+  ui/display_area.cpp
+  ui/icon.cpp
+  ui/palette.cpp
+  ui/template_dialog.cpp
+)
