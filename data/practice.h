@@ -26,18 +26,18 @@ inline constexpr int kActivities = 6;
 
 // A kind of mistake a check names. The values are bit positions in stored records.
 enum class Fault : int {
-  kCation = 0,      // the cation part (an acid's name stem or hydrogen part) is wrong or missing
-  kAnion,           // the anion part (an acid's anion, or the word "acid") is wrong or missing
-  kNumeral,         // a Roman numeral missing, wrong, or where none belongs
-  kCase,            // letters in the wrong case
-  kBlanks,          // blanks where none belong
-  kSubscript,       // a count (subscript) wrong
-  kOrder,           // parts in the wrong place
-  kExtra,           // text typed besides the parts
-  kKindOfAnswer,    // a name typed for a formula, or a formula for a name
-  kCoefficients,    // a coefficient of an equation
-  kFormulas,        // a formula of an equation
-  kWeights,         // a weight
+  kCation = 0,    // the cation part (an acid's name stem or hydrogen part) is wrong or missing
+  kAnion,         // the anion part (an acid's anion, or the word "acid") is wrong or missing
+  kNumeral,       // a Roman numeral missing, wrong, or where none belongs
+  kCase,          // letters in the wrong case
+  kBlanks,        // blanks where none belong
+  kSubscript,     // a count (subscript) wrong
+  kOrder,         // parts in the wrong place
+  kExtra,         // text typed besides the parts
+  kKindOfAnswer,  // a name typed for a formula, or a formula for a name
+  kCoefficients,  // a coefficient of an equation
+  kFormulas,      // a formula of an equation
+  kWeights,       // a weight
 };
 inline constexpr int kFaultKinds = 12;
 

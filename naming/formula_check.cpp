@@ -104,8 +104,7 @@ bool PlainlyCorrect(const HalfFinding& f) {
 
 // The faults a half's finding names: its part missing, or its count, case or place wrong.
 Faults FaultsOf(const HalfFinding& f) {
-  const bool cation = f.half == FormulaHalf::kOneCation ||
-                      f.half == FormulaHalf::kCompleteCation ||
+  const bool cation = f.half == FormulaHalf::kOneCation || f.half == FormulaHalf::kCompleteCation ||
                       f.half == FormulaHalf::kCationSubscript;
   if (f.place == Place::kMissing) return {cation ? Fault::kCation : Fault::kAnion};
   Faults faults;

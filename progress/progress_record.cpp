@@ -249,8 +249,8 @@ std::string ProgressCsv(std::span<const DayTally> days) {
   for (const std::string_view outcome : words::kOutcomes) csv += "," + CsvField(outcome);
   csv += ",Answers";
   for (int f = 0; f < kFaultKinds; ++f) {
-    csv += "," + CsvField(std::string("Faults: ") +
-                          std::string(words::FaultName(static_cast<Fault>(f))));
+    csv += "," +
+           CsvField(std::string("Faults: ") + std::string(words::FaultName(static_cast<Fault>(f))));
   }
   csv += '\n';
   std::vector<DayTally> sorted(days.begin(), days.end());

@@ -104,9 +104,8 @@ std::string LocalDay(std::int64_t seconds);
 
 // What the progress window shows.
 enum class Period { kThisRun, kToday, kLastWeek, kLastMonth, kAllDays };
-inline constexpr std::array<Period, 5> kPeriods = {Period::kThisRun, Period::kToday,
-                                                   Period::kLastWeek, Period::kLastMonth,
-                                                   Period::kAllDays};
+inline constexpr std::array<Period, 5> kPeriods = {
+    Period::kThisRun, Period::kToday, Period::kLastWeek, Period::kLastMonth, Period::kAllDays};
 // The first day a period takes in at the time `now`; empty when it takes in every day (this run
 // is the run's own problems, on whatever days they were posed).
 std::string FirstDayOf(Period period, std::int64_t now);
@@ -121,8 +120,7 @@ struct ProgressRow {
 // activity, one per category; only those with problems, in the order of the activities and the
 // categories' boxes.
 std::vector<ProgressRow> ProgressRows(std::span<const DayTally> days,
-                                      std::optional<Activity> activity,
-                                      std::string_view first_day);
+                                      std::optional<Activity> activity, std::string_view first_day);
 Tally Total(std::span<const ProgressRow> rows);
 
 // The most frequent faults, most frequent first (ties in the order of the kinds), with their

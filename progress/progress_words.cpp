@@ -15,10 +15,8 @@ constexpr std::array<std::string_view, kActivities> kActivityNames = {
 };
 
 constexpr std::array<std::string_view, kFaultKinds> kFaultNames = {
-    "cation",   "anion",       "Roman numeral",        "letter case",
-    "blanks",   "subscripts",  "order",                "extra text",
-    "wrong kind of answer",    "coefficients",         "formulas",
-    "weights",
+    "cation", "anion",      "Roman numeral",        "letter case",  "blanks",   "subscripts",
+    "order",  "extra text", "wrong kind of answer", "coefficients", "formulas", "weights",
 };
 
 constexpr std::array<std::string_view, kPeriods.size()> kPeriodNames = {

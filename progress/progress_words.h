@@ -31,6 +31,9 @@ inline constexpr std::array<std::string_view, 3> kOutcomes = {"Solved first time
 // The other columns' headings, in order.
 inline constexpr std::array<std::string_view, 5> kCountHeadings = {
     "Problems", kOutcomes[0], kOutcomes[1], kOutcomes[2], "Most frequent faults"};
+// The same headings on two lines, for the window's narrower table.
+inline constexpr std::array<std::string_view, 5> kTableHeadings = {
+    "Problems", "Solved\nfirst time", "Solved\nlater", "Not\nsolved", "Most frequent faults"};
 inline constexpr std::string_view kTotal = "Total";
 inline constexpr std::string_view kAllActivities = "All activities";
 inline constexpr std::string_view kNothingPractised = "Nothing was practised in this time.";

@@ -20,6 +20,9 @@ enum class ControlKind {
   Edit,
   ListBox,
   Icon,
+  ComboBox,  // drop-down list
+  Table,     // rows and columns of text, read only
+  Custom,    // an area the dialog fills with a widget of its own
 };
 
 // Style flags of a control.

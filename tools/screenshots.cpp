@@ -5,10 +5,12 @@
 // Usage: QT_QPA_PLATFORM=offscreen valtoria_screenshots OUT_DIR
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
@@ -24,6 +26,8 @@
 #include "data/program_state.h"
 #include "help/help_window.h"
 #include "naming/naming_screen.h"
+#include "progress/progress_recorder.h"
+#include "progress/progress_window.h"
 #include "reactions/compound_weights.h"
 #include "reactions/reactions_screen.h"
 #include "ui/display_area.h"
@@ -285,11 +289,73 @@ bool SaveWeightPhase(const QDir& dir, QWidget* parent) {
   return ok;
 }
 
+// The progress window over a scripted run: a few problems of each kind, ended each way.
+bool SaveProgress(const QDir& dir, valtoria::ProgressRecorder& recorder, QWidget* parent) {
+  using valtoria::Activity;
+  using valtoria::Fault;
+  using valtoria::JudgedAnswer;
+  struct Script {
+    Activity activity;
+    int cation, anion;
+    int wrong;  // wrong answers before the right one; -1: left unsolved
+    valtoria::Faults faults;
+  };
+  const Script script[] = {
+      {Activity::kFormulaToName, valtoria::TYPE_CATION_SINGLE, valtoria::TYPE_ANION_SIMPLE, 0, {}},
+      {Activity::kFormulaToName, valtoria::TYPE_CATION_SINGLE, valtoria::TYPE_ANION_SIMPLE, 0, {}},
+      {Activity::kFormulaToName,
+       valtoria::TYPE_CATION_MULTI,
+       valtoria::TYPE_ANION_SIMPLE,
+       2,
+       {Fault::kNumeral}},
+      {Activity::kFormulaToName,
+       valtoria::TYPE_CATION_MULTI,
+       valtoria::TYPE_ANION_HARDER,
+       -1,
+       {Fault::kNumeral, Fault::kAnion}},
+      {Activity::kFormulaToName,
+       valtoria::TYPE_CATION_MULTI,
+       valtoria::TYPE_ANION_HARDER,
+       1,
+       {Fault::kCase}},
+      {Activity::kFormulaToName,
+       valtoria::TYPE_ACID_COMMON,
+       valtoria::TYPE_NOTDEFINED,
+       1,
+       {Fault::kAnion}},
+      {Activity::kFormulaToName, valtoria::TYPE_CATION_NONMETAL, valtoria::TYPE_NOTDEFINED, 0, {}},
+      {Activity::kBalance,
+       valtoria::TYPE_CATION_SINGLE,
+       valtoria::TYPE_ANION_SIMPLE,
+       1,
+       {Fault::kCoefficients}},
+  };
+  // Only the script: the shots above practised too.
+  recorder.Clear();
+  for (const Script& s : script) {
+    recorder.Posed({s.activity, s.cation, s.anion, false});
+    for (int i = 0; i < std::max(s.wrong, s.wrong < 0 ? 1 : 0); ++i) {
+      recorder.Judged({false, false, s.faults});
+    }
+    if (s.wrong >= 0) recorder.Judged(JudgedAnswer{true, true, {}});
+    recorder.Left();
+  }
+  valtoria::ProgressWindow window(recorder, parent);
+  bool ok = Save(window, dir, QStringLiteral("140_progress_all_activities"));
+  window.ComboBox(valtoria::ProgressWindow::kActivityBox)->setCurrentIndex(2);
+  ok &= Save(window, dir, QStringLiteral("140_progress_formula_to_name"));
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   valtoria::StartShell(app);
+  // The shots' practice goes into a record of their own, never the user's.
+  QTemporaryDir data;
+  valtoria::ProgressRecorder recorder(data.filePath(QStringLiteral("progress.sqlite")));
+  valtoria::InstallRecorder(&recorder);
   if (argc != 2) {
     std::fprintf(stderr, "usage: valtoria_screenshots OUT_DIR\n");
     return 2;
@@ -404,5 +470,7 @@ int main(int argc, char** argv) {
   ok &= SaveReactionsLevel(dir, valtoria::REACTION_LEVEL_WEIGHTS,
                            QStringLiteral("137_reactions_weights"));
   ok &= SaveWeightPhase(dir, &modes);
+  ok &= SaveProgress(dir, recorder, &activities);
+  valtoria::InstallRecorder(nullptr);
   return ok ? 0 : 1;
 }

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "data/fatal_error.h"
 #include "ui/icon.h"
@@ -221,6 +224,26 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& c, const QString& te
       list->setPalette(ToolkitPalette());
       return list;
     }
+    case ControlKind::ComboBox: {
+      auto* combo = new QComboBox(this);
+      combo->setEditable(false);
+      return combo;
+    }
+    case ControlKind::Table: {
+      auto* table = new QTableWidget(this);
+      table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      table->setSelectionBehavior(QAbstractItemView::SelectRows);
+      table->setSelectionMode(QAbstractItemView::SingleSelection);
+      // Tab leaves the table; the arrows move inside it.
+      table->setTabKeyNavigation(false);
+      table->setWordWrap(true);
+      table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      table->verticalHeader()->hide();
+      table->setPalette(ToolkitPalette());
+      return table;
+    }
+    case ControlKind::Custom:
+      return new QWidget(this);
     case ControlKind::Icon: {
       auto* label = new QLabel(this);
       label->setPixmap(ApplicationIcon().pixmap(rect.size()));
@@ -332,6 +355,12 @@ QPlainTextEdit* TemplateDialog::MultiLineEdit(int id) const {
 }
 QListWidget* TemplateDialog::ListBox(int id) const {
   return qobject_cast<QListWidget*>(Control(id));
+}
+QComboBox* TemplateDialog::ComboBox(int id) const {
+  return qobject_cast<QComboBox*>(Control(id));
+}
+QTableWidget* TemplateDialog::Table(int id) const {
+  return qobject_cast<QTableWidget*>(Control(id));
 }
 
 int TemplateDialog::GetCheck(int id) const {

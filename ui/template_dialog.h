@@ -12,10 +12,12 @@
 #include "ui/palette.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QTableWidget;
 
 namespace valtoria {
 
@@ -42,6 +44,8 @@ class TemplateDialog : public QDialog {
   QLineEdit* LineEdit(int id) const;
   QPlainTextEdit* MultiLineEdit(int id) const;
   QListWidget* ListBox(int id) const;
+  QComboBox* ComboBox(int id) const;
+  QTableWidget* Table(int id) const;
 
   // Dialog units to pixels, from the dialog font's average character width and height.
   int BaseUnitX() const { return base_x_; }
