@@ -48,8 +48,9 @@ extern "C" Q_DECL_EXPORT void valtoria_show_bars(QWidget* widget, const valtoria
   if (view == nullptr) return;
   // A new chart each time: nothing of the last choice's axes stays behind.
   QChart* chart = NewChart();
-  delete view->chart();
+  QChart* last = view->chart();
   view->setChart(chart);
+  delete last;
   chart->setBackgroundBrush(bars.background);
   chart->setPlotAreaBackgroundBrush(bars.plot_background);
   chart->setPlotAreaBackgroundVisible(true);

@@ -4,6 +4,7 @@
 #include "progress/progress_store.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,8 @@
 #include <QStandardPaths>
 #include <QVariant>
 #include <atomic>
+
+#include <sys/stat.h>
 
 namespace valtoria {
 
@@ -44,9 +47,12 @@ constexpr const char* kShapeChecks[] = {
     "SELECT id, problem, judged, correct, faults FROM answers LIMIT 0",
 };
 
-// Milliseconds a write waits for another program's write to end before it tries again.
-constexpr int kBusyWaitMs = 5000;
-constexpr int kBusyTries = 3;
+// While another copy of the program holds the file, SQLite waits this many milliseconds, in
+// short steps, before a statement gives up; the statement is then tried again, until the file
+// has been busy this long. SQLite's own waits grow to a tenth of a second, and a copy that
+// writes without a pause would win nearly every time against such long waits.
+constexpr int kBusyWaitMs = 20;
+constexpr int kGiveUpAfterMs = 20000;
 
 // SQLite's primary result codes that say the file is not a sound database.
 constexpr int kSqliteBusy = 5;
@@ -58,6 +64,20 @@ int PrimaryCode(const QSqlError& error) {
   bool ok = false;
   const int code = error.nativeErrorCode().toInt(&ok);
   return ok ? code & 0xFF : 0;
+}
+
+// Which file a path names, so that a file is not moved aside after another copy of the program
+// has already put a new one in its place.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+FileIdentity IdentityOf(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+  return {info.st_dev, info.st_ino};
 }
 
 bool IsBusy(const QSqlError& error) {
@@ -111,66 +131,80 @@ void ProgressStore::Disconnect() {
   QSqlDatabase::removeDatabase(connection_);
 }
 
-ProgressStore::FileCheck ProgressStore::CheckFile() {
-  QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  QSqlQuery q(db);
-  auto failed = [&] {
-    last_error_ = Reason(q.lastError());
-    const int code = PrimaryCode(q.lastError());
-    return code == kSqliteCorrupt || code == kSqliteNotADatabase ? FileCheck::kDamaged
-                                                                 : FileCheck::kUnreadable;
-  };
-  if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return failed();
-  const int version = q.value(0).toInt();
-  if (version > kSchemaVersion) return FileCheck::kNewer;
-  if (version == 0) {
-    // A file of no schema: new and empty, or another program's.
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) return failed();
-    if (q.value(0).toInt() == 0) return FileCheck::kEmpty;
-    last_error_ = QStringLiteral("It is not a progress record.");
-    return FileCheck::kDamaged;
-  }
-  if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) return failed();
-  if (q.value(0).toString() != QStringLiteral("ok")) {
-    last_error_ = q.value(0).toString();
-    return FileCheck::kDamaged;
-  }
-  for (const char* check : kShapeChecks) {
-    if (!q.exec(QString::fromLatin1(check))) {
+bool ProgressStore::Exec(QSqlQuery& q, const QString& statement) {
+  const QDeadlineTimer deadline(kGiveUpAfterMs);
+  while (!q.exec(statement)) {
+    if (!IsBusy(q.lastError()) || deadline.hasExpired()) {
       last_error_ = Reason(q.lastError());
-      return FileCheck::kDamaged;
+      return false;
     }
   }
-  return FileCheck::kGood;
+  return true;
+}
+
+ProgressStore::FileCheck ProgressStore::CheckFile() {
+  FileCheck check = FileCheck::kGood;
+  const bool read = Transaction(QStringLiteral("BEGIN"), [&](QSqlQuery& q) {
+    if (!Exec(q, QStringLiteral("PRAGMA user_version")) || !q.next()) return false;
+    const int version = q.value(0).toInt();
+    if (version > kSchemaVersion) {
+      check = FileCheck::kNewer;
+      return true;
+    }
+    if (version == 0) {
+      // A file of no schema: new and empty, or another program's.
+      if (!Exec(q, QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) {
+        return false;
+      }
+      check = q.value(0).toInt() == 0 ? FileCheck::kEmpty : FileCheck::kDamaged;
+      last_error_ = QStringLiteral("It is not a progress record.");
+      return true;
+    }
+    if (!Exec(q, QStringLiteral("PRAGMA quick_check")) || !q.next()) return false;
+    if (q.value(0).toString() != QStringLiteral("ok")) {
+      last_error_ = q.value(0).toString();
+      check = FileCheck::kDamaged;
+      return true;
+    }
+    for (const char* shape : kShapeChecks) {
+      if (!q.exec(QString::fromLatin1(shape))) {
+        last_error_ = Reason(q.lastError());
+        check = FileCheck::kDamaged;
+        return true;
+      }
+    }
+    return true;
+  });
+  if (read) return check;
+  const int code = last_code_;
+  return code == kSqliteCorrupt || code == kSqliteNotADatabase ? FileCheck::kDamaged
+                                                               : FileCheck::kUnreadable;
 }
 
 template <typename Body>
-bool ProgressStore::Write(Body body) {
+bool ProgressStore::Transaction(const QString& begin, Body body) {
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
-  bool begun = false;
-  for (int attempt = 0; attempt < kBusyTries && !begun; ++attempt) {
-    begun = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    if (!begun && !IsBusy(q.lastError())) break;
-  }
-  if (!begun) {
-    last_error_ = Reason(q.lastError());
+  q.setForwardOnly(true);
+  last_error_.clear();
+  if (!Exec(q, begin)) {
+    last_code_ = PrimaryCode(q.lastError());
     return false;
   }
-  bool done = body(q);
-  if (done) {
-    // A reader can hold the file a moment longer than the wait: try the commit again.
-    for (int attempt = 0; attempt < kBusyTries; ++attempt) {
-      done = q.exec(QStringLiteral("COMMIT"));
-      if (done || !IsBusy(q.lastError())) break;
-    }
-  }
+  // A reader can hold the file a moment after a write is ready: the commit waits for it.
+  const bool done = body(q) && Exec(q, QStringLiteral("COMMIT"));
   if (!done) {
-    last_error_ = Reason(q.lastError());
+    last_code_ = PrimaryCode(q.lastError());
+    if (last_error_.isEmpty()) last_error_ = Reason(q.lastError());
     QSqlQuery rollback(db);
     rollback.exec(QStringLiteral("ROLLBACK"));
   }
   return done;
+}
+
+template <typename Body>
+bool ProgressStore::Write(Body body) {
+  return Transaction(QStringLiteral("BEGIN IMMEDIATE"), body);
 }
 
 bool ProgressStore::CreateSchema() {
@@ -218,32 +252,41 @@ ProgressStore::Opened ProgressStore::Open() {
   if (!QDir().mkpath(folder)) {
     return unusable(QStringLiteral("The folder %1 could not be made.").arg(folder));
   }
-  if (!Connect()) return unusable(last_error_);
-  switch (CheckFile()) {
-    case FileCheck::kGood:
-      break;
-    case FileCheck::kEmpty:
-      if (!CreateSchema()) return unusable(last_error_);
-      break;
-    case FileCheck::kNewer:
-      Disconnect();
-      state_ = opened.state = State::kNewer;
-      last_error_ = opened.problem = QStringLiteral("It was made by a newer version of Valtoria.");
-      return opened;
-    case FileCheck::kDamaged:
-      Disconnect();
-      opened.set_aside = SetAside();
-      if (opened.set_aside.isEmpty()) {
-        return unusable(QStringLiteral("It cannot be read (%1), and could not be moved aside.")
-                            .arg(last_error_));
-      }
-      if (!Connect() || !CreateSchema()) return unusable(last_error_);
-      break;
-    case FileCheck::kUnreadable:
-      return unusable(last_error_);
+  // Twice at most: a damaged file another copy of the program set aside first is looked at
+  // again in its new form.
+  for (int look = 0; look < 2; ++look) {
+    if (!Connect()) return unusable(last_error_);
+    const FileIdentity seen = IdentityOf(path_);
+    switch (CheckFile()) {
+      case FileCheck::kGood:
+        state_ = opened.state = State::kOpen;
+        return opened;
+      case FileCheck::kEmpty:
+        if (!CreateSchema()) return unusable(last_error_);
+        state_ = opened.state = State::kOpen;
+        return opened;
+      case FileCheck::kNewer:
+        Disconnect();
+        state_ = opened.state = State::kNewer;
+        last_error_ = opened.problem =
+            QStringLiteral("It was made by a newer version of Valtoria.");
+        return opened;
+      case FileCheck::kDamaged:
+        Disconnect();
+        if (IdentityOf(path_) != seen) continue;
+        opened.set_aside = SetAside();
+        if (opened.set_aside.isEmpty()) {
+          return unusable(QStringLiteral("It cannot be read (%1), and could not be moved aside.")
+                              .arg(last_error_));
+        }
+        if (!Connect() || !CreateSchema()) return unusable(last_error_);
+        state_ = opened.state = State::kOpen;
+        return opened;
+      case FileCheck::kUnreadable:
+        return unusable(last_error_);
+    }
   }
-  state_ = opened.state = State::kOpen;
-  return opened;
+  return unusable(last_error_);
 }
 
 std::optional<std::int64_t> ProgressStore::AddProblem(const ProblemRecord& problem,
@@ -312,43 +355,46 @@ bool ProgressStore::Clear() {
 
 std::optional<std::vector<DayTally>> ProgressStore::Days() {
   if (state_ != State::kOpen) return std::nullopt;
-  QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
   DayTallies tallies;
   // One read transaction: both counts see the same record.
-  bool read = q.exec(QStringLiteral("BEGIN")) &&
-              q.exec(QStringLiteral(
-                  "SELECT day, activity, cation_category, anion_category, outcome, count(*)"
-                  " FROM problems GROUP BY 1, 2, 3, 4, 5"));
-  while (read && q.next()) {
-    tallies.AddProblems(q.value(0).toString().toStdString(), q.value(1).toInt(), q.value(2).toInt(),
-                        q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt());
-  }
-  read = read && q.exec(QStringLiteral(
+  const bool read = Transaction(QStringLiteral("BEGIN"), [&](QSqlQuery& q) {
+    if (!Exec(q, QStringLiteral(
+                     "SELECT day, activity, cation_category, anion_category, outcome, count(*)"
+                     " FROM problems GROUP BY 1, 2, 3, 4, 5"))) {
+      return false;
+    }
+    while (q.next()) {
+      tallies.AddProblems(q.value(0).toString().toStdString(), q.value(1).toInt(),
+                          q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt(),
+                          q.value(5).toInt());
+    }
+    if (!Exec(q, QStringLiteral(
                      "SELECT p.day, p.activity, p.cation_category, p.anion_category, a.faults,"
                      " count(*) FROM answers a JOIN problems p ON p.id = a.problem"
-                     " GROUP BY 1, 2, 3, 4, 5"));
-  while (read && q.next()) {
-    tallies.AddAnswers(q.value(0).toString().toStdString(), q.value(1).toInt(), q.value(2).toInt(),
-                       q.value(3).toInt(), static_cast<std::uint32_t>(q.value(4).toLongLong()),
-                       q.value(5).toInt());
-  }
-  if (!read) last_error_ = Reason(q.lastError());
-  QSqlQuery end(db);
-  end.exec(QStringLiteral("COMMIT"));
+                     " GROUP BY 1, 2, 3, 4, 5"))) {
+      return false;
+    }
+    while (q.next()) {
+      tallies.AddAnswers(q.value(0).toString().toStdString(), q.value(1).toInt(),
+                         q.value(2).toInt(), q.value(3).toInt(),
+                         static_cast<std::uint32_t>(q.value(4).toLongLong()), q.value(5).toInt());
+    }
+    return true;
+  });
   if (!read) return std::nullopt;
   return tallies.Rows();
 }
 
 std::optional<std::int64_t> ProgressStore::AnswerCount() {
   if (state_ != State::kOpen) return std::nullopt;
-  QSqlQuery q(QSqlDatabase::database(connection_, false));
-  if (!q.exec(QStringLiteral("SELECT count(*) FROM answers")) || !q.next()) {
-    last_error_ = Reason(q.lastError());
-    return std::nullopt;
-  }
-  return q.value(0).toLongLong();
+  std::int64_t count = 0;
+  const bool read = Transaction(QStringLiteral("BEGIN"), [&](QSqlQuery& q) {
+    if (!Exec(q, QStringLiteral("SELECT count(*) FROM answers")) || !q.next()) return false;
+    count = q.value(0).toLongLong();
+    return true;
+  });
+  if (!read) return std::nullopt;
+  return count;
 }
 
 }  // namespace valtoria

@@ -13,6 +13,8 @@
 
 #include "progress/progress_record.h"
 
+class QSqlQuery;
+
 namespace valtoria {
 
 class ProgressStore {
@@ -73,7 +75,12 @@ class ProgressStore {
   FileCheck CheckFile();
   bool CreateSchema();
   QString SetAside();
-  // Runs a write transaction: BEGIN IMMEDIATE (waiting on a busy file), the body, COMMIT.
+  // Runs the statement, again while another copy of the program holds the file, for a while.
+  bool Exec(QSqlQuery& q, const QString& statement);
+  // Runs a transaction: `begin`, the body, COMMIT; rolled back when either fails.
+  template <typename Body>
+  bool Transaction(const QString& begin, Body body);
+  // A write transaction, begun at once for writing: two writers never wait on each other.
   template <typename Body>
   bool Write(Body body);
 
@@ -81,6 +88,7 @@ class ProgressStore {
   QString connection_;
   State state_ = State::kClosed;
   QString last_error_;
+  int last_code_ = 0;  // SQLite's primary result code of the last failure
 };
 
 }  // namespace valtoria

@@ -130,6 +130,7 @@ void ProgressWindow::FillTable() {
   QStringList headings = {Q(words::RowHeading(ChosenActivity().has_value()))};
   for (const std::string_view heading : words::kTableHeadings) headings << Q(heading);
   table->clearSpans();
+  table->clearContents();
   table->setHorizontalHeaderLabels(headings);
   if (rows_.empty()) {
     table->setRowCount(1);

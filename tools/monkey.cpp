@@ -465,7 +465,8 @@ bool ReadArguments(int argc, char** argv) {
   return argc % 2 == 1;
 }
 
-// PRINT writes its report into the current directory: a scratch one, kept over restarts.
+// PRINT writes its report into the current directory: a scratch one, kept over restarts, which
+// also holds the progress record of the run, never the user's.
 void EnterWorkDirectory() {
   if (g_run.workdir.empty()) {
     std::string pattern = QDir::tempPath().toStdString() + "/valtoria-monkey-XXXXXX";
@@ -476,6 +477,7 @@ void EnterWorkDirectory() {
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(g_run.workdir));
   }
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(g_run.workdir + "/data"));
 }
 
 }  // namespace
