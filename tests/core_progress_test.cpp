@@ -31,9 +31,9 @@ namespace {
 using F = Fault;
 
 std::string Describe(Faults faults) {
-  static const char* const kNames[] = {"cation",    "anion",        "numeral", "case",
-                                       "blanks",    "subscript",    "order",   "extra",
-                                       "kind",      "coefficients", "formulas", "weights"};
+  static const char* const kNames[] = {"cation", "anion",        "numeral",  "case",
+                                       "blanks", "subscript",    "order",    "extra",
+                                       "kind",   "coefficients", "formulas", "weights"};
   std::string text = "{";
   for (int f = 0; f < kFaultKinds; ++f) {
     if (!faults.Has(static_cast<Fault>(f))) continue;
@@ -90,7 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultRow{"CaseForgiven", "NaCl", NAME_TYPE_I, "Sodium Chloride", {F::kCase}},
         FaultRow{"BlanksForgiven", "NaCl", NAME_TYPE_I, "sodiumchloride", {F::kBlanks}},
         FaultRow{"CaseAndBlanks", "NaCl", NAME_TYPE_I, "SodiumChloride", {F::kCase, F::kBlanks}},
-        FaultRow{"NumeralInTypeIAndWrongAnion", "NaCl", NAME_TYPE_I, "sodium(I) chlorine",
+        FaultRow{"NumeralInTypeIAndWrongAnion",
+                 "NaCl",
+                 NAME_TYPE_I,
+                 "sodium(I) chlorine",
                  {F::kNumeral, F::kAnion}},
         FaultRow{"ExtraText", "NaCl", NAME_TYPE_I, "sodium big chloride", {F::kExtra}},
         FaultRow{"PartsTurnedRound", "NaCl", NAME_TYPE_I, "chloride sodium", {F::kOrder}},
@@ -98,14 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
         FaultRow{"FormulaForName", "NaCl", NAME_TYPE_I, "NaCl", {F::kKindOfAnswer}},
         FaultRow{"NumeralMissing", "FeCl3", NAME_TYPE_II, "iron chloride", {F::kNumeral}},
         // The wrong numeral is also left over as text besides the parts.
-        FaultRow{"NumeralWrong", "FeCl3", NAME_TYPE_II, "iron (II) chloride",
-                 {F::kNumeral, F::kExtra}},
-        FaultRow{"NumeralAfterTheAnion", "FeCl3", NAME_TYPE_II, "iron chloride (III)",
-                 {F::kOrder}},
+        FaultRow{
+            "NumeralWrong", "FeCl3", NAME_TYPE_II, "iron (II) chloride", {F::kNumeral, F::kExtra}},
+        FaultRow{"NumeralAfterTheAnion", "FeCl3", NAME_TYPE_II, "iron chloride (III)", {F::kOrder}},
         FaultRow{"ClassicalName", "FeCl3", NAME_TYPE_II, "ferric chloride", {F::kNumeral}},
         FaultRow{"AcidWordForgotten", "H2SO4", NAME_ACID, "sulfuric", {F::kAnion}},
-        FaultRow{"PrefixesWrongCase", "P2O5", NAME_TYPE_III, "Diphosphorus pentaoxide",
-                 {F::kCase}}));
+        FaultRow{
+            "PrefixesWrongCase", "P2O5", NAME_TYPE_III, "Diphosphorus pentaoxide", {F::kCase}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Formulas, FormulaFaultsTest,
@@ -119,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultRow{"AnionCase", "NaCl", NAME_TYPE_I, "NaCL", {F::kCase}},
         FaultRow{"SomethingAdded", "NaCl", NAME_TYPE_I, "NaCl2", {F::kExtra}},
         FaultRow{"NothingRight", "NaCl", NAME_TYPE_I, "Xe", {F::kCation, F::kAnion}},
-        FaultRow{"NameForFormula", "Fe2(SO4)3", NAME_TYPE_II, "iron (III) sulfate",
-                 {F::kKindOfAnswer}},
+        FaultRow{
+            "NameForFormula", "Fe2(SO4)3", NAME_TYPE_II, "iron (III) sulfate", {F::kKindOfAnswer}},
         FaultRow{"AcidTurnedRound", "H2SO4", NAME_ACID, "SO4H2", {F::kOrder}},
         FaultRow{"AcidWrongAnion", "HNO3", NAME_ACID, "HNO2", {F::kAnion}},
         FaultRow{"AcidHydrogenCount", "H2SO4", NAME_ACID, "HSO4", {F::kSubscript}}));
@@ -162,20 +164,49 @@ TEST_P(JudgedCheckTest, RightSolvingAndFaults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, JudgedCheckTest,
-    ::testing::Values(
-        CheckRow{"RightEquation", REACTION_LEVEL_REACTIONS, STEP_EQUATION, false, false, false,
-                 {true, true, {}}},
-        CheckRow{"WrongCoefficient", REACTION_LEVEL_BALANCE, STEP_EQUATION, true, false, false,
-                 {false, false, {F::kCoefficients}}},
-        CheckRow{"WrongCoefficientAndFormula", REACTION_LEVEL_PRODUCTS, STEP_EQUATION, true, true,
-                 false, {false, false, {F::kCoefficients, F::kFormulas}}},
-        // A wrong weight typed before the weight phase is not judged.
-        CheckRow{"WeightsLevelEquationRight", REACTION_LEVEL_WEIGHTS, STEP_EQUATION, false, false,
-                 true, {true, false, {}}},
-        CheckRow{"WeightsWrong", REACTION_LEVEL_WEIGHTS, STEP_ENTERING_WEIGHT, false, false, true,
-                 {false, false, {F::kWeights}}},
-        CheckRow{"WeightsRight", REACTION_LEVEL_WEIGHTS, STEP_REENTERING_WEIGHT, false, false,
-                 false, {true, true, {}}}));
+    ::testing::Values(CheckRow{"RightEquation",
+                               REACTION_LEVEL_REACTIONS,
+                               STEP_EQUATION,
+                               false,
+                               false,
+                               false,
+                               {true, true, {}}},
+                      CheckRow{"WrongCoefficient",
+                               REACTION_LEVEL_BALANCE,
+                               STEP_EQUATION,
+                               true,
+                               false,
+                               false,
+                               {false, false, {F::kCoefficients}}},
+                      CheckRow{"WrongCoefficientAndFormula",
+                               REACTION_LEVEL_PRODUCTS,
+                               STEP_EQUATION,
+                               true,
+                               true,
+                               false,
+                               {false, false, {F::kCoefficients, F::kFormulas}}},
+                      // A wrong weight typed before the weight phase is not judged.
+                      CheckRow{"WeightsLevelEquationRight",
+                               REACTION_LEVEL_WEIGHTS,
+                               STEP_EQUATION,
+                               false,
+                               false,
+                               true,
+                               {true, false, {}}},
+                      CheckRow{"WeightsWrong",
+                               REACTION_LEVEL_WEIGHTS,
+                               STEP_ENTERING_WEIGHT,
+                               false,
+                               false,
+                               true,
+                               {false, false, {F::kWeights}}},
+                      CheckRow{"WeightsRight",
+                               REACTION_LEVEL_WEIGHTS,
+                               STEP_REENTERING_WEIGHT,
+                               false,
+                               false,
+                               false,
+                               {true, true, {}}}));
 
 // Which display options show an answer still asked -------------------------------------------
 
@@ -195,31 +226,38 @@ class RevealsTest : public ::testing::TestWithParam<RevealRow> {};
 
 TEST_P(RevealsTest, OnlyAnAnswerTheLevelAsks) {
   const RevealRow& row = GetParam();
-  EXPECT_EQ(RevealsAskedAnswer(*FindReactionLevel(row.level), row.step, row.options),
-            row.reveals);
+  EXPECT_EQ(RevealsAskedAnswer(*FindReactionLevel(row.level), row.step, row.options), row.reveals);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, RevealsTest,
     ::testing::Values(
         RevealRow{"Nothing", REACTION_LEVEL_REACTIONS, STEP_EQUATION, {}, false},
-        RevealRow{"Coefficients", REACTION_LEVEL_REACTIONS, STEP_EQUATION, {1, 0, 0, 0, 0},
-                  true},
+        RevealRow{"Coefficients", REACTION_LEVEL_REACTIONS, STEP_EQUATION, {1, 0, 0, 0, 0}, true},
         // The balancing level hides its display boxes: a box ticked in another level shows
         // nothing there.
         RevealRow{"HiddenBoxes", REACTION_LEVEL_BALANCE, STEP_EQUATION, {1, 0, 0, 0, 0}, false},
         RevealRow{"GivenFormulas", REACTION_LEVEL_BALANCE, STEP_EQUATION, {0, 1, 0, 1, 0}, false},
-        RevealRow{"ProductNamesAreNoAnswer", REACTION_LEVEL_PRODUCTS, STEP_EQUATION,
-                  {0, 0, 1, 0, 0}, false},
-        RevealRow{"AskedProductFormulas", REACTION_LEVEL_PRODUCTS, STEP_EQUATION, {0, 0, 0, 1, 0},
+        RevealRow{"ProductNamesAreNoAnswer",
+                  REACTION_LEVEL_PRODUCTS,
+                  STEP_EQUATION,
+                  {0, 0, 1, 0, 0},
+                  false},
+        RevealRow{
+            "AskedProductFormulas", REACTION_LEVEL_PRODUCTS, STEP_EQUATION, {0, 0, 0, 1, 0}, true},
+        RevealRow{"GivenReactantFormulas",
+                  REACTION_LEVEL_PRODUCTS,
+                  STEP_EQUATION,
+                  {0, 1, 0, 0, 0},
+                  false},
+        RevealRow{"AskedReactantFormulas",
+                  REACTION_LEVEL_REACTIONS,
+                  STEP_EQUATION,
+                  {0, 1, 0, 0, 0},
                   true},
-        RevealRow{"GivenReactantFormulas", REACTION_LEVEL_PRODUCTS, STEP_EQUATION,
-                  {0, 1, 0, 0, 0}, false},
-        RevealRow{"AskedReactantFormulas", REACTION_LEVEL_REACTIONS, STEP_EQUATION,
-                  {0, 1, 0, 0, 0}, true},
         // Once the equation is right, its answers are no longer asked.
-        RevealRow{"WeightPhase", REACTION_LEVEL_WEIGHTS, STEP_ENTERING_WEIGHT, {1, 1, 1, 1, 0},
-                  false}));
+        RevealRow{
+            "WeightPhase", REACTION_LEVEL_WEIGHTS, STEP_ENTERING_WEIGHT, {1, 1, 1, 1, 0}, false}));
 
 // How a problem ends -------------------------------------------------------------------------
 
@@ -269,21 +307,30 @@ INSTANTIATE_TEST_SUITE_P(
     Events, ProblemLifeTest,
     ::testing::Values(
         LifeRow{"RightAtOnce", false, {E::kRightSolving, E::kLeft}, Outcome::kFirstTime, 1},
-        LifeRow{"WrongThenRight", false, {E::kWrong, E::kWrong, E::kRightSolving},
-                Outcome::kLater, 3},
+        LifeRow{
+            "WrongThenRight", false, {E::kWrong, E::kWrong, E::kRightSolving}, Outcome::kLater, 3},
         LifeRow{"WrongThenLeft", false, {E::kWrong, E::kLeft}, Outcome::kUnsolved, 1},
         LifeRow{"LeftUnanswered", false, {E::kLeft}, Outcome::kUnsolved, 0},
         LifeRow{"StillOnScreen", false, {E::kWrong}, Outcome::kOpen, 1},
         LifeRow{"AnswerShownWithIt", true, {E::kRightSolving}, Outcome::kUnsolved, 1},
-        LifeRow{"AnswerShownThenRight", false, {E::kShown, E::kRightSolving},
-                Outcome::kUnsolved, 1},
-        LifeRow{"JudgedAgainAfterSolving", false, {E::kRightSolving, E::kWrong},
-                Outcome::kFirstTime, 2},
+        LifeRow{
+            "AnswerShownThenRight", false, {E::kShown, E::kRightSolving}, Outcome::kUnsolved, 1},
+        LifeRow{"JudgedAgainAfterSolving",
+                false,
+                {E::kRightSolving, E::kWrong},
+                Outcome::kFirstTime,
+                2},
         // The weights level: a right equation, then the weights.
-        LifeRow{"EquationThenWeightsRight", false, {E::kRightNotSolving, E::kRightSolving},
-                Outcome::kFirstTime, 2},
-        LifeRow{"EquationThenWeightsWrongFirst", false,
-                {E::kRightNotSolving, E::kWrong, E::kRightSolving}, Outcome::kLater, 3}));
+        LifeRow{"EquationThenWeightsRight",
+                false,
+                {E::kRightNotSolving, E::kRightSolving},
+                Outcome::kFirstTime,
+                2},
+        LifeRow{"EquationThenWeightsWrongFirst",
+                false,
+                {E::kRightNotSolving, E::kWrong, E::kRightSolving},
+                Outcome::kLater,
+                3}));
 
 // Scripted practice through the core, per activity -------------------------------------------
 
@@ -332,9 +379,9 @@ TEST_P(NamingPracticeTest, AWrongAnswerThenTheRightOneIsSolvedLater) {
 
   const std::vector<DayTally> days = TallyByDay(practice.problems);
   ASSERT_EQ(days.size(), 1u);
-  const ProgressKey key{row.direction == NAME_TO_STRUCT ? Activity::kNameToFormula
-                                                        : Activity::kFormulaToName,
-                        row.cation_category, row.anion_category};
+  const ProgressKey key{
+      row.direction == NAME_TO_STRUCT ? Activity::kNameToFormula : Activity::kFormulaToName,
+      row.cation_category, row.anion_category};
   EXPECT_EQ(days[0].key, key);
   Tally expected{1, 0, 1, 0, 2, {}};
   expected.faults[static_cast<std::size_t>(F::kCation)] = 1;
@@ -350,26 +397,64 @@ constexpr testing::Categories kMultiHarder{0, 0, 1, 0, 0, 1, 0, 0};
 constexpr testing::Categories kNonMetals{0, 0, 0, 1, 0, 0, 0, 0};
 constexpr testing::Categories kHarderAcids{0, 0, 0, 0, 0, 0, 0, 1};
 
-INSTANTIATE_TEST_SUITE_P(
-    DirectionsAndKinds, NamingPracticeTest,
-    ::testing::Values(
-        NamingRow{"NameToFormulaTypeI", NAME_TO_STRUCT, kSingle, NAME_TYPE_I, TYPE_CATION_SINGLE,
-                  TYPE_ANION_SIMPLE, {}},
-        NamingRow{"NameToFormulaTypeII", NAME_TO_STRUCT, kMultiHarder, NAME_TYPE_II,
-                  TYPE_CATION_MULTI, TYPE_ANION_HARDER, {}},
-        NamingRow{"NameToFormulaTypeIII", NAME_TO_STRUCT, kNonMetals, NAME_TYPE_III,
-                  TYPE_CATION_NONMETAL, TYPE_NOTDEFINED, {}},
-        NamingRow{"NameToFormulaAcid", NAME_TO_STRUCT, kHarderAcids, NAME_ACID, TYPE_ACID_HARDER,
-                  TYPE_NOTDEFINED, {}},
-        NamingRow{"FormulaToNameTypeI", STRUCT_TO_NAME, kSingle, NAME_TYPE_I, TYPE_CATION_SINGLE,
-                  TYPE_ANION_SIMPLE, {}},
-        // A Type II name asks for its numeral too.
-        NamingRow{"FormulaToNameTypeII", STRUCT_TO_NAME, kMultiHarder, NAME_TYPE_II,
-                  TYPE_CATION_MULTI, TYPE_ANION_HARDER, {F::kNumeral}},
-        NamingRow{"FormulaToNameTypeIII", STRUCT_TO_NAME, kNonMetals, NAME_TYPE_III,
-                  TYPE_CATION_NONMETAL, TYPE_NOTDEFINED, {}},
-        NamingRow{"FormulaToNameAcid", STRUCT_TO_NAME, kHarderAcids, NAME_ACID, TYPE_ACID_HARDER,
-                  TYPE_NOTDEFINED, {}}));
+INSTANTIATE_TEST_SUITE_P(DirectionsAndKinds, NamingPracticeTest,
+                         ::testing::Values(NamingRow{"NameToFormulaTypeI",
+                                                     NAME_TO_STRUCT,
+                                                     kSingle,
+                                                     NAME_TYPE_I,
+                                                     TYPE_CATION_SINGLE,
+                                                     TYPE_ANION_SIMPLE,
+                                                     {}},
+                                           NamingRow{"NameToFormulaTypeII",
+                                                     NAME_TO_STRUCT,
+                                                     kMultiHarder,
+                                                     NAME_TYPE_II,
+                                                     TYPE_CATION_MULTI,
+                                                     TYPE_ANION_HARDER,
+                                                     {}},
+                                           NamingRow{"NameToFormulaTypeIII",
+                                                     NAME_TO_STRUCT,
+                                                     kNonMetals,
+                                                     NAME_TYPE_III,
+                                                     TYPE_CATION_NONMETAL,
+                                                     TYPE_NOTDEFINED,
+                                                     {}},
+                                           NamingRow{"NameToFormulaAcid",
+                                                     NAME_TO_STRUCT,
+                                                     kHarderAcids,
+                                                     NAME_ACID,
+                                                     TYPE_ACID_HARDER,
+                                                     TYPE_NOTDEFINED,
+                                                     {}},
+                                           NamingRow{"FormulaToNameTypeI",
+                                                     STRUCT_TO_NAME,
+                                                     kSingle,
+                                                     NAME_TYPE_I,
+                                                     TYPE_CATION_SINGLE,
+                                                     TYPE_ANION_SIMPLE,
+                                                     {}},
+                                           // A Type II name asks for its numeral too.
+                                           NamingRow{"FormulaToNameTypeII",
+                                                     STRUCT_TO_NAME,
+                                                     kMultiHarder,
+                                                     NAME_TYPE_II,
+                                                     TYPE_CATION_MULTI,
+                                                     TYPE_ANION_HARDER,
+                                                     {F::kNumeral}},
+                                           NamingRow{"FormulaToNameTypeIII",
+                                                     STRUCT_TO_NAME,
+                                                     kNonMetals,
+                                                     NAME_TYPE_III,
+                                                     TYPE_CATION_NONMETAL,
+                                                     TYPE_NOTDEFINED,
+                                                     {}},
+                                           NamingRow{"FormulaToNameAcid",
+                                                     STRUCT_TO_NAME,
+                                                     kHarderAcids,
+                                                     NAME_ACID,
+                                                     TYPE_ACID_HARDER,
+                                                     TYPE_NOTDEFINED,
+                                                     {}}));
 
 TEST(NamingPracticeTest, DisplayAnswersPosesTheProblemWithItsAnswerShown) {
   testing::RecordingPlatform platform;
@@ -408,8 +493,8 @@ TEST_P(ReactionPracticeTest, AWrongCheckThenARightOneIsSolvedLater) {
   auto check = [&] {
     const EquationMarks marks = S42_Judge_Equation(p);
     const WeightMarks weights = S42_Judge_Weights(p);
-    const CheckTransition t = S42_Check_Transition(level_code, step, marks.correct,
-                                                   weights.correct);
+    const CheckTransition t =
+        S42_Check_Transition(level_code, step, marks.correct, weights.correct);
     practice.Judged(JudgedCheck(t, marks, weights));
     step = t.step;
   };
