@@ -59,7 +59,11 @@ ProgressWindow::ProgressWindow(ProgressRecorder& recorder, QWidget* parent)
   if (chart_ != nullptr) {
     chart_->setAccessibleName(area->accessibleName());
     chart_->setAccessibleDescription(QStringLiteral("The table below has the same numbers."));
+    // A stop of its own on the way to the table, so that a screen reader names it.
+    chart_->setFocusPolicy(Qt::TabFocus);
     layout->addWidget(chart_);
+    setTabOrder(ComboBox(kPeriodBox), chart_);
+    setTabOrder(chart_, Table(kTable));
   } else {
     auto* missing = new QLabel(
         QStringLiteral("The chart cannot be shown (%1). The table below has the same numbers.")

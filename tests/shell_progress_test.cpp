@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -337,6 +338,40 @@ TEST_F(ProgressTest, TheActivityMenuOpensItFromAButtonOfItsOwn) {
   EXPECT_EQ(opened, QStringLiteral("140"));
   EXPECT_TRUE(menu.isVisible());
   InstallRecorder(nullptr);
+}
+
+TEST_F(ProgressTest, TheKeyboardReachesEveryPartNamedAndEscapeCloses) {
+  ProgressRecorder recorder(StorePath());
+  ProgressWindow window(recorder);
+  window.show();
+  window.activateWindow();
+  QApplication::processEvents();
+  ASSERT_NE(window.Chart(), nullptr);
+  const std::vector<QWidget*> parts = {
+      window.ComboBox(ProgressWindow::kActivityBox),
+      window.ComboBox(ProgressWindow::kPeriodBox),
+      window.Chart(),
+      window.Table(ProgressWindow::kTable),
+      window.Button(ProgressWindow::kPrint),
+      window.Button(ProgressWindow::kExport),
+      window.Button(ProgressWindow::kClear),
+      window.Button(IDOK),
+  };
+  // Tab goes round every part in order, each named for a screen reader.
+  EXPECT_EQ(QApplication::focusWidget(), parts.front());
+  for (std::size_t i = 0; i <= parts.size(); ++i) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, parts[i % parts.size()]) << "Tab press " << i;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(focused);
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << "Tab press " << i;
+    PressKey(focused, Qt::Key_Tab);
+  }
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(window.Chart())
+                   ->text(QAccessible::Description)
+                   .isEmpty());
+  PressKey(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
 }
 
 // A record that fails -----------------------------------------------------------------------
