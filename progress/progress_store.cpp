@@ -57,7 +57,11 @@ constexpr int kGiveUpAfterMs = 20000;
 // SQLite's primary result codes that say the file is not a sound database.
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
+constexpr int kSqliteReadOnly = 8;
+constexpr int kSqliteIoError = 10;
 constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteFull = 13;
+constexpr int kSqliteCannotOpen = 14;
 constexpr int kSqliteNotADatabase = 26;
 
 int PrimaryCode(const QSqlError& error) {
@@ -85,7 +89,20 @@ bool IsBusy(const QSqlError& error) {
   return code == kSqliteBusy || code == kSqliteLocked;
 }
 
+// Plain words for what a student can do something about; SQLite's own words otherwise.
 QString Reason(const QSqlError& error) {
+  switch (PrimaryCode(error)) {
+    case kSqliteReadOnly:
+      return QStringLiteral("The file may only be read, not written.");
+    case kSqliteFull:
+      return QStringLiteral("The disk is full.");
+    case kSqliteIoError:
+      return QStringLiteral("The disk could not be read or written.");
+    case kSqliteCannotOpen:
+      return QStringLiteral("The file could not be opened.");
+    default:
+      break;
+  }
   const QString text = error.databaseText().trimmed();
   return text.isEmpty() ? error.text().trimmed() : text;
 }

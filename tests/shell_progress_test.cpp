@@ -521,7 +521,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                               QFileDevice::ReadOther);
                                    return path;
                                  },
-                                 "readonly", false, false, true}));
+                                 "may only be read, not written", false, false, true}));
 
 TEST_F(ProgressTest, TwoCopiesOfTheProgramRecordingAtOnceLoseNothing) {
   ASSERT_TRUE(QDir().mkpath(QFileInfo(StorePath()).absolutePath()));
