@@ -7,5 +7,7 @@ target_sources(valtoria_shell PRIVATE
   ui/display_area.cpp
   ui/icon.cpp
   ui/palette.cpp
+  ui/readable_style.cpp
   ui/template_dialog.cpp
+  ui/text_size.cpp
 )
