@@ -47,7 +47,7 @@ CValtoriaDlg::CValtoriaDlg(QWidget* parent) : TemplateDialog(102, parent) {
   connect(CheckBox(kHighContrastBox), &QCheckBox::clicked, this,
           [this] { OnBnClickedHighContrast(); });
   auto* sizes = qobject_cast<QComboBox*>(Control(kTextSizeList));
-  for (const int percent : kTextSizes) sizes->addItem(QStringLiteral("%1 %").arg(percent));
+  for (const int percent : kTextSizes) sizes->addItem(QStringLiteral("%1%").arg(percent));
   connect(sizes, &QComboBox::activated, this, [this](int index) { OnSelChangeTextSize(index); });
   OnInitDialog();
 }

@@ -287,6 +287,7 @@ void ExpectReadable(const DisplayArea& display, bool high_contrast, const std::s
 struct PaletteCase {
   const char* name;
   bool high_contrast;
+  friend void PrintTo(const PaletteCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PaintedPaletteTest : public ::testing::TestWithParam<PaletteCase> {
@@ -636,7 +637,7 @@ TEST_F(MainWindowChoiceTest, TheChoicesTakeEffectAtOnceAndAreRemembered) {
   // The keyboard moves through the sizes: Down chooses the next one.
   auto* sizes = qobject_cast<QComboBox*>(main_window.Control(CValtoriaDlg::kTextSizeList));
   ASSERT_NE(sizes, nullptr);
-  EXPECT_EQ(sizes->currentText(), QStringLiteral("100 %"));
+  EXPECT_EQ(sizes->currentText(), QStringLiteral("100%"));
   sizes->setFocus();
   testing::PressKey(sizes, Qt::Key_Down);
   testing::PressKey(sizes, Qt::Key_Down);
@@ -656,7 +657,7 @@ TEST_F(MainWindowChoiceTest, TheChoicesTakeEffectAtOnceAndAreRemembered) {
   CValtoriaDlg next_run;
   EXPECT_TRUE(next_run.CheckBox(CValtoriaDlg::kHighContrastBox)->isChecked());
   EXPECT_EQ(qobject_cast<QComboBox*>(next_run.Control(CValtoriaDlg::kTextSizeList))->currentText(),
-            QStringLiteral("150 %"));
+            QStringLiteral("150%"));
 }
 
 // ---- The focus ring ------------------------------------------------------------------------
