@@ -96,6 +96,7 @@ class FrameBox : public QGroupBox {
 // is a decoration, not a control, so screen readers do not list it.
 class FocusRing : public QFocusFrame {
  public:
+  // At the normal text size; they grow with it.
   static constexpr int kMargin = 3;
   static constexpr int kWidth = 2;
 
@@ -108,11 +109,13 @@ class FocusRing : public QFocusFrame {
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    const auto* dialog = static_cast<const TemplateDialog*>(parentWidget());
+    const double width = std::max(1, (kWidth * dialog->TextPercent() + 50) / 100);
     QPainter p(this);
-    QPen pen(ToQColor(CurrentPalette().outline), kWidth);
+    QPen pen(ToQColor(CurrentPalette().outline), width);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
-    p.drawRect(QRectF(rect()).adjusted(kWidth / 2.0, kWidth / 2.0, -kWidth / 2.0, -kWidth / 2.0));
+    p.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));
   }
 };
 
@@ -397,8 +400,9 @@ void TemplateDialog::MoveFocusRing() {
     focus_ring_->hide();
     return;
   }
-  focus_ring_->setGeometry(focused->geometry().marginsAdded(
-      QMargins(FocusRing::kMargin, FocusRing::kMargin, FocusRing::kMargin, FocusRing::kMargin)));
+  const int margin = (FocusRing::kMargin * percent_ + 50) / 100;
+  focus_ring_->setGeometry(
+      focused->geometry().marginsAdded(QMargins(margin, margin, margin, margin)));
   focus_ring_->show();
   focus_ring_->raise();
 }
