@@ -649,9 +649,19 @@ TEST_F(MainWindowChoiceTest, TheChoicesTakeEffectAtOnceAndAreRemembered) {
   EXPECT_EQ(ReadReadability(QSettings()), (Readability{true, 150}));
 
   // A screen opened now follows both.
-  CBookSelect books(&main_window);
-  EXPECT_EQ(books.TextPercent(), 150);
-  EXPECT_EQ(books.palette().color(QPalette::Window), ToQColor(kHighContrastPalette.screen));
+  {
+    CBookSelect books(&main_window);
+    EXPECT_EQ(books.TextPercent(), 150);
+    EXPECT_EQ(books.palette().color(QPalette::Window), ToQColor(kHighContrastPalette.screen));
+  }
+  // Unticked, every colour is the classic one again, the toolkit's selection among them.
+  main_window.CheckBox(CValtoriaDlg::kHighContrastBox)->click();
+  EXPECT_FALSE(HighContrast());
+  EXPECT_EQ(main_window.palette().color(QPalette::Window), ToQColor(COLOR_SCREEN_GREEN));
+  EXPECT_EQ(main_window.palette().color(QPalette::Highlight),
+            QApplication::palette().color(QPalette::Highlight));
+  EXPECT_EQ(ReadReadability(QSettings()), (Readability{false, 150}));
+  main_window.CheckBox(CValtoriaDlg::kHighContrastBox)->click();
   // And a main window opened in the next run shows the choices.
   UseReadability(ReadReadability(QSettings()));
   CValtoriaDlg next_run;

@@ -202,7 +202,8 @@ TemplateDialog::~TemplateDialog() {
 
 void TemplateDialog::Colour() {
   if (colouring_ != DialogColouring::kToolkit) {
-    setPalette(ScreenPalette(palette(), colouring_));
+    // From the toolkit's colours each time, so that a palette chosen before leaves nothing.
+    setPalette(ScreenPalette(QApplication::palette(), colouring_));
     setAutoFillBackground(true);
   }
   for (const auto& [c, widget] : made_) {
