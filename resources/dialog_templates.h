@@ -20,6 +20,7 @@ enum class ControlKind {
   Edit,
   ListBox,
   Icon,
+  DropList,  // a choice of items that opens downwards
 };
 
 // Style flags of a control.

@@ -465,7 +465,8 @@ bool ReadArguments(int argc, char** argv) {
   return argc % 2 == 1;
 }
 
-// PRINT writes its report into the current directory: a scratch one, kept over restarts.
+// PRINT writes its report into the current directory: a scratch one, kept over restarts. The
+// choices the main window remembers go there too, never into the user's settings.
 void EnterWorkDirectory() {
   if (g_run.workdir.empty()) {
     std::string pattern = QDir::tempPath().toStdString() + "/valtoria-monkey-XXXXXX";
@@ -476,6 +477,7 @@ void EnterWorkDirectory() {
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(g_run.workdir));
   }
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(g_run.workdir + "/config"));
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Valtoria team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Saves a picture of each dialog, built offscreen exactly as the program builds it.
+// Saves a picture of each dialog, built offscreen exactly as the program builds it: in the
+// classic palette into OUT_DIR, in the high-contrast one into OUT_DIR/high_contrast, and both at
+// the largest text size, as far as a 1920 by 1200 screen lets each dialog grow, into
+// OUT_DIR/largest and OUT_DIR/high_contrast_largest.
 // Usage: QT_QPA_PLATFORM=offscreen valtoria_screenshots OUT_DIR
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
@@ -18,10 +23,12 @@
 
 #include "app/debug_picker.h"
 #include "app/navigation.h"
+#include "app/readability.h"
 #include "app/shell.h"
 #include "data/books.h"
 #include "data/categories.h"
 #include "data/program_state.h"
+#include "engine/run_start.h"
 #include "help/help_window.h"
 #include "naming/naming_screen.h"
 #include "reactions/compound_weights.h"
@@ -285,18 +292,9 @@ bool SaveWeightPhase(const QDir& dir, QWidget* parent) {
   return ok;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  valtoria::StartShell(app);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: valtoria_screenshots OUT_DIR\n");
-    return 2;
-  }
-  const QDir dir(QString::fromLocal8Bit(argv[1]));
-  if (!dir.mkpath(QStringLiteral("."))) return 1;
-
+// Every dialog, from the same start each time, so that every set shows the same compounds.
+bool SaveEveryDialog(const QDir& dir) {
+  valtoria::RestoreProcessStartState();
   bool ok = true;
   valtoria::CValtoriaDlg main_window;
   ok &= Save(main_window, dir, QStringLiteral("102_main_window"));
@@ -404,5 +402,50 @@ int main(int argc, char** argv) {
   ok &= SaveReactionsLevel(dir, valtoria::REACTION_LEVEL_WEIGHTS,
                            QStringLiteral("137_reactions_weights"));
   ok &= SaveWeightPhase(dir, &modes);
+  return ok;
+}
+
+// The offscreen platform's screen is 800 by 800 unless it is told otherwise; the pictures are
+// taken on a 1920 by 1200 one.
+void UseLargeOffscreenScreen(const QTemporaryDir& folder) {
+  if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !folder.isValid()) return;
+  const QString config = folder.filePath(QStringLiteral("screen.json"));
+  QFile file(config);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  file.write(R"({"screens": [{"name": "1920x1200", "x": 0, "y": 0, "width": 1920, "height": 1200,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  file.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const QTemporaryDir scratch;
+  UseLargeOffscreenScreen(scratch);
+  QApplication app(argc, argv);
+  valtoria::StartShell(app);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: valtoria_screenshots OUT_DIR\n");
+    return 2;
+  }
+  struct Set {
+    const char* folder;
+    valtoria::Readability readability;
+  };
+  const int largest = valtoria::kTextSizes.back();
+  const Set sets[] = {
+      {".", {false, valtoria::kNormalTextSize}},
+      {"high_contrast", {true, valtoria::kNormalTextSize}},
+      {"largest", {false, largest}},
+      {"high_contrast_largest", {true, largest}},
+  };
+  bool ok = true;
+  for (const Set& set : sets) {
+    const QDir dir(QDir(QString::fromLocal8Bit(argv[1])).filePath(QString::fromLatin1(set.folder)));
+    if (!dir.mkpath(QStringLiteral("."))) return 1;
+    valtoria::UseReadability(set.readability);
+    ok &= SaveEveryDialog(dir);
+  }
   return ok ? 0 : 1;
 }
