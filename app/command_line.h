@@ -4,6 +4,8 @@
 // The program's command line. Running without arguments opens the main window as always.
 #pragma once
 
+#include "app/readability.h"
+
 class QCommandLineParser;
 class QCoreApplication;
 
@@ -18,7 +20,12 @@ void DescribeOptions(QCommandLineParser& parser);
 void AnswerWithoutWindows(QCommandLineParser& parser, int& argc, char** argv);
 
 // Reads the arguments left after Qt took its own: --help and --version print and end with
-// code 0, an unknown option or any other argument ends with a message and code 1.
+// code 0, an unknown option, a text size not offered or any other argument ends with a message
+// and code 1.
 void ReadCommandLine(QCommandLineParser& parser, const QCoreApplication& app);
+
+// The choices of a parsed command line over those of the settings: --high-contrast turns the
+// high-contrast palette on, --text-size=PERCENT sets the text size, for this run.
+Readability WithOptions(const QCommandLineParser& parser, Readability from_settings);
 
 }  // namespace valtoria

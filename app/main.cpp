@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSettings>
 
 #include "app/command_line.h"
+#include "app/readability.h"
 #include "app/shell.h"
 #include "app/valtoria_app.h"
 
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
   QApplication qt_app(argc, argv);
   valtoria::ReadCommandLine(options, qt_app);
   valtoria::StartShell(qt_app);
+  const QSettings settings;
+  valtoria::UseReadability(valtoria::WithOptions(options, valtoria::ReadReadability(settings)));
   valtoria::CValtoriaApp app;
   app.InitInstance();
   return 0;

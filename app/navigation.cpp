@@ -4,13 +4,17 @@
 #include "app/navigation.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
+#include <algorithm>
 #include <functional>
 
 #include "app/debug_picker.h"
+#include "app/readability.h"
 #include "base/platform.h"
 #include "data/books.h"
 #include "data/program_state.h"
@@ -20,6 +24,8 @@
 #include "progress/progress_window.h"
 #include "reactions/reactions_screen.h"
 #include "ui/icon.h"
+#include "ui/palette.h"
+#include "ui/text_size.h"
 
 namespace valtoria {
 
@@ -40,6 +46,11 @@ CValtoriaDlg::CValtoriaDlg(QWidget* parent) : TemplateDialog(102, parent) {
   setWindowIcon(ApplicationIcon());
   OnClick(this, 1002, [this] { OnBnClickedContinue(); });
   OnClick(this, 1003, [this] { OnBnClickedAbout(); });
+  connect(CheckBox(kHighContrastBox), &QCheckBox::clicked, this,
+          [this] { OnBnClickedHighContrast(); });
+  auto* sizes = qobject_cast<QComboBox*>(Control(kTextSizeList));
+  for (const int percent : kTextSizes) sizes->addItem(QStringLiteral("%1%").arg(percent));
+  connect(sizes, &QComboBox::activated, this, [this](int index) { OnSelChangeTextSize(index); });
   OnInitDialog();
 }
 
@@ -52,7 +63,32 @@ void CValtoriaDlg::OnInitDialog() {
   LineEdit(1001)->setText(QStringLiteral("     1.  Chem 1025 High School Chem"));
   LineEdit(1006)->setText(QStringLiteral("     2.  Chem 1045 College Chem"));
   Button(1004)->hide();
+  SetCheck(kHighContrastBox, HighContrast() ? 1 : 0);
+  const auto chosen = std::find(kTextSizes.begin(), kTextSizes.end(), TextSize());
+  qobject_cast<QComboBox*>(Control(kTextSizeList))
+      ->setCurrentIndex(static_cast<int>(chosen - kTextSizes.begin()));
   Button(1002)->setFocus();
+}
+
+// The choice takes effect at once, on this window and every screen opened from now on, and is
+// remembered for the next run.
+void CValtoriaDlg::OnBnClickedHighContrast() {
+  Readability readability = ReadabilityInUse();
+  readability.high_contrast = GetCheck(kHighContrastBox) == 1;
+  UseReadability(readability);
+  QSettings settings;
+  WriteHighContrast(settings, readability.high_contrast);
+  Restyle();
+}
+
+void CValtoriaDlg::OnSelChangeTextSize(int index) {
+  if (index < 0 || index >= static_cast<int>(kTextSizes.size())) return;
+  Readability readability = ReadabilityInUse();
+  readability.text_size = kTextSizes[static_cast<std::size_t>(index)];
+  UseReadability(readability);
+  QSettings settings;
+  WriteTextSize(settings, readability.text_size);
+  Restyle();
 }
 
 void CValtoriaDlg::contextMenuEvent(QContextMenuEvent* event) {

@@ -20,6 +20,9 @@ class CValtoriaDlg : public TemplateDialog {
   Q_OBJECT
  public:
   static constexpr int IDM_ABOUTBOX = 16;
+  // How the student reads every screen.
+  static constexpr int kHighContrastBox = 1160;
+  static constexpr int kTextSizeList = 1161;
 
   explicit CValtoriaDlg(QWidget* parent = nullptr);
   // The About entry's command; other commands are the window system's.
@@ -32,6 +35,8 @@ class CValtoriaDlg : public TemplateDialog {
   void OnInitDialog();
   void OnBnClickedContinue();
   void OnBnClickedAbout();
+  void OnBnClickedHighContrast();
+  void OnSelChangeTextSize(int index);
 };
 
 class CBookSelect : public TemplateDialog {

@@ -4,17 +4,20 @@
 #include "app/shell.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 #include "app/qt_platform.h"
 #include "help/build_settings.h"
 #include "progress/progress_recorder.h"
 #include "ui/icon.h"
+#include "ui/readable_style.h"
 #include "ui/template_dialog.h"
+#include "ui/text_size.h"
 
 namespace valtoria {
 
 void NameApplication() {
+  // The settings file is the desktop's usual one: ~/.config/Valtoria/Valtoria.conf.
+  QApplication::setOrganizationName(QStringLiteral("Valtoria"));
   QApplication::setApplicationName(QStringLiteral("Valtoria"));
   QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
   QApplication::setDesktopFileName(QStringLiteral("valtoria"));
@@ -22,8 +25,8 @@ void NameApplication() {
 
 void ConfigureApplication(QApplication& app) {
   NameApplication();
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  QApplication::setFont(DialogFont(10));
+  QApplication::setStyle(new ReadableStyle);
+  QApplication::setFont(DialogFont(10, TextSize()));
   app.setWindowIcon(ApplicationIcon());
 }
 

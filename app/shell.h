@@ -8,7 +8,8 @@ class QApplication;
 
 namespace valtoria {
 
-// The name, version and desktop entry the program reports; needs no application object yet.
+// The name, version, desktop entry and settings file the program uses; needs no application
+// object yet.
 void NameApplication();
 
 // NameApplication, and the style, fonts and icon every window of the program uses.

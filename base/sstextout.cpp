@@ -178,6 +178,41 @@ void FitLine(TextSurface& surface, std::string_view text, int width, int tenths,
   }
 }
 
+// Where the visible characters of a line lie: from the left edge of the first one that is not
+// blank to the right edge of the last one.
+struct Ink {
+  int left = 0;
+  int right = 0;
+
+  // Adds a piece drawn in the selected font with its left edge at x.
+  void Add(TextSurface& surface, int x, std::string_view piece) {
+    const std::size_t first = piece.find_first_not_of(' ');
+    if (first == std::string_view::npos) return;
+    const std::size_t last = piece.find_last_not_of(' ');
+    const int from = x + surface.MeasureText(piece.substr(0, first)).width;
+    const int to = x + surface.MeasureText(piece.substr(0, last + 1)).width;
+    if (right <= left) {
+      left = from;
+      right = to;
+    } else {
+      left = std::min(left, from);
+      right = std::max(right, to);
+    }
+  }
+};
+
+// A bar under the visible characters, inside the rectangle's width, in the band between the
+// bottom of the main characters' cells and the bottom of the line's box.
+void Underline(TextSurface& surface, const Ink& ink, const DeviceRect& rect, int y,
+               const LineFonts& fonts, const RunStyle& style) {
+  const int left = std::max(ink.left, rect.left);
+  const int right = std::min(ink.right, rect.right);
+  if (right <= left) return;
+  const int thickness = std::max(1, (fonts.drop + 1) / 2);
+  const int top = y + (fonts.drop - thickness) / 2;
+  surface.DrawRule({left, top, right, top + thickness}, style);
+}
+
 }  // namespace
 
 void SSTextOut(TextSurface& surface, std::string text, const DeviceRect& rect, int justification,
@@ -207,22 +242,29 @@ void SSTextOut(TextSurface& surface, std::string text, const DeviceRect& rect, i
   if (mode & SS_CLIPPED) run_style.clip = rect;
 
   int pen = x;
+  Ink ink;
   std::string run;
   std::string_view rest = text;
   surface.SelectFont(fonts.Main());
   for (;;) {
     const char mark = TakeRun(rest, run);
-    if (mode & SS_OPAQUE) surface.FillRect(rect, background);
+    if (mode & SS_OPAQUE) {
+      surface.FillRect(rect, background);
+      ink = Ink{};
+    }
     if (!run.empty()) surface.DrawText(pen, y, run, run_style);
+    ink.Add(surface, pen, run);
     pen += surface.MeasureText(run).width;
     if (mark == kNoMark) break;
     surface.SelectFont(fonts.Script(mark));
     const std::string_view scripted = TakeScripted(rest);
     surface.DrawText(pen + fonts.gap, mark == '^' ? y - fonts.rise : y + fonts.drop, scripted,
                      run_style);
+    ink.Add(surface, pen + fonts.gap, scripted);
     pen += surface.MeasureText(scripted).width + fonts.gap;
     surface.SelectFont(fonts.Main());
   }
+  if (style.role == TextRole::kFault) Underline(surface, ink, rect, y, fonts, run_style);
 
   // Deselect before the fonts go.
   surface.SelectFont(nullptr);

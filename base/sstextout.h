@@ -72,6 +72,8 @@ class TextSurface {
   virtual void FillRect(const DeviceRect& rect, Backdrop backdrop) = 0;
   // Draws the text in the selected font, left edge at x, bottom of its cell at y_bottom.
   virtual void DrawText(int x, int y_bottom, std::string_view text, const RunStyle& style) = 0;
+  // Fills the bar in the colour of the style's text (an underline), within the style's clip.
+  virtual void DrawRule(const DeviceRect& bar, const RunStyle& style) = 0;
 };
 
 // The painting modes callers pass; they are bit flags as the text-output options are.
@@ -92,7 +94,9 @@ constexpr int kLargestTenths = 10000;
 // Scripted characters are drawn in a font two thirds the height of the main font, lowered or
 // raised by amounts scaled from it, and kept inside the line's box. A line too wide for rect is
 // drawn in a smaller main font (down to half the size) so that it stays whole, clear of the
-// rectangle's edges.
+// rectangle's edges. A fault is also underlined, from its first to its last visible character,
+// in the band below the main characters where a subscript's drop lies, so that it is told by
+// more than its colour and nothing else moves.
 void SSTextOut(TextSurface& surface, std::string text, const DeviceRect& rect, int justification,
                Backdrop background, int mode, const TextStyle& style);
 

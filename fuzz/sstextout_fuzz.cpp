@@ -66,6 +66,10 @@ class FakeSurface final : public TextSurface {
     pieces.push_back({x, Characters(text) * selected.width, std::string(text),
                       style.clip.has_value(), style.clip.value_or(DeviceRect{})});
   }
+  void DrawRule(const DeviceRect& bar, const RunStyle& style) override {
+    FUZZ_CHECK(style.role == TextRole::kFault);
+    rules.push_back(bar);
+  }
 
   static int Characters(std::string_view text) {
     int n = 0;
@@ -88,6 +92,7 @@ class FakeSurface final : public TextSurface {
   bool entry_selected = true;
   std::vector<DeviceRect> fills;
   std::vector<Piece> pieces;
+  std::vector<DeviceRect> rules;
 };
 
 // The marked text as a reader sees it, worked out apart from the painter: "_x" and "^x" show
@@ -112,6 +117,29 @@ std::string Read(std::string_view text) {
     }
   }
   return reading;
+}
+
+// A fault is underlined at most once, under what was drawn, inside the rectangle's width;
+// nothing else is underlined, and a fault of blanks only is not.
+void CheckUnderline(const FakeSurface& surface, const std::string& reading, const DeviceRect& rect,
+                    TextRole role) {
+  const bool ink = reading.find_first_not_of(' ') != std::string::npos;
+  if (role != TextRole::kFault || !ink) {
+    FUZZ_CHECK(surface.rules.empty());
+    return;
+  }
+  FUZZ_CHECK(surface.rules.size() <= 1);
+  for (const DeviceRect& bar : surface.rules) {
+    FUZZ_CHECK(bar.left < bar.right && bar.top < bar.bottom);
+    FUZZ_CHECK(bar.left >= rect.left && bar.right <= rect.right);
+    FUZZ_CHECK(!surface.pieces.empty());
+    int first = surface.pieces.front().x, last = first;
+    for (const FakeSurface::Piece& piece : surface.pieces) {
+      first = std::min(first, piece.x);
+      last = std::max(last, piece.x + piece.width);
+    }
+    FUZZ_CHECK(bar.left >= first && bar.right <= last);
+  }
 }
 
 void CheckPainting(const FakeSurface& surface, const std::string& text, const DeviceRect& rect,
@@ -178,12 +206,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   surface.fail_sup = failures & 4;
   surface.fail_size = failures & 8;
   surface.selected = surface.EntrySize();
+  const TextRole role = in.ConsumeBool() ? TextRole::kFault : TextRole::kNormal;
   const std::string text = in.ConsumeRemainingBytesAsString();
 
   const int messages = platform.messages;
-  SSTextOut(surface, text, rect, justification, Backdrop::kField, mode,
-            {TextRole::kNormal, tenths});
+  SSTextOut(surface, text, rect, justification, Backdrop::kField, mode, {role, tenths});
   fuzz::CheckPainting(surface, text, rect, mode);
+  fuzz::CheckUnderline(surface, fuzz::Read(text), rect, role);
   if (tenths < kSmallestTenths || tenths > kLargestTenths) FUZZ_CHECK(platform.messages > messages);
   return 0;
 }

@@ -19,15 +19,15 @@ constexpr int kDefaultTabUnits = 32;  // a list box's stops when none are set
 constexpr int kTextMargin = 2;        // pixels between the item's edge and its text
 }  // namespace
 
-TabStopDelegate::TabStopDelegate(int base_unit_x, QObject* parent)
-    : QStyledItemDelegate(parent), base_unit_x_(std::max(1, base_unit_x)) {}
+TabStopDelegate::TabStopDelegate(int base_unit_x, QObject* parent, int percent)
+    : QStyledItemDelegate(parent), base_unit_x_(std::max(1, base_unit_x)), percent_(percent) {}
 
 void TabStopDelegate::SetTabStops(std::vector<int> stops) {
   stops_ = std::move(stops);
 }
 
 int TabStopDelegate::ToPixels(int dialog_units) const {
-  return dialog_units * base_unit_x_ / 4;
+  return dialog_units * base_unit_x_ * percent_ / 400;
 }
 
 int TabStopDelegate::NextStop(int end) const {
@@ -125,7 +125,7 @@ class CAbout::ListBoxLink : public HelpListBox {
 
 CAbout::CAbout(QWidget* parent) : TemplateDialog(121, parent) {
   QListWidget* list = ListBox(1007);
-  delegate_ = new TabStopDelegate(BaseUnitX(), list);
+  delegate_ = new TabStopDelegate(BaseUnitX(), list, TextPercent());
   list->setItemDelegate(delegate_);
   list_box_ = std::make_unique<ListBoxLink>(list, delegate_);
   connect(Button(1120), &QPushButton::clicked, this, [this] { OnBnClickedPrint(); });
@@ -168,10 +168,10 @@ HelpListBox& CAbout::FetchListBox() {
   return *list_box_;
 }
 
-// "New Font", 10 points: the face resolves to the one every dialog uses.
+// "New Font", 10 points at the normal text size: the face resolves to the one every dialog uses.
 void CAbout::SetListFont() {
   QFont font(QString::fromLatin1(kDialogFace));
-  font.setPointSize(10);
+  font.setPointSizeF(10.0 * TextPercent() / 100);
   ListBox(1007)->setFont(font);
 }
 

@@ -20,9 +20,10 @@ class TabStopDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
  public:
-  // base_unit_x: the dialog's horizontal base unit; a stop of n dialog units lies
-  // n * base_unit_x / 4 pixels from the text's left edge.
-  TabStopDelegate(int base_unit_x, QObject* parent);
+  // base_unit_x: the dialog's horizontal base unit at the normal text size, percent: the text
+  // size the dialog is shown at; a stop of n dialog units lies n * base_unit_x / 4 pixels from
+  // the text's left edge at the normal size.
+  TabStopDelegate(int base_unit_x, QObject* parent, int percent = 100);
 
   // As LB_SETTABSTOPS: none gives a stop every 32 units, one a stop every so many units,
   // more the stops themselves (then every 32 units past the last).
@@ -43,6 +44,7 @@ class TabStopDelegate : public QStyledItemDelegate {
   int NextStop(int end) const;
 
   int base_unit_x_;
+  int percent_;
   std::vector<int> stops_;  // dialog units
 };
 

@@ -193,6 +193,7 @@ std::vector<NamedRect> S41_1_Init_ScreenLocations(const ReactionLevel& level) {
   rects.push_back({kMessage, MessageRect(650), "Message"});
   rects.push_back({kProductNames, {150, 204, 1650, 246}, "Product names"});
   std::array<DeviceRect, _MAX_LOCATIONS> entry_formula{};
+  std::array<int, _MAX_LOCATIONS> first_column{};  // left edge of the first column painted
   int x0 = 0;
   for (int k = 0; k < _MAX_LOCATIONS; ++k) {
     if (k == 1 || k == 3) x0 = entry_formula[k - 1].right + 40;
@@ -214,13 +215,17 @@ std::vector<NamedRect> S41_1_Init_ScreenLocations(const ReactionLevel& level) {
       }
       if (line == 1) entry_formula[k] = cols[kColFormula];
     }
+    first_column[k] = level.weight_width > 0 ? x0 + level.weight_offset : x0 + level.coef_offset;
   }
   const int plus_x = entry_formula[0].right;
   rects.push_back({kReactantPlus, {plus_x, 137, plus_x + 40, 179}, "Plus"});
+  // The arrow and the plus between the products are as wide as their text needs at the size of
+  // their line: the arrow runs on into the free space after the reactants, the plus fills the
+  // gap between the products.
   const int arrow_x = entry_formula[1].right;
-  rects.push_back({kArrow, {arrow_x + 10, 137, arrow_x + 50, 179}, "Arrow"});
+  rects.push_back({kArrow, {arrow_x + 10, 137, arrow_x + 90, 179}, "Arrow"});
   const DeviceRect& p1 = entry_formula[2];
-  rects.push_back({kProductPlus, {p1.right + 2, p1.top, p1.right + 32, p1.bottom}, "Plus"});
+  rects.push_back({kProductPlus, {p1.right, p1.top, first_column[3], p1.bottom}, "Plus"});
   return rects;
 }
 

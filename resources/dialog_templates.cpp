@@ -32,6 +32,10 @@ constexpr ControlTemplate kMain[] = {
     {1003, K::PushButton, "About", 15, 160, 50, 14},
     {1004, K::PushButton, "Test Stuff", 93, 168, 50, 14},
     {IDCANCEL, K::PushButton, "Exit Pgm", 171, 172, 50, 14},
+    // How the student reads every screen, below the other controls.
+    {1160, K::CheckBox, "High contrast", 15, 194, 70, 10},
+    {IDC_STATIC, K::Label, "Text size", 100, 195, 36, 8},
+    {1161, K::DropList, "", 140, 192, 50, 14, kNone, "Text size"},
 };
 
 // 121, the help window.
@@ -181,9 +185,9 @@ constexpr ControlTemplate kDebug[] = {
 // 140, the progress window.
 constexpr ControlTemplate kProgress[] = {
     {IDC_STATIC, K::Label, "Activity", 7, 9, 32, 8},
-    {1601, K::ComboBox, "", 42, 7, 150, 14, kNone, "Activity"},
+    {1601, K::DropList, "", 42, 7, 150, 14, kNone, "Activity"},
     {IDC_STATIC, K::Label, "Time", 205, 9, 22, 8},
-    {1602, K::ComboBox, "", 230, 7, 90, 14, kNone, "Time"},
+    {1602, K::DropList, "", 230, 7, 90, 14, kNone, "Time"},
     {1603, K::Custom, "", 7, 25, 395, 88, kNone, "Chart of how problems ended"},
     {1604, K::Table, "", 7, 116, 395, 74, kNone, "Table of how problems ended"},
     {1605, K::Label, "", 7, 192, 395, 8},
@@ -195,7 +199,7 @@ constexpr ControlTemplate kProgress[] = {
 
 constexpr std::array kTemplates = {
     DialogTemplate{100, "About Valtoria", 170, 62, 8, false, kAbout},
-    DialogTemplate{102, "Valtoria", 228, 200, 14, true, kMain},
+    DialogTemplate{102, "Valtoria", 228, 212, 14, true, kMain},
     DialogTemplate{121, "HELP", 290, 185, 14, false, kHelp},
     DialogTemplate{130, "Book Selection", 220, 144, 14, false, kBookSelect},
     DialogTemplate{131, "Screen 2", 236, 154, 14, false, kScreen2},

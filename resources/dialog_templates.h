@@ -20,7 +20,7 @@ enum class ControlKind {
   Edit,
   ListBox,
   Icon,
-  ComboBox,  // drop-down list
+  DropList,  // a choice of items that opens downwards
   Table,     // rows and columns of text, read only
   Custom,    // an area the dialog fills with a widget of its own
 };

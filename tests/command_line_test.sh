@@ -42,6 +42,13 @@ check short_help_lists_version none 0 stdout "--version +Displays version inform
 check qt_option_before_version offscreen 0 stdout "^Valtoria $v\$" -platform offscreen --version
 check unknown_option offscreen 1 stderr "Unknown option 'bogus'" --bogus
 check file_argument offscreen 1 stderr "Unexpected argument 'answers\.txt'" answers.txt
+check help_lists_high_contrast none 0 stdout "--high-contrast +Show every screen" --help
+check help_lists_text_sizes none 0 stdout "--text-size <PERCENT> +Show every text at PERCENT" --help
+check text_size_not_offered none 1 stderr "--text-size takes 100, 125, 150 or 200, not '130'\." \
+  --text-size=130
+check text_size_not_a_number offscreen 1 stderr "--text-size takes .*, not 'huge'" \
+  -platform offscreen --text-size huge
+check text_size_with_version none 0 stdout "^Valtoria $v\$" --text-size=150 --high-contrast -v
 
 # Every long option --help lists, written in the page as roff writes a minus: \-\-name.
 help="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help)"

@@ -73,6 +73,14 @@ class FakeSurface : public TextSurface {
                    style.clip.value_or(DeviceRect{}), style.clip.has_value(), style.backdrop,
                    style.role, Selected()});
   }
+  void DrawRule(const DeviceRect& bar, const RunStyle& style) override {
+    rules.push_back({bar, style.role, style.clip.has_value()});
+  }
+  struct Rule {
+    DeviceRect bar;
+    TextRole role;
+    bool clipped;
+  };
 
   FontSize entry{16, 7};
   bool unreadable = false;
@@ -81,6 +89,7 @@ class FakeSurface : public TextSurface {
   std::vector<FontSize> made_sizes;
   std::vector<FontSize> made_from;
   std::vector<Op> ops;
+  std::vector<Rule> rules;
   const Font* selected = nullptr;
 };
 
@@ -119,6 +128,7 @@ class SSTextOutTest : public ::testing::Test {
   void Paint(const std::string& text, DeviceRect rect = kRect, int justification = SS_LEFT,
              int mode = SS_CLIPPED) {
     surface.ops.clear();
+    surface.rules.clear();
     surface.point_fonts.clear();
     surface.made_sizes.clear();
     surface.made_from.clear();
@@ -322,6 +332,47 @@ TEST_F(SSTextOutTest, LinesTooWideForTheRectangleAreDrawnSmaller) {
       EXPECT_LE(op.x + static_cast<int>(op.text.size()) * op.font.width, c.rect.right - margin)
           << c.name << " " << op.text;
     }
+  }
+}
+
+// A fault is underlined from its first to its last visible character, in the drop band under
+// the main characters' cells (at 30 points y = 68 and the drop 4: a bar 2 high from 69), inside
+// the rectangle; no other role is.
+TEST_F(SSTextOutTest, AFaultIsUnderlinedUnderWhatShowsOfIt) {
+  struct Case {
+    const char* name;
+    TextRole role;
+    const char* text;
+    DeviceRect rect;
+    int mode;
+    std::vector<DeviceRect> bars;
+  };
+  const Case cases[] = {
+      {"formula", TextRole::kFault, "Na_2SO_4", kRect, SS_CLIPPED, {{0, 69, 58, 71}}},
+      {"ends in a superscript", TextRole::kFault, "cm^3", kRect, SS_CLIPPED, {{0, 69, 29, 71}}},
+      {"blanks round it", TextRole::kFault, "  ??  ??  ", kRect, SS_CLIPPED, {{20, 69, 80, 71}}},
+      {"only the last run shows", TextRole::kFault, "H_2O", kRect, SS_OPAQUE, {{19, 69, 29, 71}}},
+      {"blanks only", TextRole::kFault, "     ", kRect, SS_OPAQUE, {}},
+      // Drawn at half size (20 high, drop 2: a bar 1 high at y = 35), cut at the rectangle.
+      {"too wide",
+       TextRole::kFault,
+       "abcdefghijklmnopqrstuvwxyz",
+       {0, 0, 60, 52},
+       SS_CLIPPED,
+       {{0, 35, 60, 36}}},
+      {"normal", TextRole::kNormal, "Na_2SO_4", kRect, SS_CLIPPED, {}},
+      {"given", TextRole::kGiven, "Na_2SO_4", kRect, SS_OPAQUE, {}},
+  };
+  for (const Case& c : cases) {
+    role = c.role;
+    Paint(c.text, c.rect, SS_LEFT, c.mode);
+    std::vector<DeviceRect> bars;
+    for (const FakeSurface::Rule& rule : surface.rules) {
+      bars.push_back(rule.bar);
+      EXPECT_EQ(rule.role, TextRole::kFault) << c.name;
+      EXPECT_EQ(rule.clipped, (c.mode & SS_CLIPPED) != 0) << c.name;
+    }
+    EXPECT_EQ(bars, c.bars) << c.name;
   }
 }
 

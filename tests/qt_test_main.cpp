@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "app/shell.h"
 #include "tests/recording_platform.h"
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
   // the child is a fresh exec of this binary, not a fork of a process with Qt's threads.
   valtoria::testing::ProcessExitBy() = valtoria::testing::ExitBy::kEndingTheProcess;
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // What the program remembers goes to a folder of this run, never to the user's settings.
+  const QTemporaryDir settings;
+  if (!settings.isValid()) return 1;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
   QApplication app(argc, argv);
   valtoria::ConfigureApplication(app);
   return RUN_ALL_TESTS();

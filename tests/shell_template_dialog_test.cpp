@@ -14,6 +14,7 @@
 #include <QStyleOptionButton>
 #include <vector>
 
+#include "app/readability.h"
 #include "engine/run_start.h"
 #include "resources/dialog_templates.h"
 #include "tests/recording_platform.h"
@@ -79,19 +80,26 @@ class TemplateDialogTest : public ::testing::Test {
   testing::RecordingPlatform platform;
 };
 
-TEST_F(TemplateDialogTest, EveryCaptionFitsItsControlInsideTheDialog) {
+TEST_F(TemplateDialogTest, EveryCaptionFitsItsControlInsideTheDialogAtEveryTextSize) {
   for (const DialogTemplate& t : DialogTemplates()) {
-    TemplateDialog dialog(t.id);
-    const auto controls = Controls(dialog, t);
-    ASSERT_EQ(controls.size(), t.controls.size()) << t.id;
-    for (const auto& [c, widget] : controls) {
-      const QString where =
-          QStringLiteral("dialog %1, control %2 \"%3\"").arg(t.id).arg(c->id).arg(TextOf(*c));
-      EXPECT_TRUE(dialog.rect().contains(widget->geometry())) << where.toStdString();
-      if (!IsCaptioned(c->kind) || c->text.empty()) continue;
-      const Room room = CaptionRoom(widget);
-      EXPECT_GE(room.available, room.needed) << where.toStdString();
-      EXPECT_GE(widget->height(), QFontMetrics(widget->font()).height()) << where.toStdString();
+    for (const int size : kTextSizes) {
+      UseReadability({false, size});
+      TemplateDialog dialog(t.id);
+      UseReadability({});
+      const auto controls = Controls(dialog, t);
+      ASSERT_EQ(controls.size(), t.controls.size()) << t.id;
+      for (const auto& [c, widget] : controls) {
+        const QString where = QStringLiteral("dialog %1 at %4 %, control %2 \"%3\"")
+                                  .arg(t.id)
+                                  .arg(c->id)
+                                  .arg(TextOf(*c))
+                                  .arg(size);
+        EXPECT_TRUE(dialog.rect().contains(widget->geometry())) << where.toStdString();
+        if (!IsCaptioned(c->kind) || c->text.empty()) continue;
+        const Room room = CaptionRoom(widget);
+        EXPECT_GE(room.available, room.needed) << where.toStdString();
+        EXPECT_GE(widget->height(), QFontMetrics(widget->font()).height()) << where.toStdString();
+      }
     }
   }
 }

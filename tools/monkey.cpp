@@ -465,8 +465,9 @@ bool ReadArguments(int argc, char** argv) {
   return argc % 2 == 1;
 }
 
-// PRINT writes its report into the current directory: a scratch one, kept over restarts, which
-// also holds the progress record of the run, never the user's.
+// PRINT writes its report into the current directory: a scratch one, kept over restarts. The
+// choices the main window remembers and the progress record go there too, never into the user's
+// settings and data.
 void EnterWorkDirectory() {
   if (g_run.workdir.empty()) {
     std::string pattern = QDir::tempPath().toStdString() + "/valtoria-monkey-XXXXXX";
@@ -477,6 +478,7 @@ void EnterWorkDirectory() {
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(g_run.workdir));
   }
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(g_run.workdir + "/config"));
   qputenv("XDG_DATA_HOME", QByteArray::fromStdString(g_run.workdir + "/data"));
 }
 

@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Valtoria team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Saves a picture of each dialog, built offscreen exactly as the program builds it.
+// Saves a picture of each dialog, built offscreen exactly as the program builds it: in the
+// classic palette into OUT_DIR, in the high-contrast one into OUT_DIR/high_contrast, and both at
+// the largest text size, as far as a 1920 by 1200 screen lets each dialog grow, into
+// OUT_DIR/largest and OUT_DIR/high_contrast_largest.
 // Usage: QT_QPA_PLATFORM=offscreen valtoria_screenshots OUT_DIR
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,10 +24,12 @@
 
 #include "app/debug_picker.h"
 #include "app/navigation.h"
+#include "app/readability.h"
 #include "app/shell.h"
 #include "data/books.h"
 #include "data/categories.h"
 #include "data/program_state.h"
+#include "engine/run_start.h"
 #include "help/help_window.h"
 #include "naming/naming_screen.h"
 #include "progress/progress_recorder.h"
@@ -347,22 +353,9 @@ bool SaveProgress(const QDir& dir, valtoria::ProgressRecorder& recorder, QWidget
   return ok;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  valtoria::StartShell(app);
-  // The shots' practice goes into a record of their own, never the user's.
-  QTemporaryDir data;
-  valtoria::ProgressRecorder recorder(data.filePath(QStringLiteral("progress.sqlite")));
-  valtoria::InstallRecorder(&recorder);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: valtoria_screenshots OUT_DIR\n");
-    return 2;
-  }
-  const QDir dir(QString::fromLocal8Bit(argv[1]));
-  if (!dir.mkpath(QStringLiteral("."))) return 1;
-
+// Every dialog, from the same start each time, so that every set shows the same compounds.
+bool SaveEveryDialog(const QDir& dir, valtoria::ProgressRecorder& recorder) {
+  valtoria::RestoreProcessStartState();
   bool ok = true;
   valtoria::CValtoriaDlg main_window;
   ok &= Save(main_window, dir, QStringLiteral("102_main_window"));
@@ -471,6 +464,55 @@ int main(int argc, char** argv) {
                            QStringLiteral("137_reactions_weights"));
   ok &= SaveWeightPhase(dir, &modes);
   ok &= SaveProgress(dir, recorder, &activities);
+  return ok;
+}
+
+// The offscreen platform's screen is 800 by 800 unless it is told otherwise; the pictures are
+// taken on a 1920 by 1200 one.
+void UseLargeOffscreenScreen(const QTemporaryDir& folder) {
+  if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !folder.isValid()) return;
+  const QString config = folder.filePath(QStringLiteral("screen.json"));
+  QFile file(config);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  file.write(R"({"screens": [{"name": "1920x1200", "x": 0, "y": 0, "width": 1920, "height": 1200,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  file.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const QTemporaryDir scratch;
+  UseLargeOffscreenScreen(scratch);
+  QApplication app(argc, argv);
+  valtoria::StartShell(app);
+  // The shots' practice goes into a record of their own, never the user's.
+  QTemporaryDir data;
+  valtoria::ProgressRecorder recorder(data.filePath(QStringLiteral("progress.sqlite")));
+  valtoria::InstallRecorder(&recorder);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: valtoria_screenshots OUT_DIR\n");
+    return 2;
+  }
+  struct Set {
+    const char* folder;
+    valtoria::Readability readability;
+  };
+  const int largest = valtoria::kTextSizes.back();
+  const Set sets[] = {
+      {".", {false, valtoria::kNormalTextSize}},
+      {"high_contrast", {true, valtoria::kNormalTextSize}},
+      {"largest", {false, largest}},
+      {"high_contrast_largest", {true, largest}},
+  };
+  bool ok = true;
+  for (const Set& set : sets) {
+    const QDir dir(QDir(QString::fromLocal8Bit(argv[1])).filePath(QString::fromLatin1(set.folder)));
+    if (!dir.mkpath(QStringLiteral("."))) return 1;
+    valtoria::UseReadability(set.readability);
+    ok &= SaveEveryDialog(dir, recorder);
+  }
   valtoria::InstallRecorder(nullptr);
   return ok ? 0 : 1;
 }

@@ -25,6 +25,12 @@ QRect ToQRect(const DeviceRect& r) {
   return QRect(r.left, r.top, r.Width(), r.Height());
 }
 
+// A rectangle of the layout at the display's scale: the smallest one of whole pixels holding it.
+QRect Scaled(const QRect& r, double scale) {
+  return QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale)
+      .toAlignedRect();
+}
+
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -99,6 +105,14 @@ class QtTextSurface : public TextSurface {
     touched_ |= r;
   }
 
+  void DrawRule(const DeviceRect& bar, const RunStyle& style) override {
+    QRect r = ToQRect(bar);
+    if (style.clip) r &= ToQRect(*style.clip);
+    painter_.setClipping(false);
+    painter_.fillRect(r, ToQColor(CurrentPalette().Text(style.role, style.backdrop)));
+    touched_ |= r;
+  }
+
   void DrawText(int x, int y_bottom, std::string_view text, const RunStyle& style) override {
     const QString q = ToQString(text);
     const QFontMetrics fm = painter_.fontMetrics();
@@ -124,17 +138,19 @@ class QtTextSurface : public TextSurface {
   QRect touched_;
 };
 
-QString ColorName(ColorRef color) {
-  switch (color) {
-    case COLOR_BLACK:
-      return QString();
-    case COLOR_FAULT_RED:
+// The colour a text was painted in, by its role in the palette: the fault colour of every
+// palette is a red, the given colour a blue.
+QString ColorName(TextRole role) {
+  switch (role) {
+    case TextRole::kFault:
       return QStringLiteral("red");
-    case COLOR_ANSWER_BLUE:
+    case TextRole::kGiven:
       return QStringLiteral("blue");
-    default:
-      return ToQColor(color).name();
+    case TextRole::kNormal:
+    case TextRole::kBlank:
+      break;
   }
+  return QString();
 }
 
 }  // namespace
@@ -166,8 +182,7 @@ class DisplayCellAccessible : public QAccessibleInterface {
       case QAccessible::Value:
         return cell->text;
       case QAccessible::Description: {
-        const QString color =
-            cell->text.isEmpty() ? QString() : ColorName(display_->ColorAt(cell->id));
+        const QString color = cell->text.isEmpty() ? QString() : ColorName(cell->role);
         return color.isEmpty() ? cell->label : cell->label + QStringLiteral(", ") + color;
       }
       default:
@@ -179,7 +194,7 @@ class DisplayCellAccessible : public QAccessibleInterface {
   QRect rect() const override {
     const DisplayArea::Cell* cell = display_ != nullptr ? display_->FindCell(id_) : nullptr;
     if (cell == nullptr) return QRect();
-    const QRect r = ToQRect(cell->rect);
+    const QRect r = display_->ToWidget(cell->rect);
     return QRect(display_->mapToGlobal(r.topLeft()), r.size());
   }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
@@ -241,6 +256,9 @@ QAccessibleInterface* DisplayAreaFactory(const QString& class_name, QObject* obj
 }  // namespace
 
 DisplayArea::DisplayArea(QWidget* dialog) : QWidget(dialog) {
+  if (const auto* shown_at = qobject_cast<const TemplateDialog*>(dialog)) {
+    scale_ = shown_at->TextPercent() / 100.0;
+  }
   static const bool factory_installed = [] {
     QAccessible::installFactory(DisplayAreaFactory);
     return true;
@@ -294,14 +312,21 @@ DeviceRect DisplayArea::Rect(int rect_id) const {
   return cell != nullptr ? cell->rect : DeviceRect{};
 }
 
+QRect DisplayArea::ToWidget(const DeviceRect& rect) const {
+  return Scaled(ToQRect(rect), scale_);
+}
+
 void DisplayArea::KeepClear(QWidget* control) const {
   constexpr int kSpace = 4;
-  const QRect dialog = parentWidget() != nullptr ? parentWidget()->rect() : rect();
+  const auto* template_dialog = qobject_cast<const TemplateDialog*>(parentWidget());
+  const QRect dialog = template_dialog != nullptr  ? template_dialog->InnerRect()
+                       : parentWidget() != nullptr ? parentWidget()->rect()
+                                                   : rect();
   const QRect at = control->geometry();
   int right_of = -1;
   int below = -1;
   for (const Cell& cell : cells_) {
-    const QRect r = ToQRect(cell.rect);
+    const QRect r = ToWidget(cell.rect);
     if (!r.intersects(at)) continue;
     right_of = std::max(right_of, r.right() + 1 + kSpace);
     below = std::max(below, r.bottom() + 1 + kSpace);
@@ -312,7 +337,7 @@ void DisplayArea::KeepClear(QWidget* control) const {
   auto clear = [&](const QRect& place) {
     if (!dialog.contains(place)) return false;
     for (const Cell& cell : cells_) {
-      if (ToQRect(cell.rect).intersects(place)) return false;
+      if (ToWidget(cell.rect).intersects(place)) return false;
     }
     return true;
   };
@@ -352,9 +377,10 @@ void DisplayArea::SSTextOut(int rect_id, const std::string& text, int justificat
   if (cell == nullptr) ReportFatalErrorF("ERROR DisplayArea::SSTextOut rectangle %d", rect_id);
   const DeviceRect rect = cell->rect;
 
-  // The entry font: the dialog's font.
+  // The entry font: the dialog's font, at the layout's size.
   QFont entry = font();
   if (entry.pointSizeF() > 0) entry.setPixelSize(PointsToPixels(entry.pointSizeF()));
+  entry.setPixelSize(std::max(1, static_cast<int>(std::lround(entry.pixelSize() / scale_))));
 
   QRect touched;
   {
@@ -362,7 +388,7 @@ void DisplayArea::SSTextOut(int rect_id, const std::string& text, int justificat
     valtoria::SSTextOut(surface, text, rect, justification, background, mode, style);
     touched = surface.Touched();
   }
-  update(touched);
+  update(Scaled(touched, scale_));
 
   // The record: this rectangle's new text; a filled rectangle also wipes the ones inside it.
   std::vector<int> changed;
@@ -400,13 +426,14 @@ void DisplayArea::TextsChanged(const std::vector<int>& changed_cells) {
 }
 
 void DisplayArea::EnsureImageCovers(const QSize& size) {
-  const qreal ratio = devicePixelRatioF();
-  const QSize needed = (QSizeF(size) * ratio).toSize().expandedTo(QSize(1, 1));
+  if (image_.isNull()) pixel_ratio_ = devicePixelRatioF();
+  const QSize needed = (QSizeF(size) * pixel_ratio_).toSize().expandedTo(QSize(1, 1));
   if (!image_.isNull() && image_.width() >= needed.width() && image_.height() >= needed.height()) {
     return;
   }
   QImage grown(needed.expandedTo(image_.size()), QImage::Format_ARGB32_Premultiplied);
-  grown.setDevicePixelRatio(image_.isNull() ? ratio : image_.devicePixelRatio());
+  // Painted in the layout's units: one of them is scale_ pixels of the widget.
+  grown.setDevicePixelRatio(pixel_ratio_ * scale_);
   grown.fill(Qt::transparent);
   if (!image_.isNull()) {
     QPainter p(&grown);
@@ -419,7 +446,7 @@ void DisplayArea::EnsureImageCovers(const QSize& size) {
 void DisplayArea::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect r = event->rect();
-  const qreal ratio = image_.devicePixelRatio();
+  const qreal ratio = pixel_ratio_;
   p.drawImage(QRectF(r), image_,
               QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }

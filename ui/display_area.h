@@ -35,6 +35,12 @@ class DisplayArea : public QWidget {
   // under the control. A control with no room to go stays.
   void KeepClear(QWidget* control) const;
 
+  // The rectangles are in the units the screens were laid out in, at the normal text size; the
+  // display shows them at its dialog's text size, this many pixels a unit.
+  double Scale() const { return scale_; }
+  // A rectangle of the layout in the widget's pixels.
+  QRect ToWidget(const DeviceRect& rect) const;
+
   // Paints the marked text into the named rectangle (see valtoria::SSTextOut) in the style's
   // role, through the current palette, and size. An id never named is an internal fault.
   void SSTextOut(int rect_id, const std::string& text, int justification, Backdrop background,
@@ -50,7 +56,8 @@ class DisplayArea : public QWidget {
   // The named rectangles in the order they were named.
   std::vector<int> RectIds() const;
 
-  // What has been painted; transparent where nothing has been.
+  // What has been painted; transparent where nothing has been. Its pixels are the widget's
+  // device pixels.
   const QImage& Image() const { return image_; }
 
  protected:
@@ -78,6 +85,8 @@ class DisplayArea : public QWidget {
   void TextsChanged(const std::vector<int>& changed_cells);
 
   QImage image_;
+  qreal pixel_ratio_ = 1;  // device pixels of the widget a pixel
+  double scale_ = 1;
   std::vector<Cell> cells_;
 };
 

@@ -5,8 +5,20 @@
 
 namespace valtoria {
 
+namespace {
+bool high_contrast = false;
+}  // namespace
+
 const Palette& CurrentPalette() {
-  return kClassicPalette;
+  return high_contrast ? kHighContrastPalette : kClassicPalette;
+}
+
+void SetHighContrast(bool on) {
+  high_contrast = on;
+}
+
+bool HighContrast() {
+  return high_contrast;
 }
 
 }  // namespace valtoria

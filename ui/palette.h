@@ -37,6 +37,8 @@ constexpr ColorRef COLOR_BLACK = Rgb(0, 0, 0);
 constexpr ColorRef COLOR_ANSWER_BLUE = Rgb(0, 0, 255);
 constexpr ColorRef COLOR_FAULT_RED = Rgb(255, 0, 0);
 constexpr ColorRef COLOR_DEBUG_ORANGE = Rgb(209, 99, 9);
+// Not a colour: the toolkit's own is kept.
+constexpr ColorRef COLOR_TOOLKIT = 0xFF000000u;
 
 // Which background a dialog's colouring rule gives it.
 enum class DialogColouring {
@@ -54,6 +56,13 @@ struct Palette {
   ColorRef screen;
   ColorRef field;
   ColorRef picker;
+  // The line around the control with the keyboard focus, and around a chosen control.
+  ColorRef outline;
+  // The edges of boxes, fields, buttons and frames (COLOR_TOOLKIT: the toolkit's).
+  ColorRef edge;
+  // Selected text in edits and lists, and its background (COLOR_TOOLKIT: the toolkit's).
+  ColorRef selected_text;
+  ColorRef selection;
 
   constexpr ColorRef Back(Backdrop backdrop) const {
     return backdrop == Backdrop::kField ? field : screen;
@@ -79,11 +88,38 @@ struct Palette {
 
 // Black texts, red faults and blue given values on the green screen and white fields.
 inline constexpr Palette kClassicPalette = {
-    COLOR_BLACK,        COLOR_FAULT_RED, COLOR_ANSWER_BLUE,
-    COLOR_SCREEN_GREEN, COLOR_WHITE,     COLOR_DEBUG_ORANGE,
+    .normal = COLOR_BLACK,
+    .fault = COLOR_FAULT_RED,
+    .given = COLOR_ANSWER_BLUE,
+    .screen = COLOR_SCREEN_GREEN,
+    .field = COLOR_WHITE,
+    .picker = COLOR_DEBUG_ORANGE,
+    .outline = COLOR_BLACK,
+    .edge = COLOR_TOOLKIT,
+    .selected_text = COLOR_TOOLKIT,
+    .selection = COLOR_TOOLKIT,
 };
 
-// The palette every screen paints with.
+// Every text at least 4.5:1 against what it sits on (the fault red 6:1 on the pale green
+// screen, 7.4:1 on white), and fault, given and normal texts far apart also for students who
+// cannot tell red from green or blue from yellow: dark red and dark blue differ from black in
+// lightness as well as in hue. Every control shows its edges in black.
+inline constexpr Palette kHighContrastPalette = {
+    .normal = COLOR_BLACK,
+    .fault = Rgb(176, 0, 0),
+    .given = Rgb(0, 0, 176),
+    .screen = Rgb(216, 240, 216),
+    .field = COLOR_WHITE,
+    .picker = Rgb(255, 220, 180),
+    .outline = COLOR_BLACK,
+    .edge = COLOR_BLACK,
+    .selected_text = COLOR_WHITE,
+    .selection = Rgb(0, 0, 176),
+};
+
+// The palette every screen paints with: the classic one unless high contrast was chosen.
 const Palette& CurrentPalette();
+void SetHighContrast(bool on);
+bool HighContrast();
 
 }  // namespace valtoria

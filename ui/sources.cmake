@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The shell's building blocks under every screen: the dialog builder, the display area, the
-# palette and the icon.
+# palettes, the text size, the style and the icon.
 target_sources(valtoria_shell PRIVATE
   ui/display_area.cpp
   ui/icon.cpp
   ui/palette.cpp
+  ui/readable_style.cpp
   ui/template_dialog.cpp
+  ui/text_size.cpp
 )

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QFocusFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,14 +17,29 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "data/fatal_error.h"
 #include "ui/icon.h"
+#include "ui/text_size.h"
 
 namespace valtoria {
 
 namespace {
+
+// Every control keeps this many dialog units from the dialog's edges.
+constexpr int kMarginUnits = 2;
+
+// Selected text in the palette's colours, where it has its own.
+void SetSelectionColours(QPalette& p, const Palette& colours) {
+  if (colours.selection == COLOR_TOOLKIT) return;
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(group, QPalette::Highlight, ToQColor(colours.selection));
+    p.setColor(group, QPalette::HighlightedText, ToQColor(colours.selected_text));
+  }
+}
 
 // Normal text on the screen colour for the dialog, buttons and statics; edits normal text on
 // the field colour.
@@ -39,6 +56,7 @@ QPalette ScreenPalette(const QPalette& base, DialogColouring colouring) {
     p.setColor(group, QPalette::Base, ToQColor(colours.field));
     p.setColor(group, QPalette::Text, text);
   }
+  SetSelectionColours(p, colours);
   return p;
 }
 
@@ -55,11 +73,17 @@ class FrameBox : public QGroupBox {
     const int middle = fm.height() / 2;
     const QColor window = palette().color(QPalette::Window);
     const QRect frame = rect().adjusted(0, middle, -1, -1);
-    // Etched: a dark line with a light one inside it.
-    p.setPen(window.darker(170));
-    p.drawRect(frame.adjusted(0, 0, -1, -1));
-    p.setPen(window.lighter(130));
-    p.drawRect(frame.adjusted(1, 1, 0, 0));
+    const ColorRef edge = CurrentPalette().edge;
+    if (edge != COLOR_TOOLKIT) {
+      p.setPen(ToQColor(edge));
+      p.drawRect(frame.adjusted(0, 0, -1, -1));
+    } else {
+      // Etched: a dark line with a light one inside it.
+      p.setPen(window.darker(170));
+      p.drawRect(frame.adjusted(0, 0, -1, -1));
+      p.setPen(window.lighter(130));
+      p.drawRect(frame.adjusted(1, 1, 0, 0));
+    }
     if (title().isEmpty()) return;
     const int indent = fm.averageCharWidth();
     const QRect text(indent, 0, fm.horizontalAdvance(title()) + indent, fm.height());
@@ -70,13 +94,15 @@ class FrameBox : public QGroupBox {
 };
 
 // The mark around the control that has the keyboard focus: a solid line a little outside it,
-// above every other control, so it shows on any colour and any kind of control.
-class FocusRing : public QWidget {
+// above every other control, so it shows on any colour and any kind of control. A focus frame
+// is a decoration, not a control, so screen readers do not list it.
+class FocusRing : public QFocusFrame {
  public:
+  // At the normal text size; they grow with it.
   static constexpr int kMargin = 3;
   static constexpr int kWidth = 2;
 
-  explicit FocusRing(QWidget* dialog) : QWidget(dialog) {
+  explicit FocusRing(QWidget* dialog) : QFocusFrame(dialog) {
     setObjectName(QStringLiteral("focus_ring"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -85,16 +111,18 @@ class FocusRing : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    const auto* dialog = static_cast<const TemplateDialog*>(parentWidget());
+    const double width = std::max(1, (kWidth * dialog->TextPercent() + 50) / 100);
     QPainter p(this);
-    QPen pen(Qt::black, kWidth);
+    QPen pen(ToQColor(CurrentPalette().outline), width);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
-    p.drawRect(QRectF(rect()).adjusted(kWidth / 2.0, kWidth / 2.0, -kWidth / 2.0, -kWidth / 2.0));
+    p.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));
   }
 };
 
 // The toolkit's own colours, every one set, so that a list box and its scroll bars keep them
-// inside a screen of another colour.
+// inside a screen of another colour; selected rows in the palette's colours where it has them.
 QPalette ToolkitPalette() {
   QPalette p = QApplication::palette();
   for (int group = 0; group < QPalette::NColorGroups; ++group) {
@@ -104,58 +132,55 @@ QPalette ToolkitPalette() {
       p.setBrush(g, r, p.brush(g, r));
     }
   }
+  SetSelectionColours(p, CurrentPalette());
   return p;
+}
+
+// The screen a dialog shows on: its parent's, or where the pointer is for the first window.
+QScreen* ScreenFor(const QWidget* dialog) {
+  const QWidget* parent = dialog->parentWidget();
+  if (parent != nullptr && parent->window()->screen() != nullptr) return parent->window()->screen();
+  if (QScreen* at = QGuiApplication::screenAt(QCursor::pos())) return at;
+  return QGuiApplication::primaryScreen();
 }
 
 }  // namespace
 
-QFont DialogFont(int points) {
+QFont DialogFont(int points, int percent) {
   // Sized in pixels, as the Windows dialog fonts are at 96 dots per inch (a 14 point dialog
   // font is 24 pixels high): the screens paint into rectangles given in pixels next to
   // controls placed in dialog units, and this keeps the two in the relation they were laid
   // out in on every screen.
   QFont font(kDialogFace);
-  font.setPixelSize((points * 4 + 1) / 3 + 1);
+  const int normal = (points * 4 + 1) / 3 + 1;
+  font.setPixelSize(std::max(1, (normal * percent + 50) / 100));
   font.setStyleHint(QFont::SansSerif);
   return font;
 }
 
 TemplateDialog::TemplateDialog(int template_id, QWidget* parent, DialogColouring colouring)
-    : QDialog(parent), template_(FindDialogTemplate(template_id)) {
+    : QDialog(parent), template_(FindDialogTemplate(template_id)), colouring_(colouring) {
   if (template_ == nullptr) ReportFatalError("ERROR TemplateDialog-1 unknown dialog template");
-  Build(colouring);
+  Build();
 }
 
-void TemplateDialog::Build(DialogColouring colouring) {
+void TemplateDialog::Build() {
   setObjectName(QString::number(template_->id));
   setWindowTitle(
       QString::fromUtf8(template_->caption.data(), static_cast<int>(template_->caption.size())));
   setModal(true);
-  setFont(DialogFont(template_->font_points));
-  if (colouring != DialogColouring::kToolkit) {
-    setPalette(ScreenPalette(palette(), colouring));
-    setAutoFillBackground(true);
-  }
 
-  // Windows' dialog base units: average width of the letters, and the font height.
-  const QFontMetrics fm(font());
+  // Windows' dialog base units: average width of the letters, and the font height, of the
+  // dialog font at the normal text size; other sizes scale them exactly.
+  const QFontMetrics fm(DialogFont(template_->font_points));
   const int letters =
       fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   base_x_ = std::max(1, (letters / 26 + 1) / 2);
   base_y_ = std::max(1, fm.height());
 
-  const QRect client = MapDialogRect(0, 0, template_->width, template_->height);
-  if (template_->sizing_border) {
-    resize(client.size());
-  } else {
-    setFixedSize(client.size());
-  }
-
   for (const ControlTemplate& c : template_->controls) {
     const QString text = QString::fromUtf8(c.text.data(), static_cast<int>(c.text.size()));
-    const QRect rect = MapDialogRect(c.x, c.y, c.width, c.height);
-    QWidget* widget = MakeControl(c, text, rect);
-    PlaceFitted(widget, c.kind, rect);
+    QWidget* widget = MakeControl(c, text);
     if (c.style & kHidden) widget->hide();
     if (!c.name.empty()) {
       widget->setAccessibleName(
@@ -164,20 +189,90 @@ void TemplateDialog::Build(DialogColouring colouring) {
     if (c.id != IDC_STATIC) {
       widget->setObjectName(QString::number(c.id));
       controls_.insert(c.id, widget);
-      template_rects_.insert(c.id, rect);
     }
+    made_.emplace_back(&c, widget);
   }
 
   focus_ring_ = new FocusRing(this);
   focus_watch_ = connect(qApp, &QApplication::focusChanged, this, [this] { MoveFocusRing(); });
+  Restyle();
 }
 
 TemplateDialog::~TemplateDialog() {
   disconnect(focus_watch_);
 }
 
-QWidget* TemplateDialog::MakeControl(const ControlTemplate& c, const QString& text,
-                                     const QRect& rect) {
+void TemplateDialog::Colour() {
+  if (colouring_ != DialogColouring::kToolkit) {
+    // From the toolkit's colours each time, so that a palette chosen before leaves nothing.
+    setPalette(ScreenPalette(QApplication::palette(), colouring_));
+    setAutoFillBackground(true);
+  }
+  for (const auto& [c, widget] : made_) {
+    if (c->kind == ControlKind::ListBox || c->kind == ControlKind::Table) {
+      widget->setPalette(ToolkitPalette());
+    }
+  }
+  focus_ring_->update();
+}
+
+QSize TemplateDialog::ClientUnits() const {
+  int width = template_->width;
+  int height = template_->height;
+  for (const ControlTemplate& c : template_->controls) {
+    width = std::max(width, c.x + c.width + kMarginUnits);
+    height = std::max(height, c.y + c.height + kMarginUnits);
+  }
+  return {width, height};
+}
+
+QSize TemplateDialog::RoomOnScreen() const {
+  const QScreen* screen = ScreenFor(this);
+  if (screen == nullptr) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  return screen->availableGeometry().size() - kWindowFrameAllowance;
+}
+
+void TemplateDialog::Restyle() {
+  Colour();
+  const QSize units = ClientUnits();
+  percent_ = FittedTextSize(TextSize(), RoomOnScreen(), [this, units](int percent) {
+    percent_ = percent;
+    return MapDialogRect(0, 0, units.width(), units.height()).size();
+  });
+  setFont(DialogFont(template_->font_points, percent_));
+
+  const QSize client = MapDialogRect(0, 0, units.width(), units.height()).size();
+  if (template_->sizing_border) {
+    resize(client);
+  } else {
+    setFixedSize(client);
+  }
+  for (const auto& [c, widget] : made_) {
+    const QRect rect = MapDialogRect(c->x, c->y, c->width, c->height);
+    if (c->kind == ControlKind::Icon) {
+      static_cast<QLabel*>(widget)->setPixmap(ApplicationIcon().pixmap(rect.size()));
+    }
+    PlaceFitted(widget, c->kind, rect);
+    if (c->id != IDC_STATIC) template_rects_.insert(c->id, rect);
+  }
+  KeepOnScreen();
+  MoveFocusRing();
+}
+
+void TemplateDialog::KeepOnScreen() {
+  if (!isVisible()) return;  // a dialog is placed on its screen when it is shown
+  const QScreen* screen = ScreenFor(this);
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  QRect frame = frameGeometry();
+  if (frame.right() > room.right()) frame.moveRight(room.right());
+  if (frame.bottom() > room.bottom()) frame.moveBottom(room.bottom());
+  if (frame.left() < room.left()) frame.moveLeft(room.left());
+  if (frame.top() < room.top()) frame.moveTop(room.top());
+  move(frame.topLeft());
+}
+
+QWidget* TemplateDialog::MakeControl(const ControlTemplate& c, const QString& text) {
   switch (c.kind) {
     case ControlKind::Label:
     case ControlKind::CentredLabel: {
@@ -221,13 +316,7 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& c, const QString& te
       list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       list->setSortingEnabled(false);
       list->setUniformItemSizes(true);
-      list->setPalette(ToolkitPalette());
       return list;
-    }
-    case ControlKind::ComboBox: {
-      auto* combo = new QComboBox(this);
-      combo->setEditable(false);
-      return combo;
     }
     case ControlKind::Table: {
       auto* table = new QTableWidget(this);
@@ -239,17 +328,17 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& c, const QString& te
       table->setWordWrap(true);
       table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       table->verticalHeader()->hide();
-      table->setPalette(ToolkitPalette());
       return table;
     }
     case ControlKind::Custom:
       return new QWidget(this);
     case ControlKind::Icon: {
       auto* label = new QLabel(this);
-      label->setPixmap(ApplicationIcon().pixmap(rect.size()));
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return label;
     }
+    case ControlKind::DropList:
+      return new QComboBox(this);
   }
   ReportFatalError("ERROR TemplateDialog-2 unknown control kind");
 }
@@ -267,7 +356,7 @@ bool TemplateDialog::CrossesAnotherControl(const QRect& grown, const QRect& own)
 void TemplateDialog::PlaceFitted(QWidget* widget, ControlKind kind, const QRect& rect) {
   const bool captioned = kind == ControlKind::Label || kind == ControlKind::CentredLabel ||
                          kind == ControlKind::PushButton || kind == ControlKind::DefPushButton ||
-                         kind == ControlKind::CheckBox;
+                         kind == ControlKind::CheckBox || kind == ControlKind::DropList;
   QRect placed = rect;
   if (captioned) {
     const QSize needed = widget->sizeHint();
@@ -283,16 +372,20 @@ void TemplateDialog::PlaceFitted(QWidget* widget, ControlKind kind, const QRect&
         CrossesAnotherControl(placed, rect)) {
       QRect leftwards = placed;
       leftwards.moveRight(rect.right());
-      if (leftwards.left() >= 0 && !CrossesAnotherControl(leftwards, rect)) placed = leftwards;
+      if (leftwards.left() >= InnerRect().left() && !CrossesAnotherControl(leftwards, rect)) {
+        placed = leftwards;
+      }
     }
     // A label's text hangs from its top; a taller one grows downwards.
     if ((kind == ControlKind::Label || kind == ControlKind::CentredLabel) &&
         needed.height() > rect.height()) {
       placed.setHeight(needed.height());
     }
-    // Kept inside the dialog: pushed left from its right edge, never past its left.
-    if (placed.right() > width() - 1) placed.moveRight(width() - 1);
-    if (placed.left() < 0) placed.moveLeft(0);
+    // Kept inside the dialog's margin: pushed left from its right edge, never past its left.
+    const QRect inner = InnerRect();
+    if (placed.right() > inner.right()) placed.moveRight(inner.right());
+    if (placed.left() < inner.left()) placed.moveLeft(inner.left());
+    if (placed.bottom() > inner.bottom()) placed.moveBottom(inner.bottom());
   }
   widget->setGeometry(placed);
 }
@@ -316,25 +409,35 @@ void TemplateDialog::SetCaption(int id, const QString& text) {
 }
 
 void TemplateDialog::MoveFocusRing() {
-  // The control of this dialog that holds the focus, or contains what does.
+  // The control of this dialog that holds the focus, or contains what does; none while the
+  // focus is in another window, such as a dialog opened over this one (marked here, its place
+  // would stay marked in this dialog after it closed).
   QWidget* focused = QApplication::focusWidget();
+  if (focused != nullptr && focused->window() != this) focused = nullptr;
   while (focused != nullptr && focused->parentWidget() != this) focused = focused->parentWidget();
   if (focused == nullptr || focused == focus_ring_ || !focused->isVisible()) {
     focus_ring_->hide();
     return;
   }
-  focus_ring_->setGeometry(focused->geometry().marginsAdded(
-      QMargins(FocusRing::kMargin, FocusRing::kMargin, FocusRing::kMargin, FocusRing::kMargin)));
+  const int margin = (FocusRing::kMargin * percent_ + 50) / 100;
+  focus_ring_->setGeometry(
+      focused->geometry().marginsAdded(QMargins(margin, margin, margin, margin)));
   focus_ring_->show();
   focus_ring_->raise();
 }
 
 QRect TemplateDialog::MapDialogRect(int x, int y, int width, int height) const {
-  auto mx = [this](int v) { return (v * base_x_ + 2) / 4; };
-  auto my = [this](int v) { return (v * base_y_ + 4) / 8; };
+  // At the normal size (v * base + 2) / 4 and (v * base + 4) / 8, as Windows rounds them.
+  auto mx = [this](int v) { return (v * base_x_ * percent_ + 200) / 400; };
+  auto my = [this](int v) { return (v * base_y_ * percent_ + 400) / 800; };
   const int left = mx(x);
   const int top = my(y);
   return QRect(left, top, mx(x + width) - left, my(y + height) - top);
+}
+
+QRect TemplateDialog::InnerRect() const {
+  const QRect margin = MapDialogRect(0, 0, kMarginUnits, kMarginUnits);
+  return rect().adjusted(margin.width(), margin.height(), -margin.width(), -margin.height());
 }
 
 int TemplateDialog::DoModal() {

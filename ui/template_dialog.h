@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A modal dialog built from its template: controls placed in dialog units converted through
-// the dialog font, coloured by the screen rule, with the Windows dialog keys.
+// the dialog font, coloured by the screen rule in the current palette, at the chosen text size
+// as far as the screen lets it, with the Windows dialog keys.
 #pragma once
 
 #include <QDialog>
 #include <QHash>
+#include <utility>
+#include <vector>
 
 #include "resources/dialog_templates.h"
 #include "ui/palette.h"
@@ -47,10 +50,19 @@ class TemplateDialog : public QDialog {
   QComboBox* ComboBox(int id) const;
   QTableWidget* Table(int id) const;
 
-  // Dialog units to pixels, from the dialog font's average character width and height.
+  // The dialog font's average character width and height at the normal text size.
   int BaseUnitX() const { return base_x_; }
   int BaseUnitY() const { return base_y_; }
+  // The text size the dialog is shown at, in percent: the student's choice, or less where the
+  // dialog would not fit on its screen at that size.
+  int TextPercent() const { return percent_; }
+  // Dialog units to pixels at the dialog's text size.
   QRect MapDialogRect(int x, int y, int width, int height) const;
+  // The client area less the margin every control keeps from the dialog's edges.
+  QRect InnerRect() const;
+
+  // Colours, fonts, sizes and places again, from the current palette and text size.
+  void Restyle();
 
   // Tick state of a check box, 0 or 1 (BM_GETCHECK), and setting it (BM_SETCHECK).
   int GetCheck(int id) const;
@@ -72,8 +84,15 @@ class TemplateDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void Build(DialogColouring colouring);
-  QWidget* MakeControl(const ControlTemplate& c, const QString& text, const QRect& rect);
+  void Build();
+  QWidget* MakeControl(const ControlTemplate& c, const QString& text);
+  void Colour();
+  // The client area in dialog units: the template's, grown to hold every control with the
+  // margin.
+  QSize ClientUnits() const;
+  // The room the screen the dialog shows on leaves for its client area.
+  QSize RoomOnScreen() const;
+  void KeepOnScreen();
   // Places a control at its template rectangle, widened (and for a label deepened) to what its
   // caption needs in the dialog font, kept inside the dialog.
   void PlaceFitted(QWidget* widget, ControlKind kind, const QRect& rect);
@@ -82,6 +101,9 @@ class TemplateDialog : public QDialog {
   void MoveFocusRing();
 
   const DialogTemplate* template_;
+  DialogColouring colouring_;
+  // Every control with its template, in template order.
+  std::vector<std::pair<const ControlTemplate*, QWidget*>> made_;
   QHash<int, QWidget*> controls_;
   QHash<int, QRect> template_rects_;  // in pixels
   QWidget* focus_ring_ = nullptr;
@@ -89,9 +111,10 @@ class TemplateDialog : public QDialog {
   QPushButton* default_button_ = nullptr;
   int base_x_ = 1;
   int base_y_ = 1;
+  int percent_ = 100;
 };
 
-// The dialog font of a template's point size.
-QFont DialogFont(int points);
+// The dialog font of a template's point size, at a text size in percent.
+QFont DialogFont(int points, int percent = 100);
 
 }  // namespace valtoria
