@@ -521,7 +521,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                               QFileDevice::ReadOther);
                                    return path;
                                  },
-                                 "may only be read, not written", false, false, true}));
+                                 "may only be read, not written", false, false, true}),
+    [](const ::testing::TestParamInfo<StoreFault>& info) { return std::string(info.param.label); });
 
 TEST_F(ProgressTest, TwoCopiesOfTheProgramRecordingAtOnceLoseNothing) {
   ASSERT_TRUE(QDir().mkpath(QFileInfo(StorePath()).absolutePath()));
