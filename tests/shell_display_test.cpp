@@ -271,7 +271,7 @@ TEST_F(DisplayAreaTest, AScreenReaderReadsEveryRectangle) {
   EXPECT_EQ(formula->rect().size(), QSize(850, 52));
   QAccessibleInterface* line = pane->child(3);
   EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("Incorrect"));
-  EXPECT_EQ(line->text(QAccessible::Description), QStringLiteral("Line 1, red"));
+  EXPECT_EQ(line->text(QAccessible::Description), QStringLiteral("Line 1, wrong"));
   EXPECT_EQ(pane->child(0)->text(QAccessible::Name), QString());
 
   EXPECT_EQ(display->accessibleDescription(), QStringLiteral("Fe2(SO4)3\nIncorrect"));

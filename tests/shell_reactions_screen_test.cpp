@@ -120,7 +120,7 @@ TEST_P(ReactionsLevelTest, ShowsWhatIsGivenAndAsksForTheRest) {
   ASSERT_TRUE(screen->Problem().exists);
   EXPECT_EQ(State().eReactionStep, 3811);
   EXPECT_TRUE(Visible(*screen, kCheck));
-  EXPECT_EQ(screen->Button(kCheck)->text(), "Check Equation");
+  EXPECT_EQ(screen->Caption(kCheck), "Check Equation");
   EXPECT_FALSE(Visible(*screen, kPeriodicTable));
   for (const SelectBox& b : kSelectBoxes) {
     const bool shown =
@@ -459,8 +459,8 @@ TEST_F(ReactionsWeightsTest, TheWeightPhaseAsksForTheThreeOtherWeights) {
   ASSERT_EQ(State().eReactionStep, 3813);
   EXPECT_EQ(Text(*screen, kMessage), "Balancing Ok, Enter Weight");
   EXPECT_TRUE(Visible(*screen, kCheck));
-  EXPECT_EQ(screen->Button(kCheck)->text(), "Check Weights");
-  EXPECT_EQ(screen->Button(kPeriodicTable)->text(), "Periodic Table");
+  EXPECT_EQ(screen->Caption(kCheck), "Check Weights");
+  EXPECT_EQ(screen->Caption(kPeriodicTable), "Periodic Table");
   const int g = Given(*screen);
   const auto& c = screen->Problem().compounds;
   for (int k = 0; k < 4; ++k) EXPECT_EQ(Visible(*screen, kWeightBoxes[k]), k != g) << k;
@@ -534,7 +534,7 @@ TEST_F(ReactionsWeightsTest, ASecondProblemShowsNoWeightOfTheFirst) {
     EXPECT_FALSE(Visible(*screen, kWeightBoxes[k])) << k;
     EXPECT_EQ(screen->Problem().compounds[k].iStuInputWt, 0);
   }
-  EXPECT_EQ(screen->Button(kCheck)->text(), "Check Equation");
+  EXPECT_EQ(screen->Caption(kCheck), "Check Equation");
   EXPECT_EQ(State().sCompoundWeight[asked].StuInputWt, 0);
 }
 
@@ -597,7 +597,7 @@ TEST_F(ReactionsWeightsTest, AWholeWeightsProblem) {
   EXPECT_EQ(Text(*screen, kMessage), "Errors in Answer Weights - ReEnter");
   EXPECT_EQ(Color(*screen, kMessage), COLOR_FAULT_RED);
   EXPECT_EQ(State().eReactionStep, 3814);
-  EXPECT_EQ(screen->Button(kPeriodicTable)->text(), "Math Answer");
+  EXPECT_EQ(screen->Caption(kPeriodicTable), "Math Answer");
   EXPECT_EQ(Color(*screen, FieldRect(asked[0], 1, kColWeight)), COLOR_FAULT_RED);
   EXPECT_EQ(WeightAt(*screen, asked[1], 1), " ?? ");
   EXPECT_EQ(Color(*screen, FieldRect(asked[1], 1, kColWeight)), COLOR_FAULT_RED);

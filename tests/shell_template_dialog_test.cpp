@@ -45,7 +45,8 @@ Room CaptionRoom(QWidget* widget) {
   const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
   const QRect contents = button->style()->subElementRect(
       check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &opt, button);
-  return {contents.width(), fm.horizontalAdvance(button->text())};
+  // The caption as it reads: the mark of its Alt+letter takes no room.
+  return {contents.width(), fm.horizontalAdvance(WithoutMnemonic(button->text()))};
 }
 
 bool IsCaptioned(ControlKind kind) {

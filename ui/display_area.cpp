@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -124,18 +125,28 @@ class QtTextSurface : public TextSurface {
   QRect touched_;
 };
 
-QString ColorName(ColorRef color) {
-  switch (color) {
-    case COLOR_BLACK:
-      return QString();
-    case COLOR_FAULT_RED:
-      return QStringLiteral("red");
-    case COLOR_ANSWER_BLUE:
-      return QStringLiteral("blue");
-    default:
-      return ToQColor(color).name();
+// What a text's role adds to its rectangle's label for a screen reader: the fact a colour
+// shows, in words.
+QString RoleWord(TextRole role) {
+  switch (role) {
+    case TextRole::kFault:
+      return QStringLiteral("wrong");
+    case TextRole::kGiven:
+      return QStringLiteral("given");
+    case TextRole::kNormal:
+    case TextRole::kBlank:
+      break;
   }
+  return QString();
 }
+
+// How many alerts stay readable after they were sent: a screen reader asks for an alert's
+// words a moment after it arrives.
+constexpr std::size_t kKeptAnnouncements = 16;
+
+// The frame around the field being filled: its width, and its distance outside the rectangle.
+constexpr int kOutlineWidth = 3;
+constexpr int kOutlineGap = 1;
 
 }  // namespace
 
@@ -165,11 +176,8 @@ class DisplayCellAccessible : public QAccessibleInterface {
       case QAccessible::Name:
       case QAccessible::Value:
         return cell->text;
-      case QAccessible::Description: {
-        const QString color =
-            cell->text.isEmpty() ? QString() : ColorName(display_->ColorAt(cell->id));
-        return color.isEmpty() ? cell->label : cell->label + QStringLiteral(", ") + color;
-      }
+      case QAccessible::Description:
+        return DisplayArea::DescriptionOf(*cell);
       default:
         return QString();
     }
@@ -193,6 +201,50 @@ class DisplayCellAccessible : public QAccessibleInterface {
  private:
   QPointer<DisplayArea> display_;
   int id_;
+};
+
+// One alert: what was painted into a rectangle told at once, as a notification whose name keeps
+// the words painted then, whatever the rectangle shows by the time a screen reader asks.
+class AnnouncementAccessible : public QAccessibleInterface {
+ public:
+  AnnouncementAccessible(DisplayArea* display, const QString& text, const QString& description,
+                         const QRect& rect)
+      : display_(display), text_(text), description_(description), rect_(rect) {}
+
+  bool isValid() const override { return display_ != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    return display_ != nullptr ? display_->window()->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(display_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return text_;
+    if (t == QAccessible::Description) return description_;
+    return QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return rect_; }
+  // The role screen readers speak when it shows (an alert role is spoken as a dialog opens).
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.readOnly = true;
+    return s;
+  }
+
+ private:
+  QPointer<DisplayArea> display_;
+  QString text_;
+  QString description_;
+  QRect rect_;
 };
 
 // The display area itself: a pane whose children are its rectangles.
@@ -261,6 +313,9 @@ DisplayArea::DisplayArea(QWidget* dialog) : QWidget(dialog) {
 
 DisplayArea::~DisplayArea() {
   for (const Cell& cell : cells_) QAccessible::deleteAccessibleInterface(cell.accessible_id);
+  for (const auto* kept : {&pending_announcements_, &sent_announcements_}) {
+    for (const unsigned id : *kept) QAccessible::deleteAccessibleInterface(id);
+  }
 }
 
 DisplayArea::Cell* DisplayArea::FindCell(int rect_id) {
@@ -274,19 +329,55 @@ const DisplayArea::Cell* DisplayArea::FindCell(int rect_id) const {
   return const_cast<DisplayArea*>(this)->FindCell(rect_id);
 }
 
-void DisplayArea::SetRect(int rect_id, const DeviceRect& rect, const QString& label) {
+void DisplayArea::SetRect(int rect_id, const DeviceRect& rect, const QString& label,
+                          Telling telling) {
   if (Cell* cell = FindCell(rect_id)) {
     cell->rect = rect;
     cell->label = label;
+    cell->telling = telling;
     return;
   }
   Cell cell;
   cell.id = rect_id;
   cell.rect = rect;
   cell.label = label;
+  cell.telling = telling;
   cell.accessible_id =
       QAccessible::registerAccessibleInterface(new DisplayCellAccessible(this, rect_id));
   cells_.push_back(std::move(cell));
+}
+
+void DisplayArea::MoveRect(int rect_id, const DeviceRect& rect) {
+  if (Cell* cell = FindCell(rect_id)) {
+    const bool framed = outline_ == rect_id;
+    if (framed) update(OutlineRect());
+    cell->rect = rect;
+    if (framed) update(OutlineRect());
+  }
+}
+
+QRect DisplayArea::OutlineRect() const {
+  const Cell* cell = outline_ ? FindCell(*outline_) : nullptr;
+  if (cell == nullptr) return QRect();
+  constexpr int out = kOutlineGap + kOutlineWidth;
+  return ToQRect(cell->rect).adjusted(-out, -out, out, out);
+}
+
+void DisplayArea::SetOutline(std::optional<int> rect_id) {
+  if (rect_id == outline_) return;
+  update(OutlineRect());
+  outline_ = rect_id;
+  update(OutlineRect());
+}
+
+QString DisplayArea::DescriptionOf(const Cell& cell) {
+  const QString word = cell.text.isEmpty() ? QString() : RoleWord(cell.role);
+  return word.isEmpty() ? cell.label : cell.label + QStringLiteral(", ") + word;
+}
+
+QString DisplayArea::Label(int rect_id) const {
+  const Cell* cell = FindCell(rect_id);
+  return cell != nullptr ? cell->label : QString();
 }
 
 DeviceRect DisplayArea::Rect(int rect_id) const {
@@ -365,37 +456,84 @@ void DisplayArea::SSTextOut(int rect_id, const std::string& text, int justificat
   update(touched);
 
   // The record: this rectangle's new text; a filled rectangle also wipes the ones inside it.
-  std::vector<int> changed;
+  std::vector<CellChange> changes;
   const QString visible = QString::fromStdString(SSVisibleText(text, mode));
   for (Cell& other : cells_) {
     const bool inside = other.rect.left >= rect.left && other.rect.top >= rect.top &&
                         other.rect.right <= rect.right && other.rect.bottom <= rect.bottom;
+    const QString text_before = other.text;
+    const QString description_before = DescriptionOf(other);
     if (other.id == rect_id) {
       other.role = style.role;
       other.backdrop = background;
-      if (other.text != visible) changed.push_back(other.id);
       other.text = visible;
     } else if ((mode & SS_OPAQUE) && inside && !other.text.isEmpty()) {
       other.text.clear();
-      changed.push_back(other.id);
+    } else {
+      continue;
     }
+    const CellChange change{other.id, other.text != text_before,
+                            DescriptionOf(other) != description_before};
+    if (change.name || change.description) changes.push_back(change);
   }
-  if (!changed.empty()) TextsChanged(changed);
+  if (!changes.empty()) TextsChanged(changes);
+  const Cell* painted = FindCell(rect_id);
+  if (painted->telling == Telling::kAtOnce && style.role != TextRole::kBlank &&
+      !visible.trimmed().isEmpty()) {
+    Announce(*painted);
+  }
 }
 
-void DisplayArea::TextsChanged(const std::vector<int>& changed_cells) {
+void DisplayArea::TextsChanged(const std::vector<CellChange>& changes) {
   QStringList texts;
   for (const Cell& cell : cells_) {
     if (!cell.text.isEmpty()) texts << cell.text;
   }
   setAccessibleDescription(texts.join(QLatin1Char('\n')));
-  if (!QAccessible::isActive()) return;
-  for (const int id : changed_cells) {
-    if (QAccessibleInterface* iface =
-            QAccessible::accessibleInterface(FindCell(id)->accessible_id)) {
+  // Sent whether or not a screen reader has asked for anything yet: a few events an action,
+  // which the platform's bridge drops while none listens.
+  for (const CellChange& change : changes) {
+    QAccessibleInterface* iface =
+        QAccessible::accessibleInterface(FindCell(change.id)->accessible_id);
+    if (iface == nullptr) continue;
+    if (change.name) {
       QAccessibleEvent event(iface, QAccessible::NameChanged);
       QAccessible::updateAccessibility(&event);
     }
+    if (change.description) {
+      QAccessibleEvent event(iface, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&event);
+    }
+  }
+}
+
+void DisplayArea::Announce(const Cell& cell) {
+  const QRect r = ToQRect(cell.rect);
+  pending_announcements_.push_back(QAccessible::registerAccessibleInterface(
+      new AnnouncementAccessible(this, cell.text.trimmed(), DescriptionOf(cell),
+                                 QRect(mapToGlobal(r.topLeft()), r.size()))));
+  // Sent once the handler that painted has done its work, so that they follow whatever focus
+  // it moved: a screen reader speaks a focus change at once, cutting off what it was saying.
+  if (pending_announcements_.size() == 1) {
+    QTimer::singleShot(0, this, [this] { SendAnnouncements(); });
+  }
+}
+
+void DisplayArea::SendAnnouncements() {
+  for (const unsigned id : pending_announcements_) {
+    QAccessibleInterface* iface = QAccessible::accessibleInterface(id);
+    if (iface == nullptr) continue;
+    // Qt's alert, and the notification showing, which is what reaches a screen reader on Linux.
+    QAccessibleEvent alert(iface, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QAccessibleEvent shown(iface, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    sent_announcements_.push_back(id);
+  }
+  pending_announcements_.clear();
+  while (sent_announcements_.size() > kKeptAnnouncements) {
+    QAccessible::deleteAccessibleInterface(sent_announcements_.front());
+    sent_announcements_.erase(sent_announcements_.begin());
   }
 }
 
@@ -422,6 +560,15 @@ void DisplayArea::paintEvent(QPaintEvent* event) {
   const qreal ratio = image_.devicePixelRatio();
   p.drawImage(QRectF(r), image_,
               QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+  const QRect frame = OutlineRect();
+  if (!frame.isNull()) {
+    QPen pen(ToQColor(CurrentPalette().selected), kOutlineWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const qreal half = kOutlineWidth / 2.0;
+    p.drawRect(QRectF(frame).adjusted(half, half, -half, -half));
+  }
 }
 
 void DisplayArea::resizeEvent(QResizeEvent* event) {

@@ -54,6 +54,8 @@ struct Palette {
   ColorRef screen;
   ColorRef field;
   ColorRef picker;
+  // The frame around the field the entry box fills.
+  ColorRef selected;
 
   constexpr ColorRef Back(Backdrop backdrop) const {
     return backdrop == Backdrop::kField ? field : screen;
@@ -77,10 +79,16 @@ struct Palette {
   }
 };
 
-// Black texts, red faults and blue given values on the green screen and white fields.
+// Black texts, red faults and blue given values on the green screen and white fields; the field
+// being filled framed in black, which stands out from the green (7:1) as from the white.
 inline constexpr Palette kClassicPalette = {
-    COLOR_BLACK,        COLOR_FAULT_RED, COLOR_ANSWER_BLUE,
-    COLOR_SCREEN_GREEN, COLOR_WHITE,     COLOR_DEBUG_ORANGE,
+    .normal = COLOR_BLACK,
+    .fault = COLOR_FAULT_RED,
+    .given = COLOR_ANSWER_BLUE,
+    .screen = COLOR_SCREEN_GREEN,
+    .field = COLOR_WHITE,
+    .picker = COLOR_DEBUG_ORANGE,
+    .selected = COLOR_BLACK,
 };
 
 // The palette every screen paints with.
