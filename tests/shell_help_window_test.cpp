@@ -21,7 +21,6 @@
 #include <sstream>
 
 #include "app/navigation.h"
-#include "app/qt_platform.h"
 #include "data/books.h"
 #include "data/fatal_error.h"
 #include "data/program_state.h"
@@ -293,20 +292,10 @@ TEST(TabStopDelegateTest, OneStopRepeatsAndNoStopsGiveTheDefault) {
   EXPECT_EQ(delegate.FieldPositions(line, metrics), (std::vector<int>{0, 64, 128}));
 }
 
-// The program's own platform opens the real window modally over the active dialog.
-class QtHelpPlatform : public testing::RecordingPlatform {
- public:
-  void OpenHelpWindow() override {
-    RecordingPlatform::OpenHelpWindow();
-    qt.OpenHelpWindow();
-  }
-  QtPlatform qt;
-};
-
 class HelpWindowOpenedTest : public ::testing::Test {
  protected:
   void SetUp() override { testing::StartFreshRun(); }
-  QtHelpPlatform platform;
+  testing::QtHelpPlatform platform;
 };
 
 TEST_F(HelpWindowOpenedTest, AboutAndShowDetailsOpenTheModalHelpWindow) {

@@ -489,7 +489,8 @@ void DisplayArea::TextsChanged(const std::vector<CellChange>& changes) {
   for (const Cell& cell : cells_) {
     if (!cell.text.isEmpty()) texts << cell.text;
   }
-  setAccessibleDescription(texts.join(QLatin1Char('\n')));
+  const QString all = texts.join(QLatin1Char('\n'));
+  if (accessibleDescription() != all) setAccessibleDescription(all);
   // Sent whether or not a screen reader has asked for anything yet: a few events an action,
   // which the platform's bridge drops while none listens.
   for (const CellChange& change : changes) {
