@@ -198,6 +198,7 @@ QChar MarkedLetter(const QString& text) {
 TEST_F(TemplateDialogTest, EveryPushButtonHasAnAltLetterOfItsOwnAndKeepsItsCaption) {
   for (const DialogTemplate& t : DialogTemplates()) {
     TemplateDialog dialog(t.id);
+    dialog.show();
     QString letters;
     for (const ControlTemplate& c : t.controls) {
       const QPushButton* button = dialog.Button(c.id);
@@ -235,11 +236,29 @@ TEST_F(TemplateDialogTest, ANewCaptionTakesALetterOfItsOwn) {
   };
   for (const Case& c : cases) {
     TemplateDialog dialog(c.dialog);
+    dialog.show();
     dialog.SetCaption(c.id, QString::fromLatin1(c.caption));
     EXPECT_EQ(dialog.Caption(c.id), c.caption);
     EXPECT_EQ(MarkedLetter(dialog.Button(c.id)->text()), QLatin1Char(c.letter)) << c.caption;
+    dialog.hide();
   }
   EXPECT_EQ(WithoutMnemonic(QStringLiteral("Exit &&&Return")), QStringLiteral("Exit &Return"));
+}
+
+// The buttons a screen shows when it opens have the first pick: the reactions screen's check
+// button, hidden until a problem exists, does not take "Exit Pgm"'s E with its first caption.
+TEST_F(TemplateDialogTest, TheButtonsShownFirstPickTheirLettersFirst) {
+  TemplateDialog dialog(137);
+  dialog.Control(1075)->hide();
+  dialog.Control(1120)->hide();
+  dialog.show();
+  const std::pair<int, char> letters[] = {{1, 'b'},    {1050, 'g'}, {1077, 'e'},
+                                          {1137, 'p'}, {1075, 'r'}, {1120, 't'}};
+  for (const auto& [id, letter] : letters) {
+    EXPECT_EQ(MarkedLetter(dialog.Button(id)->text()), QLatin1Char(letter)) << id;
+  }
+  dialog.SetCaption(1075, QStringLiteral("Check Equation"));
+  EXPECT_EQ(MarkedLetter(dialog.Button(1075)->text()), QLatin1Char('c'));
 }
 
 // As a Windows dialog opens: the first control in the tab order has the keyboard, not the

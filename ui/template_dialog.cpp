@@ -166,11 +166,6 @@ void TemplateDialog::Build(DialogColouring colouring) {
     }
   }
 
-  // Alt+letters in template order: a button listed first keeps the first letter of its caption.
-  for (const ControlTemplate& c : template_->controls) {
-    if (QPushButton* button = Button(c.id)) button->setText(WithMnemonic(c.id, button->text()));
-  }
-
   focus_ring_ = new FocusRing(this);
   focus_watch_ = connect(qApp, &QApplication::focusChanged, this, [this] { MoveFocusRing(); });
 }
@@ -287,7 +282,8 @@ void TemplateDialog::SetCaption(int id, const QString& text) {
   if (widget == nullptr) return;
   ControlKind kind = ControlKind::Label;
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    button->setText(qobject_cast<QPushButton*>(widget) != nullptr ? WithMnemonic(id, text) : text);
+    const bool lettered = mnemonics_given_ && qobject_cast<QPushButton*>(widget) != nullptr;
+    button->setText(lettered ? WithMnemonic(id, text) : text);
     kind = qobject_cast<QCheckBox*>(widget) != nullptr ? ControlKind::CheckBox
                                                        : ControlKind::PushButton;
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -431,8 +427,22 @@ void TemplateDialog::SetCheck(int id, int checked) {
   if (QCheckBox* box = CheckBox(id)) box->setChecked(checked == 1);
 }
 
+void TemplateDialog::GiveMnemonics() {
+  // The buttons shown first, in template order, then those the screen keeps for later: a
+  // button listed first keeps the first letter of its caption, and one shown has the first pick.
+  for (const bool shown : {true, false}) {
+    for (const ControlTemplate& c : template_->controls) {
+      QPushButton* button = Button(c.id);
+      if (button == nullptr || button->isVisibleTo(this) != shown) continue;
+      button->setText(WithMnemonic(c.id, button->text()));
+    }
+  }
+  mnemonics_given_ = true;
+}
+
 void TemplateDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  if (!mnemonics_given_) GiveMnemonics();
   if (focusWidget() != nullptr) return;
   for (const ControlTemplate& c : template_->controls) {
     QWidget* control = Control(c.id);

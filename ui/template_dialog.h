@@ -57,7 +57,8 @@ class TemplateDialog : public QDialog {
   void SetCheck(int id, int checked);
 
   // A new caption for a button, check box or label, which grows to fit it as the template's
-  // captions do (SetWindowText). A push button keeps a letter of its own for Alt+letter.
+  // captions do (SetWindowText). A push button takes a letter of its own for Alt+letter once the
+  // dialog has shown.
   void SetCaption(int id, const QString& text);
   // The caption as it reads, without the mark of its Alt+letter.
   QString Caption(int id) const;
@@ -94,6 +95,9 @@ class TemplateDialog : public QDialog {
   // The caption with the Alt+letter of the push button marked: a letter no other push button
   // of the dialog has, the first letter of a word when one is free.
   QString WithMnemonic(int id, const QString& caption) const;
+  // Gives every push button its letter, when the dialog first shows (the screen has hidden what it
+  // keeps for later by then).
+  void GiveMnemonics();
 
   const DialogTemplate* template_;
   QHash<int, QWidget*> controls_;
@@ -102,6 +106,7 @@ class TemplateDialog : public QDialog {
   QMetaObject::Connection focus_watch_;
   QPushButton* default_button_ = nullptr;
   QHash<const QObject*, std::function<void()>> return_handlers_;
+  bool mnemonics_given_ = false;
   int base_x_ = 1;
   int base_y_ = 1;
 };
