@@ -150,12 +150,12 @@ constexpr int kOutlineGap = 1;
 
 }  // namespace
 
-// One named rectangle as a screen reader sees it: static text whose name is what it shows.
-class DisplayCellAccessible : public QAccessibleInterface {
+// What a screen reader finds inside the display area: leaves without children, whose parent is
+// the display area.
+class DisplayLeafAccessible : public QAccessibleInterface {
  public:
-  DisplayCellAccessible(DisplayArea* display, int rect_id) : display_(display), id_(rect_id) {}
+  explicit DisplayLeafAccessible(DisplayArea* display) : display_(display) {}
 
-  bool isValid() const override { return display_ != nullptr && display_->FindCell(id_); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override {
     return display_ != nullptr ? display_->window()->windowHandle() : nullptr;
@@ -168,6 +168,19 @@ class DisplayCellAccessible : public QAccessibleInterface {
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  void setText(QAccessible::Text, const QString&) override {}
+
+ protected:
+  QPointer<DisplayArea> display_;
+};
+
+// One named rectangle as a screen reader sees it: static text whose name is what it shows.
+class DisplayCellAccessible : public DisplayLeafAccessible {
+ public:
+  DisplayCellAccessible(DisplayArea* display, int rect_id)
+      : DisplayLeafAccessible(display), id_(rect_id) {}
+
+  bool isValid() const override { return display_ != nullptr && display_->FindCell(id_); }
 
   QString text(QAccessible::Text t) const override {
     const DisplayArea::Cell* cell = display_ != nullptr ? display_->FindCell(id_) : nullptr;
@@ -182,7 +195,6 @@ class DisplayCellAccessible : public QAccessibleInterface {
         return QString();
     }
   }
-  void setText(QAccessible::Text, const QString&) override {}
 
   QRect rect() const override {
     const DisplayArea::Cell* cell = display_ != nullptr ? display_->FindCell(id_) : nullptr;
@@ -199,38 +211,23 @@ class DisplayCellAccessible : public QAccessibleInterface {
   }
 
  private:
-  QPointer<DisplayArea> display_;
   int id_;
 };
 
 // One alert: what was painted into a rectangle told at once, as a notification whose name keeps
 // the words painted then, whatever the rectangle shows by the time a screen reader asks.
-class AnnouncementAccessible : public QAccessibleInterface {
+class AnnouncementAccessible : public DisplayLeafAccessible {
  public:
   AnnouncementAccessible(DisplayArea* display, const QString& text, const QString& description,
                          const QRect& rect)
-      : display_(display), text_(text), description_(description), rect_(rect) {}
+      : DisplayLeafAccessible(display), text_(text), description_(description), rect_(rect) {}
 
   bool isValid() const override { return display_ != nullptr; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override {
-    return display_ != nullptr ? display_->window()->windowHandle() : nullptr;
-  }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(display_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return text_;
     if (t == QAccessible::Description) return description_;
     return QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return rect_; }
   // The role screen readers speak when it shows (an alert role is spoken as a dialog opens).
   QAccessible::Role role() const override { return QAccessible::Notification; }
@@ -241,7 +238,6 @@ class AnnouncementAccessible : public QAccessibleInterface {
   }
 
  private:
-  QPointer<DisplayArea> display_;
   QString text_;
   QString description_;
   QRect rect_;
