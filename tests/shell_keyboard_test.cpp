@@ -52,10 +52,13 @@ std::vector<std::string> KeyTokens(const std::string& keys) {
   return tokens;
 }
 
-int KeyCount(const std::string& keys) {
+// How many keys the row presses: one a key, and one a character typed; or only the characters.
+int KeyCount(const std::string& keys, bool typed_only = false) {
   int count = 0;
   for (const std::string& token : KeyTokens(keys)) {
-    count += token.rfind("type ", 0) == 0 ? static_cast<int>(token.size()) - 5 : 1;
+    const bool typed = token.rfind("type ", 0) == 0;
+    if (typed) count += static_cast<int>(token.size()) - 5;
+    if (!typed && !typed_only) ++count;
   }
   return count;
 }
@@ -110,11 +113,11 @@ class KeyboardPath {
     for (int i = 0; i < 100 && checked_ < rows_.size() && !abandoned_; ++i) QTest::qWait(10);
     return next_ == rows_.size() && checked_ == rows_.size();
   }
-  // The keys pressed by the rows from `first` to `last` (0-based, both included).
-  int KeysPressed(std::size_t first, std::size_t last) const {
-    int count = 0;
-    for (std::size_t i = first; i <= last && i < pressed_.size(); ++i) count += pressed_[i];
-    return count;
+  // The keys pressed by the rows from `first` to `last` (0-based, both included), and of those
+  // the characters typed.
+  int KeysPressed(std::size_t first, std::size_t last) const { return Sum(pressed_, first, last); }
+  int CharactersTyped(std::size_t first, std::size_t last) const {
+    return Sum(typed_, first, last);
   }
 
  private:
@@ -136,6 +139,7 @@ class KeyboardPath {
     const std::size_t i = next_++;
     const std::string keys = rows_[i].keys();
     pressed_.push_back(KeyCount(keys));
+    typed_.push_back(KeyCount(keys, true));
     // A button's Alt+letter presses it a moment later, as a click seen on screen.
     const int settle = keys.find("Alt+") != std::string::npos ? 250 : 0;
     QTimer::singleShot(settle, [this, i, keys] { Check(i, keys, 0); });
@@ -182,8 +186,15 @@ class KeyboardPath {
     }
   }
 
+  static int Sum(const std::vector<int>& counts, std::size_t first, std::size_t last) {
+    int sum = 0;
+    for (std::size_t i = first; i <= last && i < counts.size(); ++i) sum += counts[i];
+    return sum;
+  }
+
   std::vector<Row> rows_;
   std::vector<int> pressed_;
+  std::vector<int> typed_;
   std::size_t next_ = 0;
   std::size_t checked_ = 0;
   bool abandoned_ = false;
@@ -333,9 +344,13 @@ TEST_F(KeyboardTest, AReactionFilledFieldByFieldWithReturnAndChecked) {
   KeyboardPath path(std::move(rows));
   menu.DoModal();
   EXPECT_TRUE(path.Finished());
-  // From "Generate" to the verdict: one key for each field and the check, and the answers.
+  // From "Generate" to the verdict: Alt+G, a Return for each of the eight fields and one for the
+  // check, and the answers typed.
   const int keys = path.KeysPressed(generate, checked);
-  std::cout << "keys for one reaction, Generate to verdict: " << keys << "\n";
+  const int typed = path.CharactersTyped(generate, checked);
+  std::cout << "keys for one reaction, Generate to verdict: " << keys << ", of them typed " << typed
+            << "\n";
+  EXPECT_EQ(keys - typed, 10);
   EXPECT_TRUE(platform.exits.empty());
 }
 
