@@ -487,8 +487,8 @@ void DisplayArea::TextsChanged(const std::vector<CellChange>& changes) {
   }
   const QString all = texts.join(QLatin1Char('\n'));
   if (accessibleDescription() != all) setAccessibleDescription(all);
-  // Sent whether or not a screen reader has asked for anything yet: a few events an action,
-  // which the platform's bridge drops while none listens.
+  // Nothing is sent, nor made to be sent, while no assistive technology listens.
+  if (!QAccessible::isActive()) return;
   for (const CellChange& change : changes) {
     QAccessibleInterface* iface =
         QAccessible::accessibleInterface(FindCell(change.id)->accessible_id);
@@ -505,6 +505,7 @@ void DisplayArea::TextsChanged(const std::vector<CellChange>& changes) {
 }
 
 void DisplayArea::Announce(const Cell& cell) {
+  if (!QAccessible::isActive()) return;
   const QRect r = ToQRect(cell.rect);
   pending_announcements_.push_back(QAccessible::registerAccessibleInterface(
       new AnnouncementAccessible(this, cell.text.trimmed(), DescriptionOf(cell),
