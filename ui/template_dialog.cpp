@@ -91,6 +91,16 @@ class FocusRing : public QWidget {
   }
 };
 
+// The letter an "&" marks in a caption, lower case; none when nothing is marked.
+QChar MnemonicOf(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
+    ++i;
+  }
+  return QChar();
+}
+
 // The toolkit's own colours, every one set, so that a list box and its scroll bars keep them
 // inside a screen of another colour.
 QPalette ToolkitPalette() {
@@ -304,20 +314,6 @@ QString TemplateDialog::Caption(int id) const {
   if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
   return QString();
 }
-
-namespace {
-
-// The letter an "&" marks in a caption, lower case; none when nothing is marked.
-QChar MnemonicOf(const QString& text) {
-  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != QLatin1Char('&')) continue;
-    if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
-    ++i;
-  }
-  return QChar();
-}
-
-}  // namespace
 
 QString TemplateDialog::WithMnemonic(int id, const QString& caption) const {
   QString taken;
