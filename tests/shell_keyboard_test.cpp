@@ -272,8 +272,13 @@ TEST_F(KeyboardTest, ANamingProblemAnsweredWrongThenRightExplainedAndLeft) {
        }},
       Keys("Alt+S", 121,
            [] { EXPECT_EQ(State().eHelp_Data, 1005) << "name to structure, Type I"; }),
-      // Back on the naming screen, where the keyboard was: Alt+S pressed "Show WHY" from there.
-      Keys("Return", 133, [] { EXPECT_EQ(Focused()->objectName(), "1028"); }),
+      // Escape leaves the help window like "Return": back on the naming screen, where the
+      // keyboard was (Alt+S pressed "Show WHY" from the answer box), the question kept.
+      Keys("Escape", 133,
+           [&] {
+             EXPECT_EQ(Focused()->objectName(), "1028");
+             EXPECT_EQ(line(CScreen_4_1::kLine1), "CORRECT ANSWER");
+           }),
       Keys("Escape", 132, [] { EXPECT_EQ(Focused()->objectName(), "1017"); }),
       Keys("Escape", 131, [] { EXPECT_EQ(Focused()->objectName(), "1013"); }),
       Keys("Escape", 130, [] { EXPECT_EQ(Focused()->objectName(), "1008"); }),
@@ -449,6 +454,29 @@ TEST_F(KeyboardTest, AMessageBoxGivesTheKeyboardBackToTheDialogUnderneath) {
   EXPECT_EQ(said, "Select A Book First!");
   EXPECT_TRUE(QTest::qWaitForWindowActive(&books));
   EXPECT_EQ(QApplication::focusWidget(), books.Button(1011));
+}
+
+// "Exit Pgm" by its Alt+letter ends the program with the screen's code.
+TEST_F(KeyboardTest, ExitPgmByItsLetterEndsWithTheScreensCode) {
+  testing::LoadBook(BOOK_COLLEGE);
+  State().eScn3_NameFormulaeSelection = 51;
+  State().eReactionLevel = 3300;
+  CScreen_2 menu;
+  CScreen_4_1 naming;
+  CScreen_4_2 reactions;
+  const std::pair<TemplateDialog*, int> screens[] = {{&menu, 0}, {&naming, 1}, {&reactions, 1}};
+  for (const auto& [screen, code] : screens) {
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    EXPECT_PROGRAM_ENDS(
+        {
+          QTest::keyClick(screen, Qt::Key_E, Qt::AltModifier);
+          QTest::qWait(1000);
+        },
+        code)
+        << screen->objectName().toStdString();
+    screen->hide();
+  }
 }
 
 }  // namespace
