@@ -41,19 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(WithoutLeadingBlanks(nlb) == nlb);
 
   // The checks' form: the same, with every line break one blank and every subscript digit
-  // its digit (read before the blanks go, so only where the student typed one whole).
+  // its digit, in either form; prepared again, it stays as it is.
   const TypedAnswer judged = PrepareTypedAnswer(typed);
   for (const std::string* form : {&judged.nlb, &judged.no_blanks}) {
     FUZZ_CHECK(form->find_first_of("\r\n") == std::string::npos);
-  }
-  for (std::size_t at = judged.nlb.find("\xE2\x82"); at != std::string::npos;
-       at = judged.nlb.find("\xE2\x82", at + 1)) {
-    const auto next =
-        at + 2 < judged.nlb.size() ? static_cast<unsigned char>(judged.nlb[at + 2]) : 0;
-    FUZZ_CHECK(next < 0x80 || next > 0x89);
+    for (std::size_t at = form->find("\xE2\x82"); at != std::string::npos;
+         at = form->find("\xE2\x82", at + 1)) {
+      const auto next = at + 2 < form->size() ? static_cast<unsigned char>((*form)[at + 2]) : 0;
+      FUZZ_CHECK(next < 0x80 || next > 0x89);
+    }
   }
   FUZZ_CHECK(judged.nlb.empty() || judged.nlb.front() != ' ');
-  FUZZ_CHECK(judged.no_blanks == WithoutBlanks(judged.nlb));
+  FUZZ_CHECK(judged.no_blanks == SubscriptDigitsAsDigits(WithoutBlanks(judged.nlb)));
   FUZZ_CHECK(judged.no_blanks.size() <= no_blanks.size());
+  FUZZ_CHECK(PrepareTypedAnswer(judged.nlb) == judged);
+  FUZZ_CHECK(PrepareTypedAnswer(judged.no_blanks).no_blanks == judged.no_blanks);
   return 0;
 }

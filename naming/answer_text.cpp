@@ -26,7 +26,9 @@ std::string SubscriptDigitsAsDigits(std::string_view text) {
 
 TypedAnswer PrepareTypedAnswer(std::string_view typed) {
   const std::string judged = SubscriptDigitsAsDigits(LineBreaksAsBlanks(typed));
-  return TypedAnswer{WithoutLeadingBlanks(judged), WithoutBlanks(judged)};
+  // Taking the blanks out can join the bytes of a broken sequence into a subscript digit: read
+  // that too, so that a prepared answer prepared again stays as it is.
+  return TypedAnswer{WithoutLeadingBlanks(judged), SubscriptDigitsAsDigits(WithoutBlanks(judged))};
 }
 
 void PrepareAnswerTexts() {

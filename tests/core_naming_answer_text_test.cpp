@@ -69,6 +69,9 @@ TEST(AnswerTextTest, SubscriptDigitsAreReadAsDigits) {
       // Superscripts and cut-off sequences are not subscript digits.
       {"x\u00b2 \xE2\x82", "x\u00b2 \xE2\x82", "x\u00b2\xE2\x82"},
       {"\xE2\x82\x8A", "\xE2\x82\x8A", "\xE2\x82\x8A"},
+      // Bytes that only make a subscript digit once the blanks are out read as one there, so
+      // that the stored form prepared again is the same.
+      {"\xE2\x82 \x81", "\xE2\x82 \x81", "1"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PrepareTypedAnswer(c.typed), (TypedAnswer{c.no_leading_blanks, c.no_blanks}))
