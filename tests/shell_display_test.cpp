@@ -285,7 +285,7 @@ TEST_F(DisplayAreaTest, TheFrameOfTheFieldBeingFilledComesAndGoes) {
   const QImage before = Grab();
   display->SetOutline(kFormulaCell);
   const QImage framed = Grab();
-  const QColor frame = ToQColor(CurrentPalette().selected);
+  const QColor frame = ToQColor(CurrentPalette().outline);
   // Above, below and left of the cell, on the green screen.
   EXPECT_EQ(QColor(framed.pixel(600, kFormulaRect.top - 2)), frame);
   EXPECT_EQ(QColor(framed.pixel(600, kFormulaRect.bottom + 1)), frame);

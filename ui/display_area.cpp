@@ -560,7 +560,7 @@ void DisplayArea::paintEvent(QPaintEvent* event) {
               QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
   const QRect frame = OutlineRect();
   if (!frame.isNull()) {
-    QPen pen(ToQColor(CurrentPalette().selected), kOutlineWidth);
+    QPen pen(ToQColor(CurrentPalette().outline), kOutlineWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);

@@ -54,8 +54,8 @@ struct Palette {
   ColorRef screen;
   ColorRef field;
   ColorRef picker;
-  // The frame around the field the entry box fills.
-  ColorRef selected;
+  // The line around a chosen control: the field the entry box fills.
+  ColorRef outline;
 
   constexpr ColorRef Back(Backdrop backdrop) const {
     return backdrop == Backdrop::kField ? field : screen;
@@ -88,7 +88,7 @@ inline constexpr Palette kClassicPalette = {
     .screen = COLOR_SCREEN_GREEN,
     .field = COLOR_WHITE,
     .picker = COLOR_DEBUG_ORANGE,
-    .selected = COLOR_BLACK,
+    .outline = COLOR_BLACK,
 };
 
 // The palette every screen paints with.
