@@ -71,6 +71,8 @@ class CScreen_4_1 : public TemplateDialog {
   [[noreturn]] void OnBnClickedExitPgm();
 
   void SetGenerateCaption(const QString& caption);
+  // The question's cells as a screen reader names them, with what they show.
+  QString QuestionShown() const;
 
   // The painting table of the screen.
   void PaintRowLabels();
