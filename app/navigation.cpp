@@ -158,6 +158,7 @@ CScreen_2::CScreen_2(QWidget* parent) : TemplateDialog(131, parent) {
   OnClick(this, 1020, [this] { OnBnClickedReactions(REACTION_LEVEL_WEIGHTS); });
   OnClick(this, 1047, [] { OnBnClickedExitPgm(); });
   OnClick(this, 1150, [this] { OnBnClickedProgress(); });
+  Button(1150)->setAccessibleDescription(QStringLiteral("What you practised, and how it went"));
 }
 
 void CScreen_2::OnBnClickedNaming() {

@@ -9,13 +9,14 @@
 #include <ctime>
 
 #include "help/help_window.h"
+#include "ui/template_dialog.h"
 
 namespace valtoria {
 
 void QtPlatform::MessageBox(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Valtoria"), QString::fromStdString(text),
                   QMessageBox::Ok, QApplication::activeModalWidget());
-  box.exec();
+  RunModal(box);
 }
 
 void QtPlatform::Beep() {

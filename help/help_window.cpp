@@ -157,8 +157,10 @@ void CAbout::OnIdOk() {
 }
 
 void CAbout::OnIdCancel() {
+  // A program that failed never ends as if all went well.
+  const int code = State().eHelp_Data == HELP_ERROR_CRASH ? 1 : 0;
   State().eHelp_Data = HELP_NONE;
-  ExitProgram(0);
+  ExitProgram(code);
 }
 
 // The dialog's palette already carries the screen colours; there is nothing to renew.

@@ -59,9 +59,10 @@ class CAbout : public TemplateDialog, private HelpWindow {
   TabStopDelegate* ListDelegate() const { return delegate_; }
 
  protected:
-  // Return: leaves the window, the caller goes on.
+  // Return, Escape and the close box: leaves the window, the caller goes on.
   void OnIdOk() override;
-  // Exit Pgm, Escape and the close box: the program ends.
+  void OnEscape() override { OnIdOk(); }
+  // Exit Pgm: the program ends, with 1 from the crash report of a fatal error.
   void OnIdCancel() override;
 
  private:

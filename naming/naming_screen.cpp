@@ -47,6 +47,7 @@ struct RectEntry {
   int id;
   DeviceRect rect;
   const char* label;  // what a screen reader calls the rectangle
+  Telling telling = Telling::kOnReview;
 };
 
 constexpr RectEntry kRects[] = {
@@ -56,10 +57,10 @@ constexpr RectEntry kRects[] = {
     {CScreen_4_1::kFormulaCell, {250, 70, 1100, 122}, "Compound formula"},
     {CScreen_4_1::kInputLabel, {10, 127, 250, 177}, "Answer row heading"},
     {CScreen_4_1::kInputCell, {250, 132, 1100, 184}, "Your answer as typed"},
-    {CScreen_4_1::kLine1, {2, 184, 1200, 224}, "Verdict"},
-    {CScreen_4_1::kLine2, {10, 224, 1200, 264}, "Cation or name part remark"},
-    {CScreen_4_1::kLine3, {10, 264, 1200, 304}, "Anion part remark"},
-    {CScreen_4_1::kPromptLine, {20, 309, 1200, 359}, "Instruction"},
+    {CScreen_4_1::kLine1, {2, 184, 1200, 224}, "Verdict", Telling::kAtOnce},
+    {CScreen_4_1::kLine2, {10, 224, 1200, 264}, "Cation or name part remark", Telling::kAtOnce},
+    {CScreen_4_1::kLine3, {10, 264, 1200, 304}, "Anion part remark", Telling::kAtOnce},
+    {CScreen_4_1::kPromptLine, {20, 309, 1200, 359}, "Instruction", Telling::kAtOnce},
 };
 
 }  // namespace
@@ -76,6 +77,10 @@ CScreen_4_1::CScreen_4_1(QWidget* parent)
           [this] { S41_1_OnBnClicked41ProcessData(); });
   connect(show_why_, &QPushButton::clicked, this, [this] { S41_4_OnBnClicked41ShowDetails(); });
   connect(answer_, &QPlainTextEdit::textChanged, this, [this] { OnEnChangeAnswer(); });
+  // Return submits the answer while it can be judged, and never goes into it as a line break.
+  OnReturnIn(answer_, [this] {
+    if (process_answer_->isVisible()) process_answer_->click();
+  });
   connect(Button(kExitPgm), &QPushButton::clicked, this, [this] { OnBnClickedExitPgm(); });
   connect(CheckBox(kDisplayAnswers), &QCheckBox::clicked, this,
           [this] { OnBnClickedDisplayAnswers(); });
@@ -90,7 +95,9 @@ CScreen_4_1::CScreen_4_1(QWidget* parent)
 
 void CScreen_4_1::OnInitDialog() {
   ProgramState& s = State();
-  for (const RectEntry& r : kRects) display_->SetRect(r.id, r.rect, QString::fromLatin1(r.label));
+  for (const RectEntry& r : kRects) {
+    display_->SetRect(r.id, r.rect, QString::fromLatin1(r.label), r.telling);
+  }
   // The spare box 1021 would cover the end of a long name.
   display_->KeepClear(Control(kSpareBox));
   csBlankLine.assign(77, ' ');
@@ -113,6 +120,8 @@ void CScreen_4_1::OnInitDialog() {
   s.eScn4_NameFormulaeCurrent = s.eScn3_NameFormulaeSelection;
 
   S41_42_SetupSmartSearchArray();
+  // The keyboard starts where a question starts.
+  generate_->setFocus();
 }
 
 void CScreen_4_1::SetGenerateCaption(const QString& caption) {
@@ -238,6 +247,18 @@ void CScreen_4_1::S41_2_OnBnClicked41GenerateName() {
   if (cells->formula) S41_53_Putup_Correct_Formulae();
   ClearCell(kNameCell);
   if (cells->name) Putup_Correct_Name();
+  // The keyboard goes to the answer, which tells a screen reader the question it answers.
+  answer_->setAccessibleDescription(QuestionShown());
+  answer_->setFocus();
+}
+
+QString CScreen_4_1::QuestionShown() const {
+  QStringList shown;
+  for (const int cell : {kNameCell, kFormulaCell}) {
+    const QString text = display_->TextAt(cell).trimmed();
+    if (!text.isEmpty()) shown << display_->Label(cell) + QStringLiteral(": ") + text;
+  }
+  return shown.join(QStringLiteral(", "));
 }
 
 // The answer -------------------------------------------------------------------------------

@@ -76,6 +76,8 @@ class CScreen_4_1 : public TemplateDialog {
   void SetGenerateCaption(const QString& caption);
   // Tells the practice log that the question on screen, if any, is left.
   void LeaveQuestion();
+  // The question's cells as a screen reader names them, with what they show.
+  QString QuestionShown() const;
 
   // The painting table of the screen.
   void PaintRowLabels();

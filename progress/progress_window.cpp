@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "base/platform.h"
 #include "progress/progress_chart.h"
@@ -49,6 +50,15 @@ ProgressWindow::ProgressWindow(ProgressRecorder& recorder, QWidget* parent)
   QComboBox* periods = ComboBox(kPeriodBox);
   for (const Period period : kPeriods) {
     periods->addItem(Q(words::PeriodName(period)), static_cast<int>(period));
+  }
+
+  // Alt+A and Alt+T choose, as the push buttons' letters press them.
+  for (const auto& [label_id, box, caption] :
+       {std::tuple{kActivityLabel, activities, QStringLiteral("&Activity")},
+        std::tuple{kPeriodLabel, periods, QStringLiteral("&Time")}}) {
+    auto* label = qobject_cast<QLabel*>(Control(label_id));
+    label->setText(caption);
+    label->setBuddy(box);
   }
 
   QWidget* area = Control(kChartArea);

@@ -27,6 +27,8 @@ class ProgressWindow : public TemplateDialog {
   static constexpr int kPrint = 1606;
   static constexpr int kExport = 1607;
   static constexpr int kClear = 1608;
+  static constexpr int kActivityLabel = 1609;
+  static constexpr int kPeriodLabel = 1610;
 
   explicit ProgressWindow(ProgressRecorder& recorder, QWidget* parent = nullptr);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "base/platform.h"
 #include "data/fatal_error.h"
@@ -78,6 +79,41 @@ FieldSelection SelectionOf(const SelectBox& box) {
   if (IsFormulaField(box.eEditField)) s.iFormulaSlot = box.compound;
   if (box.eEditField == FIELD_WEIGHT) s.iWeightSlot = box.compound;
   return s;
+}
+
+std::vector<const SelectBox*> FieldsAsked(const ReactionLevel& level, int step,
+                                          const ReactionProblem& problem) {
+  std::vector<const SelectBox*> fields;
+  if (!problem.exists) return fields;
+  const bool weight_phase = IsWeightPhase(level.level, step);
+  for (const SelectBox& box : kSelectBoxes) {
+    const bool asked =
+        weight_phase ? box.eEditField == FIELD_WEIGHT && AsksWeight(problem.compounds[box.compound])
+                     : std::find(level.select_boxes.begin(), level.select_boxes.end(), box.id) !=
+                           level.select_boxes.end();
+    if (asked) fields.push_back(&box);
+  }
+  auto column = [](const SelectBox* b) {
+    if (b->eEditField == FIELD_WEIGHT) return 0;
+    return IsCoefficientField(b->eEditField) ? 1 : 2;
+  };
+  std::stable_sort(fields.begin(), fields.end(), [&](const SelectBox* a, const SelectBox* b) {
+    return std::pair(a->compound, column(a)) < std::pair(b->compound, column(b));
+  });
+  return fields;
+}
+
+ReturnInEntry NextOnReturn(const std::vector<const SelectBox*>& fields,
+                           const FieldSelection& selected, bool checked_since_entry) {
+  if (fields.empty()) return {};
+  std::size_t at = fields.size();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (SelectionOf(*fields[i]) == selected) at = i;
+  }
+  if (at == fields.size()) return {fields.front(), false};
+  if (at + 1 < fields.size()) return {fields[at + 1], false};
+  if (checked_since_entry) return {fields.front(), false};
+  return {nullptr, true};
 }
 
 std::string S42_Entry_Text(const SelectBox& box, const ReactionProblem& problem) {

@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "reactions/reaction_level.h"
 #include "reactions/reaction_problem.h"
 
 namespace valtoria {
@@ -79,6 +81,22 @@ bool IsFormulaField(int field);
 
 // The field a click on the box selects.
 FieldSelection SelectionOf(const SelectBox& box);
+
+// The select boxes of the fields the student fills at the step, in reading order (compound by
+// compound, weight before coefficient before formula): the equation's fields of the level, or in
+// the weight phase the weights asked for. None before a problem exists.
+std::vector<const SelectBox*> FieldsAsked(const ReactionLevel& level, int step,
+                                          const ReactionProblem& problem);
+
+// What Return in the entry box does: select the next field asked for (the first when none of
+// them is selected, and again the first once the last field was checked with nothing changed
+// since), or, on the last field, check the answer. Nothing when no field is asked for.
+struct ReturnInEntry {
+  const SelectBox* select = nullptr;
+  bool check = false;
+};
+ReturnInEntry NextOnReturn(const std::vector<const SelectBox*>& fields,
+                           const FieldSelection& selected, bool checked_since_entry);
 
 // What selecting the box puts into the entry box: the coefficient ("  " for 0 and 1), the
 // formula as typed, or the weight's digits (empty for none).

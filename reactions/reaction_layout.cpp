@@ -71,9 +71,7 @@ std::string WordEquation(const ReactionProblem& p, const LayoutInput& in) {
 }
 
 bool InWeightPhase(const LayoutInput& in) {
-  return in.level->level == REACTION_LEVEL_WEIGHTS &&
-         (in.step == STEP_ENTERING_WEIGHT || in.step == STEP_REENTERING_WEIGHT ||
-          in.step == STEP_CHECKING_WEIGHT);
+  return IsWeightPhase(in.level->level, in.step);
 }
 
 // The weight and unit columns of one line, green and empty: before the weight phase they show
@@ -181,6 +179,14 @@ void PutUpData(const ReactionProblem& p, int k, const Revealed& shown, const Lay
 
 }  // namespace
 
+std::optional<int> SelectedFieldRect(const FieldSelection& selection) {
+  if (IsCoefficientField(selection.eEditField)) return FieldRect(selection.iCoefSlot, 1, kColCoef);
+  if (IsFormulaField(selection.eEditField))
+    return FieldRect(selection.iFormulaSlot, 1, kColFormula);
+  if (selection.eEditField == FIELD_WEIGHT) return FieldRect(selection.iWeightSlot, 1, kColWeight);
+  return std::nullopt;
+}
+
 DeviceRect MessageRect(int x) {
   return {x, 30, 1100, 67};
 }
@@ -190,7 +196,7 @@ std::vector<NamedRect> S41_1_Init_ScreenLocations(const ReactionLevel& level) {
   // The names run far past 419: the rectangle spans the line, so that a repaint clears what a
   // longer equation left, and starts below the message line, so that it never cuts a message.
   rects.push_back({kWordEquation, {5, 67, 1650, 96}, "Word equation"});
-  rects.push_back({kMessage, MessageRect(650), "Message"});
+  rects.push_back({kMessage, MessageRect(650), "Message", true});
   rects.push_back({kProductNames, {150, 204, 1650, 246}, "Product names"});
   std::array<DeviceRect, _MAX_LOCATIONS> entry_formula{};
   std::array<int, _MAX_LOCATIONS> first_column{};  // left edge of the first column painted

@@ -14,6 +14,7 @@
 #include "base/sstextout.h"
 #include "data/practice.h"
 #include "reactions/compound_weights.h"
+#include "reactions/reaction_entry.h"
 #include "reactions/reaction_level.h"
 #include "reactions/reaction_problem.h"
 
@@ -43,10 +44,17 @@ struct NamedRect {
   int id;
   DeviceRect rect;
   std::string label;
+  // A text painted there is told to a screen reader at once (the verdicts and instructions),
+  // not only when the student goes looking for it.
+  bool announced = false;
 };
 
 // Every rectangle of the level's layout (the message at its usual left edge 650).
 std::vector<NamedRect> S41_1_Init_ScreenLocations(const ReactionLevel& level);
+
+// The entry-line rectangle of the selected field, the one the entry box fills; nothing when no
+// field is selected.
+std::optional<int> SelectedFieldRect(const FieldSelection& selection);
 
 // The message line from the left edge x.
 DeviceRect MessageRect(int x);

@@ -7,6 +7,8 @@
 #include <array>
 #include <span>
 
+#include "data/codes.h"
+
 namespace valtoria {
 
 // The display boxes.
@@ -39,6 +41,13 @@ struct ReactionLevel {
 
 // The level's row, or nullptr for a value outside 3300 to 3303.
 const ReactionLevel* FindReactionLevel(int level);
+
+// The weights level past a right equation: the weights are asked, entered and judged.
+constexpr bool IsWeightPhase(int level, int step) {
+  return level == REACTION_LEVEL_WEIGHTS &&
+         (step == STEP_ENTERING_WEIGHT || step == STEP_REENTERING_WEIGHT ||
+          step == STEP_CHECKING_WEIGHT);
+}
 
 // The four title statics.
 inline constexpr std::array<int, 4> kTitleIds = {1139, 1140, 1141, 1142};

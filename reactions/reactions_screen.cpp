@@ -48,6 +48,8 @@ CScreen_4_2::CScreen_4_2(QWidget* parent)
   connect(Button(kPeriodicTable), &QPushButton::clicked, this,
           [this] { OnBnClickedPeriodicTable(); });
   connect(entry_, &QPlainTextEdit::textChanged, this, [this] { S42_14_OnEnChange42_Edit(); });
+  OnReturnIn(entry_, [this] { OnReturnInEntry(); });
+  no_field_name_ = entry_->accessibleName();
   connect(Button(kExitPgm), &QPushButton::clicked, this, [this] { OnBnClickedExitPgm(); });
   for (const Category& c : kCategories) {
     connect(CheckBox(c.reactions_box), &QCheckBox::clicked, this,
@@ -76,7 +78,8 @@ void CScreen_4_2::OnInitDialog() {
   level_ = FindReactionLevel(s.eReactionLevel);
   if (level_ == nullptr) ReportFatalError("CScreen_4_2::S41_1_Init_ScreenLocations-1");
   for (const NamedRect& r : S41_1_Init_ScreenLocations(*level_)) {
-    display_->SetRect(r.id, r.rect, QString::fromStdString(r.label));
+    display_->SetRect(r.id, r.rect, QString::fromStdString(r.label),
+                      r.announced ? Telling::kAtOnce : Telling::kOnReview);
   }
 
   S42_Clear_Select_Flags();
@@ -162,6 +165,20 @@ void CScreen_4_2::S42_Begin_Weights(const char* check_caption) {
   selection_ = FieldSelection{};
   S42_Clear_Select_Flags();
   S42_Set_Entry_Text(std::string());
+  ShowSelection();
+}
+
+void CScreen_4_2::ShowSelection() {
+  display_->SetOutline(problem_.exists ? SelectedFieldRect(selection_) : std::nullopt);
+  QString name = no_field_name_;
+  for (const SelectBox& box : kSelectBoxes) {
+    if (selection_.eEditField == FIELD_NONE || SelectionOf(box) != selection_) continue;
+    // The box is named by its field: "Second product formula".
+    const QString field = Control(box.id)->accessibleName();
+    name = QStringLiteral("Entry for the ") + field.left(1).toLower() + field.mid(1);
+    break;
+  }
+  entry_->setAccessibleName(name);
 }
 
 void CScreen_4_2::S42_Put_Up_Reaction(const EquationMarks* marks, const WeightMarks* weight_marks) {
@@ -174,7 +191,7 @@ void CScreen_4_2::S42_Put_Up_Reaction(const EquationMarks* marks, const WeightMa
 }
 
 void CScreen_4_2::S42_Show_Message(const Message& message) {
-  display_->SetRect(kMessage, MessageRect(message.x), QStringLiteral("Message"));
+  display_->MoveRect(kMessage, MessageRect(message.x));
   display_->SSTextOut(kMessage, message.text, SS_LEFT, Backdrop::kScreen, SS_OPAQUE,
                       {message.role, kReactionFontSize});
 }
@@ -208,6 +225,7 @@ void CScreen_4_2::S42_20_OnBnClicked42_Generate() {
     // The student was told why; until a problem exists there is nothing to select or check.
     check_->hide();
     S42_ShowHIde_All_SelectBoxes(false);
+    ShowSelection();
     return;
   }
   S42_Sync_Check_Boxes();
@@ -220,6 +238,8 @@ void CScreen_4_2::S42_20_OnBnClicked42_Generate() {
   s.eReactionStep = STEP_EQUATION;
   CurrentPracticeLog().Posed(ReactionProblemOf(problem_, *level_, DisplayOptionsOf(s)));
   posed_ = true;
+  checked_since_entry_ = false;
+  ShowSelection();
 }
 
 void CScreen_4_2::S42_OnBnClicked42_Check() {
@@ -239,6 +259,7 @@ void CScreen_4_2::S42_OnBnClicked42_Check() {
   s.eReactionStep = t.step;
   S42_Show_Message(t.message);
   if (t.begins_weight_phase) S42_Put_Up_Reaction(&marks);
+  checked_since_entry_ = true;
 }
 
 // Entry ------------------------------------------------------------------------------------
@@ -251,6 +272,7 @@ void CScreen_4_2::S42_14_OnEnChange42_Edit() {
     S42_Show_Message({650, kSelectFieldFirst, TextRole::kNormal});
     return;
   }
+  checked_since_entry_ = false;
   if (result.corrected) {
     s.scsStudentResponse = *result.corrected;
     S42_Set_Entry_Text(*result.corrected);
@@ -260,11 +282,25 @@ void CScreen_4_2::S42_14_OnEnChange42_Edit() {
 }
 
 void CScreen_4_2::S42_39_OnBnClicked42_numA(const SelectBox& box) {
+  SelectField(box, GetCheck(box.id) == 1 || box.stays_ticked);
+}
+
+void CScreen_4_2::OnReturnInEntry() {
+  const ReturnInEntry next = NextOnReturn(FieldsAsked(*level_, State().eReactionStep, problem_),
+                                          selection_, checked_since_entry_);
+  if (next.select != nullptr) {
+    // As its box does when a click ticks it.
+    SelectField(*next.select, true);
+  } else if (next.check && check_->isVisible()) {
+    check_->click();
+  }
+}
+
+void CScreen_4_2::SelectField(const SelectBox& box, bool ticked) {
   if (box.eEditField == FIELD_WEIGHT) {
     S42_Show_Message({650, "Enter Weight without a decmil", TextRole::kGiven});
   }
   S42_Set_Entry_Text(S42_Entry_Text(box, problem_));
-  const bool ticked = GetCheck(box.id) == 1 || box.stays_ticked;
   S42_Clear_Select_Flags();
   if (ticked) {
     SetCheck(box.id, 1);
@@ -273,6 +309,8 @@ void CScreen_4_2::S42_39_OnBnClicked42_numA(const SelectBox& box) {
   selection_ = SelectionOf(box);
   if (box.eEditField != FIELD_WEIGHT) S42_Sync_Check_Boxes();
   entry_->setFocus();
+  checked_since_entry_ = false;
+  ShowSelection();
 }
 
 // Options ----------------------------------------------------------------------------------

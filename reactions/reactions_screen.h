@@ -58,6 +58,11 @@ class CScreen_4_2 : public TemplateDialog {
   void S42_OnBnClicked42_Check();
   void S42_14_OnEnChange42_Edit();
   void S42_39_OnBnClicked42_numA(const SelectBox& box);
+  // Makes the box's field the one the entry box fills, the box ticked or not.
+  void SelectField(const SelectBox& box, bool ticked);
+  void OnReturnInEntry();
+  // Frames the field being filled and names the entry box after it.
+  void ShowSelection();
   void OnBnClickedDisplay(const DisplayBox& box);
   void OnBnClickedCategory(const Category& category);
   void OnBnClickedRandomReactants();
@@ -79,6 +84,9 @@ class CScreen_4_2 : public TemplateDialog {
   bool bGenerated = false;
   // A problem was posed to the practice log and not yet left.
   bool posed_ = false;
+  // A check was made and nothing typed or selected since: Return on the last field goes round.
+  bool checked_since_entry_ = false;
+  QString no_field_name_;
 };
 
 }  // namespace valtoria

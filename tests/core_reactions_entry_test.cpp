@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "reactions/reaction_entry.h"
 #include "reactions/reaction_layout.h"
@@ -116,6 +117,87 @@ TEST(EntryTest, SelectingAFieldPutsItsValueIntoTheEntryBox) {
   EXPECT_EQ(S42_Entry_Text(*FindSelectBox(1130), p), "");
   EXPECT_EQ(SelectionOf(*FindSelectBox(1108)), (FieldSelection{FIELD_FORMULA, -1, 2, -1}));
   EXPECT_EQ(SelectionOf(*FindSelectBox(1107)), (FieldSelection{FIELD_COEF_W, 2, -1, -1}));
+}
+
+// The fields Return in the entry box goes through ------------------------------------------
+
+struct AskedCase {
+  const char* label;
+  int level;
+  int step;
+  int given;  // the reactant whose weight is given, -1 for none
+  bool problem;
+  std::vector<int> boxes;  // in the order Return visits them
+};
+
+class FieldsAskedTest : public ::testing::TestWithParam<AskedCase> {};
+
+TEST_P(FieldsAskedTest, AreTheLevelsFieldsInReadingOrder) {
+  const AskedCase& c = GetParam();
+  ReactionProblem p;
+  p.exists = c.problem;
+  if (c.given >= 0) p.compounds[c.given].iGivenWt = 12345;
+  std::vector<int> boxes;
+  for (const SelectBox* box : FieldsAsked(*FindReactionLevel(c.level), c.step, p)) {
+    boxes.push_back(box->id);
+  }
+  EXPECT_EQ(boxes, c.boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, FieldsAskedTest,
+    ::testing::Values(
+        AskedCase{"Balance", 3302, 3811, -1, true, {1103, 1105, 1107, 1109}},
+        AskedCase{"Products", 3301, 3811, -1, true, {1103, 1105, 1107, 1108, 1109, 1110}},
+        AskedCase{
+            "Reactions", 3300, 3811, -1, true, {1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110}},
+        AskedCase{"WeightsEquation",
+                  3303,
+                  3811,
+                  0,
+                  true,
+                  {1124, 1126, 1128, 1129, 1131, 1132, 1135, 1136}},
+        AskedCase{"WeightsEnteredFirstGiven", 3303, 3813, 0, true, {1127, 1130, 1133}},
+        AskedCase{"WeightsReenteredSecondGiven", 3303, 3814, 1, true, {1122, 1130, 1133}},
+        AskedCase{"WeightsJudged", 3303, 3815, 1, true, {1122, 1130, 1133}},
+        AskedCase{"NoProblemYet", 3300, 3899, -1, false, {}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ReturnInEntryTest, GoesToTheNextFieldChecksOnTheLastAndGoesRoundAfterACheck) {
+  ReactionProblem p;
+  p.exists = true;
+  const auto fields = FieldsAsked(*FindReactionLevel(3302), 3811, p);  // 1103 1105 1107 1109
+  auto selected = [](int id) { return SelectionOf(*FindSelectBox(id)); };
+  struct Case {
+    const char* label;
+    FieldSelection selected;
+    bool checked_since_entry;
+    int select;  // 0: none
+    bool check;
+  };
+  const Case cases[] = {
+      {"nothing selected: the first", FieldSelection{}, false, 1103, false},
+      {"the next", selected(1103), false, 1105, false},
+      {"the next after a check", selected(1105), true, 1107, false},
+      {"the last checks", selected(1109), false, 0, true},
+      {"the last once checked: round", selected(1109), true, 1103, false},
+      {"a field not asked: the first", selected(1104), false, 1103, false},
+  };
+  for (const Case& c : cases) {
+    const ReturnInEntry r = NextOnReturn(fields, c.selected, c.checked_since_entry);
+    EXPECT_EQ(r.select != nullptr ? r.select->id : 0, c.select) << c.label;
+    EXPECT_EQ(r.check, c.check) << c.label;
+  }
+  const ReturnInEntry none = NextOnReturn({}, selected(1103), false);
+  EXPECT_EQ(none.select, nullptr);
+  EXPECT_FALSE(none.check);
+}
+
+TEST(ReturnInEntryTest, TheSelectedFieldIsFramedOnTheEntryLine) {
+  EXPECT_EQ(SelectedFieldRect(FieldSelection{}), std::nullopt);
+  EXPECT_EQ(SelectedFieldRect(SelectionOf(*FindSelectBox(1107))), FieldRect(2, 1, kColCoef));
+  EXPECT_EQ(SelectedFieldRect(SelectionOf(*FindSelectBox(1136))), FieldRect(3, 1, kColFormula));
+  EXPECT_EQ(SelectedFieldRect(SelectionOf(*FindSelectBox(1127))), FieldRect(1, 1, kColWeight));
 }
 
 // NaCl + CaSO4 -> Na2SO4 + CaCl2, answered 2, 1, 1, 1.

@@ -3,8 +3,9 @@
 
 // Walks a real process into one of the ways the program ends, with the Qt platform installed,
 // so the exit code the run time sees can be checked (tests/CMakeLists.txt).
-// Usage: exit_paths_probe book-exit|fatal-return|fatal-exit|main-exit
+// Usage: exit_paths_probe book-exit|fatal-return|fatal-exit|fatal-escape|main-exit
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -27,6 +28,16 @@ void ClickSoon(int button) {
   });
 }
 
+// Presses Escape in whatever dialog is modal a moment from now.
+void EscapeSoon() {
+  QTimer::singleShot(50, [] {
+    if (valtoria::TemplateDialog* dialog = ModalDialog()) {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(dialog, &escape);
+    }
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,8 +55,12 @@ int main(int argc, char** argv) {
     // From the book selection, opened over the main window.
     QTimer::singleShot(50, [way] {
       if (way == "book-exit") ModalDialog()->Button(1048)->click();
-      if (way == "fatal-return" || way == "fatal-exit") {
-        ClickSoon(way == "fatal-return" ? valtoria::IDOK : valtoria::IDCANCEL);
+      if (way == "fatal-return" || way == "fatal-exit" || way == "fatal-escape") {
+        if (way == "fatal-escape") {
+          EscapeSoon();
+        } else {
+          ClickSoon(way == "fatal-return" ? valtoria::IDOK : valtoria::IDCANCEL);
+        }
         valtoria::ReportFatalError("ERROR exit_paths_probe-1");
       }
     });

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <algorithm>
 
 #include "tests/recording_platform.h"
@@ -271,15 +272,107 @@ TEST_F(DisplayAreaTest, AScreenReaderReadsEveryRectangle) {
   EXPECT_EQ(formula->rect().size(), QSize(850, 52));
   QAccessibleInterface* line = pane->child(3);
   EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("Incorrect"));
-  EXPECT_EQ(line->text(QAccessible::Description), QStringLiteral("Line 1, red"));
+  EXPECT_EQ(line->text(QAccessible::Description), QStringLiteral("Line 1, wrong"));
   EXPECT_EQ(pane->child(0)->text(QAccessible::Name), QString());
 
   EXPECT_EQ(display->accessibleDescription(), QStringLiteral("Fe2(SO4)3\nIncorrect"));
 }
 
+// The field being filled is framed just outside its rectangle, over the painting, in the
+// palette's colour, and the frame goes again without a trace.
+TEST_F(DisplayAreaTest, TheFrameOfTheFieldBeingFilledComesAndGoes) {
+  PaintFormula("NaCl");
+  const QImage before = Grab();
+  display->SetOutline(kFormulaCell);
+  const QImage framed = Grab();
+  const QColor frame = ToQColor(CurrentPalette().outline);
+  // Above, below and left of the cell, on the green screen.
+  EXPECT_EQ(QColor(framed.pixel(600, kFormulaRect.top - 2)), frame);
+  EXPECT_EQ(QColor(framed.pixel(600, kFormulaRect.bottom + 1)), frame);
+  EXPECT_EQ(QColor(framed.pixel(kFormulaRect.left - 3, 96)), frame);
+  // What is painted inside is not touched, nor is anything off the frame.
+  for (const QPoint& p : {QPoint(kFormulaRect.left + 5, 96), QPoint(600, kFormulaRect.top - 8)}) {
+    EXPECT_EQ(framed.pixel(p), before.pixel(p)) << p.x() << "," << p.y();
+  }
+  display->SetOutline(std::nullopt);
+  EXPECT_EQ(Grab(), before);
+}
+
 TEST_F(DisplayAreaTest, AnUnnamedRectangleIsAnInternalFault) {
   EXPECT_PROGRAM_ENDS(display->SSTextOut(42, "x", SS_LEFT, Backdrop::kField, SS_CLIPPED, style), 1,
                       "error \"ERROR DisplayArea::SSTextOut rectangle 42\"");
+}
+
+// What assistive technologies are sent, recorded where they listen (tests/with_a11y_bus.sh).
+class DisplayAreaAnnouncementTest : public DisplayAreaTest {
+ protected:
+  void SetUp() override {
+    DisplayAreaTest::SetUp();
+    if (qEnvironmentVariableIsEmpty("VALTORIA_A11Y_BUS")) GTEST_SKIP() << "no screen reader";
+    ASSERT_TRUE(testing::AccessibilityRecorder::Listening());
+    display->SetRect(kLine1, {2, 184, 1200, 224}, QStringLiteral("Line 1"), Telling::kAtOnce);
+    display->SetRect(kNameCell, kNameRect, QStringLiteral("Compound name"), Telling::kAtOnce);
+    testing::AccessibilityRecorder::TakeAlerts();
+  }
+  void Paint(int rect, const std::string& text, TextRole role) {
+    display->SSTextOut(rect, text, SS_CENTRE, Backdrop::kScreen, SS_OPAQUE, {role, style.tenths});
+  }
+  // The events of a kind sent about a rectangle since the last look, as "name|description".
+  static std::vector<std::string> Sent(QAccessible::Event type) {
+    std::vector<std::string> sent;
+    for (const testing::SentEvent& e : testing::AccessibilityRecorder::Events()) {
+      if (e.type == type && e.role == QAccessible::StaticText) {
+        sent.push_back((e.name + "|" + e.description).toStdString());
+      }
+    }
+    return sent;
+  }
+  testing::AccessibilityRecorder recorder;
+};
+
+TEST_F(DisplayAreaAnnouncementTest, TextsPaintedWhereTheyAreToldAreAlertsOnceInPaintingOrder) {
+  Paint(kLine1, "***** WRONG ANSWER *****", TextRole::kFault);
+  Paint(kNameCell, "sodium chloride", TextRole::kNormal);
+  PaintFormula("NaCl");  // shown only: a screen reader finds it when it goes there
+  Paint(kNameCell, kBlankLine, TextRole::kBlank);  // a wipe says nothing
+  // Sent once the painting handler is done, so that they follow a focus it moved.
+  for (const testing::SentEvent& e : testing::AccessibilityRecorder::Events()) {
+    EXPECT_NE(e.type, QAccessible::Alert) << "not before the handler ends";
+  }
+  EXPECT_EQ(testing::AccessibilityRecorder::TakeAlerts(),
+            (std::vector<std::string>{"***** WRONG ANSWER *****", "sodium chloride"}));
+
+  // Each alert is a notification that keeps the words it was sent with.
+  Paint(kLine1, "CORRECT ANSWER", TextRole::kNormal);
+  Paint(kLine1, "Correct", TextRole::kNormal);
+  QTest::qWait(20);
+  std::vector<std::string> shown;
+  for (const testing::SentEvent& e : testing::AccessibilityRecorder::Events()) {
+    if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification) {
+      shown.push_back((e.name + "|" + e.description).toStdString());
+    }
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"CORRECT ANSWER|Line 1", "Correct|Line 1"}));
+}
+
+// The fact a colour shows is in the words: a repainting that changes only the colour sends the
+// change of the description.
+TEST_F(DisplayAreaAnnouncementTest, AColourOnlyChangeSendsTheWrongChange) {
+  Paint(kLine1, "2", TextRole::kNormal);
+  testing::AccessibilityRecorder::Events().clear();
+  Paint(kLine1, "2", TextRole::kFault);
+  EXPECT_EQ(Sent(QAccessible::DescriptionChanged), std::vector<std::string>{"2|Line 1, wrong"});
+  EXPECT_TRUE(Sent(QAccessible::NameChanged).empty());
+
+  testing::AccessibilityRecorder::Events().clear();
+  Paint(kLine1, "2", TextRole::kFault);
+  EXPECT_TRUE(Sent(QAccessible::DescriptionChanged).empty()) << "nothing changed";
+
+  testing::AccessibilityRecorder::Events().clear();
+  Paint(kLine1, "Correct Answer", TextRole::kNormal);
+  EXPECT_EQ(Sent(QAccessible::NameChanged), std::vector<std::string>{"Correct Answer|Line 1"});
+  EXPECT_EQ(Sent(QAccessible::DescriptionChanged),
+            std::vector<std::string>{"Correct Answer|Line 1"});
 }
 
 }  // namespace

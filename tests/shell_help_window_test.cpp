@@ -21,7 +21,6 @@
 #include <sstream>
 
 #include "app/navigation.h"
-#include "app/qt_platform.h"
 #include "data/books.h"
 #include "data/fatal_error.h"
 #include "data/program_state.h"
@@ -181,36 +180,33 @@ TEST_F(HelpWindowTest, PrintWritesTheTopicToTheReportFile) {
   fs::remove_all(pattern);
 }
 
-TEST_F(HelpWindowTest, ReturnAndEnterCloseTheWindowWithAccepted) {
-  for (bool by_key : {false, true}) {
-    SCOPED_TRACE(by_key ? "Enter" : "Return");
+// The ways out of the window: Return, Enter, Escape and the close box leave it and the caller
+// goes on (Escape and the close box would end the program on Windows, and lose the student's
+// work); "Exit Pgm" ends the program.
+const std::pair<const char*, std::function<void(CAbout&)>> kWaysOut[] = {
+    {"Return", [](CAbout& help) { help.Button(IDOK)->click(); }},
+    {"Enter", [](CAbout& help) { PressKey(&help, Qt::Key_Return); }},
+    {"Escape", [](CAbout& help) { PressKey(&help, Qt::Key_Escape); }},
+    {"close box", [](CAbout& help) { help.close(); }},
+    {"Exit Pgm", [](CAbout& help) { help.Button(IDCANCEL)->click(); }},
+};
+
+TEST_F(HelpWindowTest, EveryWayOutButExitPgmLeavesTheWindowForTheCaller) {
+  for (const auto& [way, leave] : kWaysOut) {
+    SCOPED_TRACE(way);
     State().eHelp_Data = HELP_PROGRAM_INFO;
     CAbout help;
     help.show();
-    if (by_key) {
-      PressKey(&help, Qt::Key_Return);
-    } else {
-      help.Button(IDOK)->click();
+    if (std::string(way) == "Exit Pgm") {
+      EXPECT_PROGRAM_ENDS(leave(help), 0, "help data " + std::to_string(HELP_NONE) + ";");
+      help.hide();
+      continue;
     }
+    leave(help);
     EXPECT_EQ(help.result(), QDialog::Accepted);
     EXPECT_FALSE(help.isVisible());
     EXPECT_EQ(State().eHelp_Data, HELP_NONE);
     EXPECT_TRUE(platform.exits.empty());
-  }
-}
-
-TEST_F(HelpWindowTest, ExitPgmEscapeAndCloseBoxEndTheProgramWithZero) {
-  const std::function<void(CAbout&)> ways[] = {
-      [](CAbout& help) { help.Button(IDCANCEL)->click(); },
-      [](CAbout& help) { PressKey(&help, Qt::Key_Escape); },
-      [](CAbout& help) { help.close(); },
-  };
-  for (const auto& leave : ways) {
-    State().eHelp_Data = HELP_PROGRAM_INFO;
-    CAbout help;
-    help.show();
-    EXPECT_PROGRAM_ENDS(leave(help), 0, "help data " + std::to_string(HELP_NONE) + ";");
-    help.hide();
   }
 }
 
@@ -223,22 +219,23 @@ class FailingScreen : public TemplateDialog {
   }
 };
 
-TEST_F(HelpWindowTest, FatalErrorFromAScreenEndsWithOneAfterReturnAndZeroAfterExitPgm) {
-  for (int button : {IDOK, IDCANCEL}) {
-    SCOPED_TRACE(button);
+// A program that failed ends with 1 whichever way its crash report is left.
+TEST_F(HelpWindowTest, FatalErrorFromAScreenEndsWithOneWhicheverWayTheReportIsLeft) {
+  for (const auto& [way, leave] : kWaysOut) {
+    SCOPED_TRACE(way);
     SetStartValues();
     FailingScreen screen;
     screen.show();
-    platform.on_help = [&] {
+    platform.on_help = [&, leave = leave] {
       CAbout help(&screen);
       help.show();
       const std::vector<std::string> shown = ListItems(help);
       for (std::size_t i = 0; i < shown.size() && i < 3; ++i) {
         platform.notes.push_back("shown " + std::to_string(i) + ": " + shown[i]);
       }
-      help.Button(button)->click();
+      leave(help);
     };
-    EXPECT_PROGRAM_ENDS(screen.Button(1013)->click(), button == IDOK ? 1 : 0, "help topics [1003]",
+    EXPECT_PROGRAM_ENDS(screen.Button(1013)->click(), 1, "help topics [1003]",
                         "shown 1: " + HeadingItem("_ERROR_CRASH"),
                         "shown 2: ERROR CScreen_4_2::OnInitDialog()-1\n");
     screen.hide();
@@ -295,20 +292,10 @@ TEST(TabStopDelegateTest, OneStopRepeatsAndNoStopsGiveTheDefault) {
   EXPECT_EQ(delegate.FieldPositions(line, metrics), (std::vector<int>{0, 64, 128}));
 }
 
-// The program's own platform opens the real window modally over the active dialog.
-class QtHelpPlatform : public testing::RecordingPlatform {
- public:
-  void OpenHelpWindow() override {
-    RecordingPlatform::OpenHelpWindow();
-    qt.OpenHelpWindow();
-  }
-  QtPlatform qt;
-};
-
 class HelpWindowOpenedTest : public ::testing::Test {
  protected:
   void SetUp() override { testing::StartFreshRun(); }
-  QtHelpPlatform platform;
+  testing::QtHelpPlatform platform;
 };
 
 TEST_F(HelpWindowOpenedTest, AboutAndShowDetailsOpenTheModalHelpWindow) {

@@ -92,7 +92,7 @@ TEST_F(NamingScreenTest, OpensWithTheModesCaptionTheBoxesOfTheStateAndNothingPai
     auto screen = Open(mode, categories);
     EXPECT_EQ(screen->objectName(), "133");
     EXPECT_EQ(screen->windowTitle(), "Name -> Structure -> Name");
-    EXPECT_EQ(screen->Button(1030)->text(), caption);
+    EXPECT_EQ(screen->Caption(1030), caption);
     EXPECT_EQ(State().eScn4_NameFormulaeCurrent, mode);
     for (const int hidden : {1028, 1029, 1032, 1051}) EXPECT_FALSE(Visible(*screen, hidden));
     for (const int id : {1036, 1037, 1039, 1041, 1044, 1046}) EXPECT_EQ(screen->GetCheck(id), 1);
@@ -138,7 +138,7 @@ TEST_F(NamingScreenTest, GenerateSetsCaptionAndPromptByDirection) {
     auto screen = Open(c.mode);
     for (int round = 0; round < 2; ++round) {
       Generate(*screen);
-      EXPECT_EQ(screen->Button(1030)->text(), c.caption);
+      EXPECT_EQ(screen->Caption(1030), c.caption);
       EXPECT_GE(screen->Button(1030)->width(), screen->Button(1030)->sizeHint().width())
           << "the caption is not cut";
       EXPECT_LE(screen->Button(1030)->geometry().right(), screen->width());
@@ -163,7 +163,7 @@ TEST_F(NamingScreenTest, BothDirectionsDrawnAtRandomUnderOneCaption) {
     Generate(*screen);
     const int direction = State().eScn4_NameFormulaeCurrent;
     directions.insert(direction);
-    EXPECT_EQ(screen->Button(1030)->text(), "Generate Another");
+    EXPECT_EQ(screen->Caption(1030), "Generate Another");
     EXPECT_EQ(Cell(*screen, Screen::kPromptLine), direction == 51 ? kFormulaPrompt : kNamePrompt);
     // The question shown follows the direction drawn.
     EXPECT_EQ(Cell(*screen, Screen::kNameCell), direction == 51 ? Name() : QString());
@@ -267,16 +267,26 @@ TEST_F(NamingScreenTest, EchoPaintsTheDigitsAsSubscripts) {
   EXPECT_GT(with_digits, letters);
 }
 
-TEST_F(NamingScreenTest, ReturnInTheAnswerBoxBecomesPartOfTheAnswer) {
-  auto screen = Open(51);
+TEST_F(NamingScreenTest, ReturnInTheAnswerBoxJudgesItAndNeverGoesIntoIt) {
+  auto screen = Open(51, kTypeI);
   Generate(*screen);
-  Answer(*screen)->setFocus();
-  Type(Answer(*screen), QStringLiteral("NaCl"));
+  ASSERT_EQ(screen->focusWidget(), Answer(*screen)) << "the keys go to the answer";
+  // Nothing typed: nothing to judge, and the screen stays.
   PressKey(Answer(*screen), Qt::Key_Return);
   EXPECT_TRUE(screen->isVisible());
-  EXPECT_EQ(screen->result(), 0);
-  EXPECT_EQ(Answer(*screen)->toPlainText(), "NaCl\n");
-  EXPECT_EQ(State().scsStudentResponse, "NaCl\n");
+  EXPECT_TRUE(Answer(*screen)->toPlainText().isEmpty());
+  EXPECT_TRUE(Cell(*screen, Screen::kLine1).isEmpty());
+
+  for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+    Answer(*screen)->clear();
+    Type(Answer(*screen), QStringLiteral("NaCl"));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, modifiers);
+    QCoreApplication::sendEvent(Answer(*screen), &press);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(Answer(*screen)->toPlainText(), "NaCl");
+    EXPECT_EQ(State().scsStudentResponse, "NaCl");
+    EXPECT_FALSE(Cell(*screen, Screen::kLine1).isEmpty()) << "judged";
+  }
 }
 
 TEST_F(NamingScreenTest, ARefusedSelectionClearsTheQuestionAndLeavesNothingToJudge) {
@@ -304,7 +314,7 @@ TEST_F(NamingScreenTest, ARefusedSelectionClearsTheQuestionAndLeavesNothingToJud
     EXPECT_EQ(platform.messages, std::vector<std::string>{c.message});
     // Nothing on screen invites an answer: no prompt, no cell of the last question.
     EXPECT_TRUE(Cell(*screen, Screen::kPromptLine).isEmpty());
-    EXPECT_EQ(screen->Button(1030)->text(),
+    EXPECT_EQ(screen->Caption(1030),
               c.mode == 51 ? "Generate Another Name" : "Generate Another Formula");
     EXPECT_TRUE(Cell(*screen, Screen::kFormulaCell).isEmpty());
     EXPECT_TRUE(Cell(*screen, Screen::kInputCell).isEmpty());
@@ -417,19 +427,6 @@ TEST_F(NamingScreenTest, AWrongTypeIINameShowsItsThreeLinesInTheirColours) {
   EXPECT_TRUE(Cell(*screen, Screen::kPromptLine).isEmpty());
   EXPECT_FALSE(Visible(*screen, 1029));
   EXPECT_TRUE(platform.exits.empty());
-}
-
-TEST_F(NamingScreenTest, ANameEndedWithReturnIsAccepted) {
-  auto screen = Open(52, kTypeI);
-  Generate(*screen);
-  Answer(*screen)->setFocus();
-  Type(Answer(*screen), QString::fromStdString(State().csProgramChemicalName));
-  PressKey(Answer(*screen), Qt::Key_Return);
-  screen->Button(1029)->click();
-  EXPECT_EQ(Cell(*screen, Screen::kLine1),
-            QString::fromStdString("CORRECT ANSWER, watch extra blanks spaces, should be: " +
-                                   State().csProgramChemicalName));
-  EXPECT_FALSE(Visible(*screen, 1029));
 }
 
 TEST_F(NamingScreenTest, ShowWhyOpensTheTopicOfTheDirectionAndKind) {
@@ -587,7 +584,7 @@ TEST_F(NamingScreenTest, AWrongFormulaIsDiagnosedAndAskedAgainARightOneClosesThe
        {Screen::kFormulaCell, "Fe2(SO4)3", COLOR_BLACK}});
   EXPECT_TRUE(Visible(*screen, 1029)) << "another try";
   EXPECT_TRUE(Visible(*screen, 1032));
-  EXPECT_EQ(screen->Button(1030)->text(), "Generate Another Name");
+  EXPECT_EQ(screen->Caption(1030), "Generate Another Name");
 
   Answer(*screen)->clear();
   Type(Answer(*screen), QStringLiteral("Fe2(SO4)3"));
@@ -598,21 +595,40 @@ TEST_F(NamingScreenTest, AWrongFormulaIsDiagnosedAndAskedAgainARightOneClosesThe
                           {Screen::kPromptLine, "", COLOR_BLACK}});
   EXPECT_FALSE(Visible(*screen, 1029));
   EXPECT_TRUE(Visible(*screen, 1032));
-  EXPECT_EQ(screen->Button(1030)->text(), "Generate Name");
+  EXPECT_EQ(screen->Caption(1030), "Generate Name");
   EXPECT_TRUE(platform.exits.empty());
 }
 
-TEST_F(NamingScreenTest, AFormulaEndedWithReturnIsAcceptedWithTheBlanksRemark) {
-  auto screen = Open(53, kTypeI);
-  ASSERT_TRUE(GenerateUntilFormulaAsked(*screen, "NaCl"));
-  Answer(*screen)->setFocus();
-  Type(Answer(*screen), QStringLiteral("NaCl"));
-  PressKey(Answer(*screen), Qt::Key_Return);
-  screen->Button(1029)->click();
-  ExpectPainted(*screen, {{Screen::kLine1, "ALMOST Correct ANSWER, Extra Blanks", COLOR_FAULT_RED},
-                          {Screen::kPromptLine, "", COLOR_BLACK}});
-  EXPECT_FALSE(Visible(*screen, 1029));
-  EXPECT_EQ(screen->Button(1030)->text(), "Generate Another");
+// Return judges the answer as typed; a line break that comes in with pasted text still counts as
+// a blank.
+TEST_F(NamingScreenTest, AnAnswerEndedWithReturnIsJudgedAsTyped) {
+  struct Case {
+    const char* label;
+    int mode;
+    bool pasted_line_break;
+    const char* line1;  // nullptr: "CORRECT ANSWER"
+  };
+  const Case cases[] = {
+      {"name", 52, false, nullptr},
+      {"formula", 51, false, nullptr},
+      {"formula pasted with a line break", 51, true, "ALMOST Correct ANSWER, Extra Blanks"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto screen = Open(c.mode, kTypeI);
+    Generate(*screen);
+    const QString answer = c.mode == 52 ? Name() : Formula();
+    if (c.pasted_line_break) {
+      Answer(*screen)->setPlainText(answer + "\n");
+    } else {
+      Type(Answer(*screen), answer);
+    }
+    PressKey(Answer(*screen), Qt::Key_Return);
+    EXPECT_EQ(Cell(*screen, Screen::kLine1),
+              c.line1 != nullptr ? QString::fromLatin1(c.line1) : QStringLiteral("CORRECT ANSWER"));
+    EXPECT_FALSE(Visible(*screen, 1029));
+    EXPECT_TRUE(screen->isVisible());
+  }
 }
 
 // Generates until the problem on screen is the one wanted; false when none came.

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHorizontalStackedBarSeries>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -34,6 +35,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/navigation.h"
@@ -320,8 +322,8 @@ TEST_F(ProgressTest, TheActivityMenuOpensItFromAButtonOfItsOwn) {
   menu.show();
   QPushButton* progress = menu.Button(kProgressButton);
   ASSERT_NE(progress, nullptr);
-  EXPECT_EQ(progress->text(), QStringLiteral("Progress"));
-  EXPECT_FALSE(progress->accessibleName().isEmpty());
+  EXPECT_EQ(menu.Caption(kProgressButton), QStringLiteral("Progress"));
+  EXPECT_FALSE(progress->accessibleDescription().isEmpty());
   EXPECT_TRUE(progress->focusPolicy() & Qt::TabFocus);
   // Clear of every other control.
   for (QWidget* other : menu.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -370,6 +372,15 @@ TEST_F(ProgressTest, TheKeyboardReachesEveryPartNamedAndEscapeCloses) {
   EXPECT_FALSE(QAccessible::queryAccessibleInterface(window.Chart())
                    ->text(QAccessible::Description)
                    .isEmpty());
+  // Alt+A and Alt+T go to the choices their labels name.
+  for (const auto& [label, box, letter] :
+       {std::tuple{ProgressWindow::kActivityLabel, ProgressWindow::kActivityBox, "&Activity"},
+        std::tuple{ProgressWindow::kPeriodLabel, ProgressWindow::kPeriodBox, "&Time"}}) {
+    const auto* named = qobject_cast<QLabel*>(window.Control(label));
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->text(), QString::fromLatin1(letter));
+    EXPECT_EQ(named->buddy(), window.ComboBox(box));
+  }
   PressKey(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
 }

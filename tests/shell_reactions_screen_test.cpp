@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,7 @@ namespace valtoria {
 namespace {
 
 using Screen = CScreen_4_2;
+using testing::PressKey;
 
 constexpr int kGenerate = 1050;
 constexpr int kCheck = 1075;
@@ -120,7 +122,7 @@ TEST_P(ReactionsLevelTest, ShowsWhatIsGivenAndAsksForTheRest) {
   ASSERT_TRUE(screen->Problem().exists);
   EXPECT_EQ(State().eReactionStep, 3811);
   EXPECT_TRUE(Visible(*screen, kCheck));
-  EXPECT_EQ(screen->Button(kCheck)->text(), "Check Equation");
+  EXPECT_EQ(screen->Caption(kCheck), "Check Equation");
   EXPECT_FALSE(Visible(*screen, kPeriodicTable));
   for (const SelectBox& b : kSelectBoxes) {
     const bool shown =
@@ -416,6 +418,118 @@ TEST_F(ReactionsScreenTest, AMessageBlanksOnlyItsOwnRectangle) {
   EXPECT_EQ(Text(*screen, kProductNames), names);
 }
 
+// The keyboard ----------------------------------------------------------------------------
+
+// Return in the entry box walks the fields the level asks for, in reading order, each selected
+// as its box selects it: ticked, framed, and named on the entry box; on the last field it checks,
+// and once more, with nothing changed since, it goes round to the first.
+TEST_F(ReactionsScreenTest, ReturnInTheEntryWalksTheFieldsAskedAndChecksOnTheLast) {
+  auto screen = Open(3301);
+  screen->Button(kGenerate)->click();
+  struct Field {
+    int box;
+    const char* name;
+    int rect;
+  };
+  const Field fields[] = {
+      {1103, "Entry for the first reactant coefficient", FieldRect(0, 1, kColCoef)},
+      {1105, "Entry for the second reactant coefficient", FieldRect(1, 1, kColCoef)},
+      {1107, "Entry for the first product coefficient", FieldRect(2, 1, kColCoef)},
+      {1108, "Entry for the first product formula", FieldRect(2, 1, kColFormula)},
+      {1109, "Entry for the second product coefficient", FieldRect(3, 1, kColCoef)},
+      {1110, "Entry for the second product formula", FieldRect(3, 1, kColFormula)},
+  };
+  EXPECT_EQ(Entry(*screen)->accessibleName(), "Entry, no field selected");
+  EXPECT_EQ(screen->Display()->Outline(), std::nullopt);
+  for (const Field& f : fields) {
+    PressKey(Entry(*screen), Qt::Key_Return);
+    EXPECT_TRUE(screen->CheckBox(f.box)->isChecked()) << f.box;
+    EXPECT_EQ(Entry(*screen)->accessibleName(), f.name);
+    EXPECT_EQ(screen->Display()->Outline(), f.rect) << f.box;
+    EXPECT_EQ(screen->focusWidget(), Entry(*screen));
+  }
+  EXPECT_TRUE(Text(*screen, kMessage).trimmed().isEmpty());
+  PressKey(Entry(*screen), Qt::Key_Return);
+  EXPECT_EQ(Text(*screen, kMessage), "Errors in Answer Coef/Form - ReEnter");
+  // Typed into since the check: the last field checks again, and stays.
+  Type(Entry(*screen), "X");
+  EXPECT_EQ(screen->Problem().compounds[3].csStuFormula, "X");
+  PressKey(Entry(*screen), Qt::Key_Return);
+  EXPECT_EQ(Entry(*screen)->accessibleName(), fields[5].name);
+  EXPECT_EQ(Color(*screen, FieldRect(3, 1, kColFormula)), COLOR_FAULT_RED) << "checked";
+  // Checked with nothing changed since: round to the first.
+  PressKey(Entry(*screen), Qt::Key_Return);
+  EXPECT_EQ(Entry(*screen)->accessibleName(), fields[0].name);
+  EXPECT_TRUE(Entry(*screen)->toPlainText().trimmed().isEmpty()) << "no line break stored";
+  EXPECT_TRUE(platform.exits.empty());
+}
+
+// Before a problem there is no field to go to; Tab still leaves the entry box, for the field
+// boxes, which come next in reading order.
+TEST_F(ReactionsScreenTest, TabGoesFromTheEntryToTheFieldBoxesInReadingOrder) {
+  auto screen = Open(3300);
+  PressKey(Entry(*screen), Qt::Key_Return);
+  EXPECT_EQ(screen->Selection().eEditField, FIELD_NONE);
+  EXPECT_TRUE(screen->isVisible());
+  screen->Button(kGenerate)->click();
+  std::vector<int> order;
+  QWidget* at = Entry(*screen);
+  for (int i = 0; i < 8; ++i) {
+    do {
+      at = at->nextInFocusChain();
+    } while (!(at->focusPolicy() & Qt::TabFocus) || !at->isVisible());
+    order.push_back(at->objectName().toInt());
+  }
+  EXPECT_EQ(order, (std::vector<int>{1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110}));
+}
+
+// What assistive technologies are sent, recorded where they listen (tests/with_a11y_bus.sh).
+class ReactionsAnnouncementTest : public ReactionsScreenTest {
+ protected:
+  void SetUp() override {
+    ReactionsScreenTest::SetUp();
+    if (qEnvironmentVariableIsEmpty("VALTORIA_A11Y_BUS")) GTEST_SKIP() << "no screen reader";
+    ASSERT_TRUE(testing::AccessibilityRecorder::Listening());
+  }
+  testing::AccessibilityRecorder recorder;
+};
+
+// A wrong coefficient keeps its digits when the check marks it: the fact that it is wrong comes
+// as a description change; and the verdicts come as alerts.
+TEST_F(ReactionsAnnouncementTest, ACheckTellsWhatIsWrongAndTheVerdict) {
+  auto screen = Open(3302);
+  screen->Button(kGenerate)->click();
+  const auto& c = screen->Problem().compounds;
+  Enter(*screen, kCoefBoxes[0], QString::number(c[0].iActualNumberOf + 1));
+  testing::AccessibilityRecorder::TakeAlerts();
+  const QString typed = Text(*screen, FieldRect(0, 1, kColCoef));
+  screen->Button(kCheck)->click();
+  ASSERT_EQ(Text(*screen, FieldRect(0, 1, kColCoef)), typed) << "only the colour changed";
+  std::vector<QString> wrong;
+  for (const testing::SentEvent& e : testing::AccessibilityRecorder::Events()) {
+    if (e.type == QAccessible::DescriptionChanged && e.description.endsWith(", wrong")) {
+      wrong.push_back(e.name + "|" + e.description);
+    }
+  }
+  EXPECT_NE(std::find(wrong.begin(), wrong.end(), typed + "|Reactant 1 coefficient entry, wrong"),
+            wrong.end());
+  EXPECT_EQ(testing::AccessibilityRecorder::TakeAlerts(),
+            std::vector<std::string>{"Errors in Answer Coef/Form - ReEnter"});
+
+  // Corrected: the verdict is no longer described as wrong.
+  EnterAnswer(*screen);
+  screen->Button(kCheck)->click();
+  EXPECT_EQ(testing::AccessibilityRecorder::TakeAlerts(),
+            std::vector<std::string>{"Correct Answer"});
+  QAccessibleInterface* message = nullptr;
+  QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(screen->Display());
+  for (int i = 0; i < pane->childCount(); ++i) {
+    if (pane->child(i)->text(QAccessible::Name) == "Correct Answer") message = pane->child(i);
+  }
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->text(QAccessible::Description), "Message");
+}
+
 // The weights level ------------------------------------------------------------------------
 
 constexpr int kWeightBoxes[] = {1122, 1127, 1130, 1133};
@@ -459,8 +573,8 @@ TEST_F(ReactionsWeightsTest, TheWeightPhaseAsksForTheThreeOtherWeights) {
   ASSERT_EQ(State().eReactionStep, 3813);
   EXPECT_EQ(Text(*screen, kMessage), "Balancing Ok, Enter Weight");
   EXPECT_TRUE(Visible(*screen, kCheck));
-  EXPECT_EQ(screen->Button(kCheck)->text(), "Check Weights");
-  EXPECT_EQ(screen->Button(kPeriodicTable)->text(), "Periodic Table");
+  EXPECT_EQ(screen->Caption(kCheck), "Check Weights");
+  EXPECT_EQ(screen->Caption(kPeriodicTable), "Periodic Table");
   const int g = Given(*screen);
   const auto& c = screen->Problem().compounds;
   for (int k = 0; k < 4; ++k) EXPECT_EQ(Visible(*screen, kWeightBoxes[k]), k != g) << k;
@@ -534,7 +648,7 @@ TEST_F(ReactionsWeightsTest, ASecondProblemShowsNoWeightOfTheFirst) {
     EXPECT_FALSE(Visible(*screen, kWeightBoxes[k])) << k;
     EXPECT_EQ(screen->Problem().compounds[k].iStuInputWt, 0);
   }
-  EXPECT_EQ(screen->Button(kCheck)->text(), "Check Equation");
+  EXPECT_EQ(screen->Caption(kCheck), "Check Equation");
   EXPECT_EQ(State().sCompoundWeight[asked].StuInputWt, 0);
 }
 
@@ -597,7 +711,7 @@ TEST_F(ReactionsWeightsTest, AWholeWeightsProblem) {
   EXPECT_EQ(Text(*screen, kMessage), "Errors in Answer Weights - ReEnter");
   EXPECT_EQ(Color(*screen, kMessage), COLOR_FAULT_RED);
   EXPECT_EQ(State().eReactionStep, 3814);
-  EXPECT_EQ(screen->Button(kPeriodicTable)->text(), "Math Answer");
+  EXPECT_EQ(screen->Caption(kPeriodicTable), "Math Answer");
   EXPECT_EQ(Color(*screen, FieldRect(asked[0], 1, kColWeight)), COLOR_FAULT_RED);
   EXPECT_EQ(WeightAt(*screen, asked[1], 1), " ?? ");
   EXPECT_EQ(Color(*screen, FieldRect(asked[1], 1, kColWeight)), COLOR_FAULT_RED);

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <vector>
 
@@ -46,7 +47,8 @@ Room CaptionRoom(QWidget* widget) {
   const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
   const QRect contents = button->style()->subElementRect(
       check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &opt, button);
-  return {contents.width(), fm.horizontalAdvance(button->text())};
+  // The caption as it reads: the mark of its Alt+letter takes no room.
+  return {contents.width(), fm.horizontalAdvance(WithoutMnemonic(button->text()))};
 }
 
 bool IsCaptioned(ControlKind kind) {
@@ -191,6 +193,91 @@ TEST_F(TemplateDialogTest, EveryReachableControlHasANameAndAVisibleFocusInTempla
       }
       EXPECT_EQ(next, reachable[i + 1]) << "dialog " << t.id << " after " << i;
     }
+    dialog.hide();
+  }
+}
+
+// The letter an "&" marks in a caption, lower case; none when nothing is marked.
+QChar MarkedLetter(const QString& text) {
+  const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+  return at < 0 ? QChar() : text[at + 1].toLower();
+}
+
+TEST_F(TemplateDialogTest, EveryPushButtonHasAnAltLetterOfItsOwnAndKeepsItsCaption) {
+  for (const DialogTemplate& t : DialogTemplates()) {
+    TemplateDialog dialog(t.id);
+    dialog.show();
+    QString letters;
+    for (const ControlTemplate& c : t.controls) {
+      const QPushButton* button = dialog.Button(c.id);
+      if (button == nullptr) continue;
+      const std::string where = std::to_string(t.id) + "/" + std::to_string(c.id);
+      EXPECT_EQ(dialog.Caption(c.id), TextOf(c)) << where;
+      const QChar letter = MarkedLetter(button->text());
+      ASSERT_FALSE(letter.isNull()) << where;
+      EXPECT_FALSE(letters.contains(letter)) << where << " shares " << letter.toLatin1();
+      letters += letter;
+      // What a screen reader reads: the caption, and the key (Enter for the default button).
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(dialog.Button(c.id));
+      EXPECT_EQ(a->text(QAccessible::Name), TextOf(c)) << where;
+      if (c.kind != ControlKind::DefPushButton) {
+        EXPECT_EQ(a->text(QAccessible::Accelerator).toLower(), QStringLiteral("alt+") + letter)
+            << where;
+      }
+    }
+  }
+}
+
+// A caption that changes keeps a letter no other button of the dialog has, the first letter of
+// a word when one is free.
+TEST_F(TemplateDialogTest, ANewCaptionTakesALetterOfItsOwn) {
+  struct Case {
+    int dialog, id;
+    const char* caption;
+    char letter;
+  };
+  const Case cases[] = {
+      {137, 1075, "Check Equation", 'c'}, {137, 1075, "Check Weights", 'c'},
+      {137, 1137, "Math Answer", 'm'},    {133, 1030, "Generate Another Formula", 'g'},
+      {131, 1013, "Balance", 'l'},  // B and A are "Balance Eq"'s and "Back"'s
+      {121, 1120, "Exit & Return", 'x'},
+  };
+  for (const Case& c : cases) {
+    TemplateDialog dialog(c.dialog);
+    dialog.show();
+    dialog.SetCaption(c.id, QString::fromLatin1(c.caption));
+    EXPECT_EQ(dialog.Caption(c.id), c.caption);
+    EXPECT_EQ(MarkedLetter(dialog.Button(c.id)->text()), QLatin1Char(c.letter)) << c.caption;
+    dialog.hide();
+  }
+  EXPECT_EQ(WithoutMnemonic(QStringLiteral("Exit &&&Return")), QStringLiteral("Exit &Return"));
+}
+
+// The buttons a screen shows when it opens have the first pick: the reactions screen's check
+// button, hidden until a problem exists, does not take "Exit Pgm"'s E with its first caption.
+TEST_F(TemplateDialogTest, TheButtonsShownFirstPickTheirLettersFirst) {
+  TemplateDialog dialog(137);
+  dialog.Control(1075)->hide();
+  dialog.Control(1120)->hide();
+  dialog.show();
+  const std::pair<int, char> letters[] = {{1, 'b'},    {1050, 'g'}, {1077, 'e'},
+                                          {1137, 'p'}, {1075, 'r'}, {1120, 't'}};
+  for (const auto& [id, letter] : letters) {
+    EXPECT_EQ(MarkedLetter(dialog.Button(id)->text()), QLatin1Char(letter)) << id;
+  }
+  dialog.SetCaption(1075, QStringLiteral("Check Equation"));
+  EXPECT_EQ(MarkedLetter(dialog.Button(1075)->text()), QLatin1Char('c'));
+}
+
+// As a Windows dialog opens: the first control in the tab order has the keyboard, not the
+// default button (in the activity menu Return would end the program unasked).
+TEST_F(TemplateDialogTest, ADialogOpensWithItsFirstControlFocused) {
+  const std::pair<int, int> cases[] = {{131, 1013}, {130, 1008}, {132, 1017}, {121, 1007}};
+  for (const auto& [id, first] : cases) {
+    TemplateDialog dialog(id);
+    dialog.show();
+    ASSERT_NE(dialog.focusWidget(), nullptr) << id;
+    EXPECT_EQ(dialog.focusWidget()->objectName(), QString::number(first)) << id;
     dialog.hide();
   }
 }

@@ -6,14 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "app/qt_platform.h"
 #include "tests/recording_platform.h"
 
 namespace valtoria::testing {
@@ -42,6 +46,71 @@ inline std::string InOrder(std::initializer_list<std::string> texts) {
   }
   return pattern;
 }
+
+// The recording platform, but the help window is the program's own, opened modally over the
+// active dialog.
+class QtHelpPlatform : public RecordingPlatform {
+ public:
+  void OpenHelpWindow() override {
+    RecordingPlatform::OpenHelpWindow();
+    qt.OpenHelpWindow();
+  }
+  QtPlatform qt;
+};
+
+// What assistive technologies are sent, as a recording layer in place of the platform's gets it:
+// each event with its object's role, name and description at that moment.
+struct SentEvent {
+  QAccessible::Event type;
+  QAccessible::Role role;
+  QString name;
+  QString description;
+};
+
+class AccessibilityRecorder {
+ public:
+  AccessibilityRecorder() {
+    Events().clear();
+    previous_ = QAccessible::installUpdateHandler(&Record);
+  }
+  ~AccessibilityRecorder() { QAccessible::installUpdateHandler(previous_); }
+  AccessibilityRecorder(const AccessibilityRecorder&) = delete;
+  AccessibilityRecorder& operator=(const AccessibilityRecorder&) = delete;
+
+  static std::vector<SentEvent>& Events() {
+    static std::vector<SentEvent> events;
+    return events;
+  }
+  // Whether assistive technologies are listening. On the accessibility bus (tests/with_a11y_bus.sh
+  // sets VALTORIA_A11Y_BUS) Qt's bridge turns on a moment after the start; offscreen it never does,
+  // and Qt sends nothing, not even to this recorder.
+  static bool Listening() {
+    if (qEnvironmentVariableIsEmpty("VALTORIA_A11Y_BUS")) return false;
+    for (int i = 0; i < 300 && !QAccessible::isActive(); ++i) QTest::qWait(10);
+    return QAccessible::isActive();
+  }
+
+  // The words of the alerts sent since the last call, in order. Alerts wait for the handler that
+  // painted them to end; a moment's wait lets them go.
+  static std::vector<std::string> TakeAlerts() {
+    QTest::qWait(20);
+    std::vector<std::string> alerts;
+    for (const SentEvent& e : Events()) {
+      if (e.type == QAccessible::Alert) alerts.push_back(e.name.toStdString());
+    }
+    Events().clear();
+    return alerts;
+  }
+
+ private:
+  static void Record(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (iface == nullptr) return;
+    Events().push_back({event->type(), iface->role(), iface->text(QAccessible::Name),
+                        iface->text(QAccessible::Description)});
+  }
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
 
 }  // namespace valtoria::testing
 

@@ -4,10 +4,10 @@
 // A random monkey over the real program, in process and offscreen: from the main window it
 // clicks visible enabled controls, presses keys, types texts and closes windows in whatever
 // dialog is active, modal dialogs and menus included, so every screen reachable through the
-// menus is driven without being named here. The program's own ends (Exit Pgm, Escape in the
-// help window, the main window closed) start it again, as a student would, and the run goes
-// on. A fatal path, a sanitizer report, a crash or an uncaught exception fails the run with
-// the seed, the event number and the last events; the same seed replays the same run.
+// menus is driven without being named here. The program's own ends (Exit Pgm, the main window
+// closed) start it again, as a student would, and the run goes on. A fatal path, a sanitizer
+// report, a crash or an uncaught exception fails the run with the seed, the event number and
+// the last events; the same seed replays the same run.
 //
 // Usage: valtoria_monkey [--seed S] [--events N] [--trace 1]
 #include <unistd.h>

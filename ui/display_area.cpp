@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -138,14 +139,14 @@ class QtTextSurface : public TextSurface {
   QRect touched_;
 };
 
-// The colour a text was painted in, by its role in the palette: the fault colour of every
-// palette is a red, the given colour a blue.
-QString ColorName(TextRole role) {
+// What a text's role adds to its rectangle's label for a screen reader: the fact a colour
+// shows, in words.
+QString RoleWord(TextRole role) {
   switch (role) {
     case TextRole::kFault:
-      return QStringLiteral("red");
+      return QStringLiteral("wrong");
     case TextRole::kGiven:
-      return QStringLiteral("blue");
+      return QStringLiteral("given");
     case TextRole::kNormal:
     case TextRole::kBlank:
       break;
@@ -153,14 +154,22 @@ QString ColorName(TextRole role) {
   return QString();
 }
 
+// How many alerts stay readable after they were sent: a screen reader asks for an alert's
+// words a moment after it arrives.
+constexpr std::size_t kKeptAnnouncements = 16;
+
+// The frame around the field being filled: its width, and its distance outside the rectangle.
+constexpr int kOutlineWidth = 3;
+constexpr int kOutlineGap = 1;
+
 }  // namespace
 
-// One named rectangle as a screen reader sees it: static text whose name is what it shows.
-class DisplayCellAccessible : public QAccessibleInterface {
+// What a screen reader finds inside the display area: leaves without children, whose parent is
+// the display area.
+class DisplayLeafAccessible : public QAccessibleInterface {
  public:
-  DisplayCellAccessible(DisplayArea* display, int rect_id) : display_(display), id_(rect_id) {}
+  explicit DisplayLeafAccessible(DisplayArea* display) : display_(display) {}
 
-  bool isValid() const override { return display_ != nullptr && display_->FindCell(id_); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override {
     return display_ != nullptr ? display_->window()->windowHandle() : nullptr;
@@ -173,6 +182,19 @@ class DisplayCellAccessible : public QAccessibleInterface {
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  void setText(QAccessible::Text, const QString&) override {}
+
+ protected:
+  QPointer<DisplayArea> display_;
+};
+
+// One named rectangle as a screen reader sees it: static text whose name is what it shows.
+class DisplayCellAccessible : public DisplayLeafAccessible {
+ public:
+  DisplayCellAccessible(DisplayArea* display, int rect_id)
+      : DisplayLeafAccessible(display), id_(rect_id) {}
+
+  bool isValid() const override { return display_ != nullptr && display_->FindCell(id_); }
 
   QString text(QAccessible::Text t) const override {
     const DisplayArea::Cell* cell = display_ != nullptr ? display_->FindCell(id_) : nullptr;
@@ -181,15 +203,12 @@ class DisplayCellAccessible : public QAccessibleInterface {
       case QAccessible::Name:
       case QAccessible::Value:
         return cell->text;
-      case QAccessible::Description: {
-        const QString color = cell->text.isEmpty() ? QString() : ColorName(cell->role);
-        return color.isEmpty() ? cell->label : cell->label + QStringLiteral(", ") + color;
-      }
+      case QAccessible::Description:
+        return DisplayArea::DescriptionOf(*cell);
       default:
         return QString();
     }
   }
-  void setText(QAccessible::Text, const QString&) override {}
 
   QRect rect() const override {
     const DisplayArea::Cell* cell = display_ != nullptr ? display_->FindCell(id_) : nullptr;
@@ -206,8 +225,36 @@ class DisplayCellAccessible : public QAccessibleInterface {
   }
 
  private:
-  QPointer<DisplayArea> display_;
   int id_;
+};
+
+// One alert: what was painted into a rectangle told at once, as a notification whose name keeps
+// the words painted then, whatever the rectangle shows by the time a screen reader asks.
+class AnnouncementAccessible : public DisplayLeafAccessible {
+ public:
+  AnnouncementAccessible(DisplayArea* display, const QString& text, const QString& description,
+                         const QRect& rect)
+      : DisplayLeafAccessible(display), text_(text), description_(description), rect_(rect) {}
+
+  bool isValid() const override { return display_ != nullptr; }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return text_;
+    if (t == QAccessible::Description) return description_;
+    return QString();
+  }
+  QRect rect() const override { return rect_; }
+  // The role screen readers speak when it shows (an alert role is spoken as a dialog opens).
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.readOnly = true;
+    return s;
+  }
+
+ private:
+  QString text_;
+  QString description_;
+  QRect rect_;
 };
 
 // The display area itself: a pane whose children are its rectangles.
@@ -279,6 +326,9 @@ DisplayArea::DisplayArea(QWidget* dialog) : QWidget(dialog) {
 
 DisplayArea::~DisplayArea() {
   for (const Cell& cell : cells_) QAccessible::deleteAccessibleInterface(cell.accessible_id);
+  for (const auto* kept : {&pending_announcements_, &sent_announcements_}) {
+    for (const unsigned id : *kept) QAccessible::deleteAccessibleInterface(id);
+  }
 }
 
 DisplayArea::Cell* DisplayArea::FindCell(int rect_id) {
@@ -292,19 +342,55 @@ const DisplayArea::Cell* DisplayArea::FindCell(int rect_id) const {
   return const_cast<DisplayArea*>(this)->FindCell(rect_id);
 }
 
-void DisplayArea::SetRect(int rect_id, const DeviceRect& rect, const QString& label) {
+void DisplayArea::SetRect(int rect_id, const DeviceRect& rect, const QString& label,
+                          Telling telling) {
   if (Cell* cell = FindCell(rect_id)) {
     cell->rect = rect;
     cell->label = label;
+    cell->telling = telling;
     return;
   }
   Cell cell;
   cell.id = rect_id;
   cell.rect = rect;
   cell.label = label;
+  cell.telling = telling;
   cell.accessible_id =
       QAccessible::registerAccessibleInterface(new DisplayCellAccessible(this, rect_id));
   cells_.push_back(std::move(cell));
+}
+
+void DisplayArea::MoveRect(int rect_id, const DeviceRect& rect) {
+  if (Cell* cell = FindCell(rect_id)) {
+    const bool framed = outline_ == rect_id;
+    if (framed) update(OutlineRect());
+    cell->rect = rect;
+    if (framed) update(OutlineRect());
+  }
+}
+
+QRect DisplayArea::OutlineRect() const {
+  const Cell* cell = outline_ ? FindCell(*outline_) : nullptr;
+  if (cell == nullptr) return QRect();
+  constexpr int out = kOutlineGap + kOutlineWidth;
+  return ToQRect(cell->rect).adjusted(-out, -out, out, out);
+}
+
+void DisplayArea::SetOutline(std::optional<int> rect_id) {
+  if (rect_id == outline_) return;
+  update(OutlineRect());
+  outline_ = rect_id;
+  update(OutlineRect());
+}
+
+QString DisplayArea::DescriptionOf(const Cell& cell) {
+  const QString word = cell.text.isEmpty() ? QString() : RoleWord(cell.role);
+  return word.isEmpty() ? cell.label : cell.label + QStringLiteral(", ") + word;
+}
+
+QString DisplayArea::Label(int rect_id) const {
+  const Cell* cell = FindCell(rect_id);
+  return cell != nullptr ? cell->label : QString();
 }
 
 DeviceRect DisplayArea::Rect(int rect_id) const {
@@ -391,37 +477,86 @@ void DisplayArea::SSTextOut(int rect_id, const std::string& text, int justificat
   update(Scaled(touched, scale_));
 
   // The record: this rectangle's new text; a filled rectangle also wipes the ones inside it.
-  std::vector<int> changed;
+  std::vector<CellChange> changes;
   const QString visible = QString::fromStdString(SSVisibleText(text, mode));
   for (Cell& other : cells_) {
     const bool inside = other.rect.left >= rect.left && other.rect.top >= rect.top &&
                         other.rect.right <= rect.right && other.rect.bottom <= rect.bottom;
+    const QString text_before = other.text;
+    const QString description_before = DescriptionOf(other);
     if (other.id == rect_id) {
       other.role = style.role;
       other.backdrop = background;
-      if (other.text != visible) changed.push_back(other.id);
       other.text = visible;
     } else if ((mode & SS_OPAQUE) && inside && !other.text.isEmpty()) {
       other.text.clear();
-      changed.push_back(other.id);
+    } else {
+      continue;
     }
+    const CellChange change{other.id, other.text != text_before,
+                            DescriptionOf(other) != description_before};
+    if (change.name || change.description) changes.push_back(change);
   }
-  if (!changed.empty()) TextsChanged(changed);
+  if (!changes.empty()) TextsChanged(changes);
+  const Cell* painted = FindCell(rect_id);
+  if (painted->telling == Telling::kAtOnce && style.role != TextRole::kBlank &&
+      !visible.trimmed().isEmpty()) {
+    Announce(*painted);
+  }
 }
 
-void DisplayArea::TextsChanged(const std::vector<int>& changed_cells) {
+void DisplayArea::TextsChanged(const std::vector<CellChange>& changes) {
   QStringList texts;
   for (const Cell& cell : cells_) {
     if (!cell.text.isEmpty()) texts << cell.text;
   }
-  setAccessibleDescription(texts.join(QLatin1Char('\n')));
+  const QString all = texts.join(QLatin1Char('\n'));
+  if (accessibleDescription() != all) setAccessibleDescription(all);
+  // Nothing is sent, nor made to be sent, while no assistive technology listens.
   if (!QAccessible::isActive()) return;
-  for (const int id : changed_cells) {
-    if (QAccessibleInterface* iface =
-            QAccessible::accessibleInterface(FindCell(id)->accessible_id)) {
+  for (const CellChange& change : changes) {
+    QAccessibleInterface* iface =
+        QAccessible::accessibleInterface(FindCell(change.id)->accessible_id);
+    if (iface == nullptr) continue;
+    if (change.name) {
       QAccessibleEvent event(iface, QAccessible::NameChanged);
       QAccessible::updateAccessibility(&event);
     }
+    if (change.description) {
+      QAccessibleEvent event(iface, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&event);
+    }
+  }
+}
+
+void DisplayArea::Announce(const Cell& cell) {
+  if (!QAccessible::isActive()) return;
+  const QRect r = ToQRect(cell.rect);
+  pending_announcements_.push_back(QAccessible::registerAccessibleInterface(
+      new AnnouncementAccessible(this, cell.text.trimmed(), DescriptionOf(cell),
+                                 QRect(mapToGlobal(r.topLeft()), r.size()))));
+  // Sent once the handler that painted has done its work, so that they follow whatever focus
+  // it moved: a screen reader speaks a focus change at once, cutting off what it was saying.
+  if (pending_announcements_.size() == 1) {
+    QTimer::singleShot(0, this, [this] { SendAnnouncements(); });
+  }
+}
+
+void DisplayArea::SendAnnouncements() {
+  for (const unsigned id : pending_announcements_) {
+    QAccessibleInterface* iface = QAccessible::accessibleInterface(id);
+    if (iface == nullptr) continue;
+    // Qt's alert, and the notification showing, which is what reaches a screen reader on Linux.
+    QAccessibleEvent alert(iface, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QAccessibleEvent shown(iface, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    sent_announcements_.push_back(id);
+  }
+  pending_announcements_.clear();
+  while (sent_announcements_.size() > kKeptAnnouncements) {
+    QAccessible::deleteAccessibleInterface(sent_announcements_.front());
+    sent_announcements_.erase(sent_announcements_.begin());
   }
 }
 
@@ -449,6 +584,15 @@ void DisplayArea::paintEvent(QPaintEvent* event) {
   const qreal ratio = pixel_ratio_;
   p.drawImage(QRectF(r), image_,
               QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+  const QRect frame = OutlineRect();
+  if (!frame.isNull()) {
+    QPen pen(ToQColor(CurrentPalette().outline), kOutlineWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const qreal half = kOutlineWidth / 2.0;
+    p.drawRect(QRectF(frame).adjusted(half, half, -half, -half));
+  }
 }
 
 void DisplayArea::resizeEvent(QResizeEvent* event) {

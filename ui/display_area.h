@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@
 #include "ui/palette.h"
 
 namespace valtoria {
+
+// How a screen reader learns what a rectangle shows: by going to it, or also told at once,
+// the moment a text is painted there (verdicts, remarks, prompts, messages).
+enum class Telling {
+  kOnReview,
+  kAtOnce,
+};
 
 class DisplayArea : public QWidget {
   Q_OBJECT
@@ -27,8 +35,17 @@ class DisplayArea : public QWidget {
 
   // Names a rectangle in device units of the client area; label is what a screen reader calls
   // it. Setting an id again moves the rectangle and keeps its text.
-  void SetRect(int rect_id, const DeviceRect& rect, const QString& label);
+  void SetRect(int rect_id, const DeviceRect& rect, const QString& label,
+               Telling telling = Telling::kOnReview);
+  // Moves a named rectangle, keeping its text, label and telling.
+  void MoveRect(int rect_id, const DeviceRect& rect);
   DeviceRect Rect(int rect_id) const;
+  QString Label(int rect_id) const;
+
+  // Draws a frame just outside the named rectangle, over what is painted (the field being
+  // filled), or none; the painting underneath stays as it is.
+  void SetOutline(std::optional<int> rect_id);
+  std::optional<int> Outline() const { return outline_; }
 
   // Moves a control of the dialog that covers part of a named rectangle just clear of it, to
   // its right or else below it, where the dialog has room, so that nothing painted there runs
@@ -48,7 +65,10 @@ class DisplayArea : public QWidget {
 
   // What a reader sees in the rectangle after its last painting (marks removed; empty when
   // cleared or never painted), what that text is, and the colour it was painted in (the normal
-  // text colour when nothing shows).
+  // text colour when nothing shows). A screen reader gets the text as the rectangle's name and
+  // its label as its description, with ", wrong" for a fault and ", given" for what the program
+  // gives; a change of either is sent as it happens. A text painted into a rectangle told at
+  // once is also sent, after the handler that painted it, as an alert of its own.
   QString TextAt(int rect_id) const;
   TextRole RoleAt(int rect_id) const;
   ColorRef ColorAt(int rect_id) const;
@@ -73,21 +93,37 @@ class DisplayArea : public QWidget {
     int id = 0;
     DeviceRect rect;
     QString label;
+    Telling telling = Telling::kOnReview;
     QString text;
     TextRole role = TextRole::kNormal;
     Backdrop backdrop = Backdrop::kScreen;
     unsigned accessible_id = 0;
   };
+  // What a screen reader was told changed in a cell.
+  struct CellChange {
+    int id;
+    bool name;
+    bool description;
+  };
 
   Cell* FindCell(int rect_id);
   const Cell* FindCell(int rect_id) const;
+  static QString DescriptionOf(const Cell& cell);
+  QRect OutlineRect() const;
   void EnsureImageCovers(const QSize& size);
-  void TextsChanged(const std::vector<int>& changed_cells);
+  void TextsChanged(const std::vector<CellChange>& changes);
+  void Announce(const Cell& cell);
+  void SendAnnouncements();
 
   QImage image_;
   qreal pixel_ratio_ = 1;  // device pixels of the widget a pixel
   double scale_ = 1;
   std::vector<Cell> cells_;
+  std::optional<int> outline_;
+  // Alerts painted but not yet sent, and the last ones sent, kept for a screen reader that
+  // reads them a moment later.
+  std::vector<unsigned> pending_announcements_;
+  std::vector<unsigned> sent_announcements_;
 };
 
 }  // namespace valtoria

@@ -86,7 +86,8 @@ struct Palette {
   }
 };
 
-// Black texts, red faults and blue given values on the green screen and white fields.
+// Black texts, red faults and blue given values on the green screen and white fields; the field
+// being filled framed in black, which stands out from the green (7:1) as from the white.
 inline constexpr Palette kClassicPalette = {
     .normal = COLOR_BLACK,
     .fault = COLOR_FAULT_RED,

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -120,6 +121,16 @@ class FocusRing : public QFocusFrame {
     p.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));
   }
 };
+
+// The letter an "&" marks in a caption, lower case; none when nothing is marked.
+QChar MnemonicOf(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
+    ++i;
+  }
+  return QChar();
+}
 
 // The toolkit's own colours, every one set, so that a list box and its scroll bars keep them
 // inside a screen of another colour; selected rows in the palette's colours where it has them.
@@ -287,6 +298,8 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& c, const QString& te
     case ControlKind::DefPushButton: {
       auto* button = new QPushButton(text, this);
       button->setAutoDefault(false);
+      // Return on the button presses it (eventFilter), as Space does.
+      button->installEventFilter(this);
       if (c.kind == ControlKind::DefPushButton) {
         button->setDefault(true);
         default_button_ = button;
@@ -395,7 +408,8 @@ void TemplateDialog::SetCaption(int id, const QString& text) {
   if (widget == nullptr) return;
   ControlKind kind = ControlKind::Label;
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    button->setText(text);
+    const bool lettered = mnemonics_given_ && qobject_cast<QPushButton*>(widget) != nullptr;
+    button->setText(lettered ? WithMnemonic(id, text) : text);
     kind = qobject_cast<QCheckBox*>(widget) != nullptr ? ControlKind::CheckBox
                                                        : ControlKind::PushButton;
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -406,6 +420,57 @@ void TemplateDialog::SetCaption(int id, const QString& text) {
   }
   PlaceFitted(widget, kind, template_rects_.value(id));
   MoveFocusRing();
+}
+
+QString TemplateDialog::Caption(int id) const {
+  const QWidget* widget = Control(id);
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+    return WithoutMnemonic(button->text());
+  }
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+  return QString();
+}
+
+QString TemplateDialog::WithMnemonic(int id, const QString& caption) const {
+  QString taken;
+  for (auto it = controls_.cbegin(); it != controls_.cend(); ++it) {
+    const auto* other = qobject_cast<const QPushButton*>(it.value());
+    if (it.key() == id || other == nullptr) continue;
+    const QChar letter = MnemonicOf(other->text());
+    if (!letter.isNull()) taken += letter;
+  }
+  qsizetype pick = -1;
+  for (const bool word_starts_only : {true, false}) {
+    for (qsizetype i = 0; i < caption.size() && pick < 0; ++i) {
+      const QChar c = caption[i];
+      const bool starts_word = i == 0 || !caption[i - 1].isLetterOrNumber();
+      if (!c.isLetter() || (word_starts_only && !starts_word) || taken.contains(c.toLower())) {
+        continue;
+      }
+      pick = i;
+    }
+  }
+  QString marked;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (i == pick) marked += QLatin1Char('&');
+    if (caption[i] == QLatin1Char('&')) marked += QLatin1Char('&');
+    marked += caption[i];
+  }
+  return marked;
+}
+
+QString WithoutMnemonic(const QString& caption) {
+  QString plain;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    plain += caption[i];
+  }
+  return plain;
+}
+
+void TemplateDialog::OnReturnIn(QWidget* edit, std::function<void()> handler) {
+  return_handlers_.insert(edit, std::move(handler));
+  edit->installEventFilter(this);
 }
 
 void TemplateDialog::MoveFocusRing() {
@@ -441,7 +506,22 @@ QRect TemplateDialog::InnerRect() const {
 }
 
 int TemplateDialog::DoModal() {
-  return exec();
+  return RunModal(*this);
+}
+
+int RunModal(QDialog& dialog) {
+  QWidget* under = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window()
+                                                    : QApplication::activeWindow();
+  const QPointer<QWidget> window = under;
+  const QPointer<QWidget> focused = under != nullptr ? under->focusWidget() : nullptr;
+  const int result = dialog.exec();
+  if (window != nullptr && window->isVisible()) {
+    window->activateWindow();
+    if (focused != nullptr && focused->isVisible() && focused->isEnabled()) {
+      focused->setFocus(Qt::OtherFocusReason);
+    }
+  }
+  return result;
 }
 
 QPushButton* TemplateDialog::Button(int id) const {
@@ -475,12 +555,40 @@ void TemplateDialog::SetCheck(int id, int checked) {
   if (QCheckBox* box = CheckBox(id)) box->setChecked(checked == 1);
 }
 
+void TemplateDialog::GiveMnemonics() {
+  // The buttons shown first, in template order, then those the screen keeps for later: a
+  // button listed first keeps the first letter of its caption, and one shown has the first pick.
+  for (const bool shown : {true, false}) {
+    for (const ControlTemplate& c : template_->controls) {
+      QPushButton* button = Button(c.id);
+      if (button == nullptr || button->isVisibleTo(this) != shown) continue;
+      button->setText(WithMnemonic(c.id, button->text()));
+    }
+  }
+  mnemonics_given_ = true;
+}
+
+void TemplateDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!mnemonics_given_) GiveMnemonics();
+  if (focusWidget() != nullptr) return;
+  for (const ControlTemplate& c : template_->controls) {
+    QWidget* control = Control(c.id);
+    if (control != nullptr && control->isVisibleTo(this) && control->isEnabled() &&
+        (control->focusPolicy() & Qt::TabFocus)) {
+      control->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
 void TemplateDialog::keyPressEvent(QKeyEvent* event) {
   if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
     switch (event->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
-        // Enter presses the default button; without one it is the IDOK command.
+        // Here when no push button has the focus (eventFilter): Enter presses the default
+        // button; without one it is the IDOK command.
         if (default_button_ != nullptr) {
           if (default_button_->isVisible() && default_button_->isEnabled()) {
             default_button_->click();
@@ -490,13 +598,32 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
         }
         return;
       case Qt::Key_Escape:
-        OnIdCancel();
+        OnEscape();
         return;
       default:
         break;
     }
   }
   QDialog::keyPressEvent(event);
+}
+
+bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
+    return QDialog::eventFilter(watched, event);
+  }
+  // A key held down presses once.
+  if (const auto handler = return_handlers_.constFind(watched);
+      handler != return_handlers_.cend()) {
+    if (!key->isAutoRepeat()) handler.value()();
+    return true;
+  }
+  auto* button = qobject_cast<QPushButton*>(watched);
+  const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+  if (button == nullptr || mods != Qt::NoModifier) return QDialog::eventFilter(watched, event);
+  if (!key->isAutoRepeat() && button->isVisible() && button->isEnabled()) button->click();
+  return true;
 }
 
 }  // namespace valtoria

@@ -3,11 +3,14 @@
 
 // A modal dialog built from its template: controls placed in dialog units converted through
 // the dialog font, coloured by the screen rule in the current palette, at the chosen text size
-// as far as the screen lets it, with the Windows dialog keys.
+// as far as the screen lets it, with the Windows dialog keys: Return presses the push button that
+// has the focus, else the default button; Escape and the close box cancel; every push button has
+// an Alt+letter of its own.
 #pragma once
 
 #include <QDialog>
 #include <QHash>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -37,7 +40,8 @@ class TemplateDialog : public QDialog {
   // Stops following the focus before the controls go: their destruction moves the focus.
   ~TemplateDialog() override;
 
-  // Runs the dialog modally; returns QDialog::Accepted (IDOK) or Rejected (IDCANCEL).
+  // Runs the dialog modally; returns QDialog::Accepted (IDOK) or Rejected (IDCANCEL). The
+  // window underneath gets the keyboard back when it closes (RunModal).
   int DoModal();
 
   int TemplateId() const { return template_->id; }
@@ -69,19 +73,31 @@ class TemplateDialog : public QDialog {
   void SetCheck(int id, int checked);
 
   // A new caption for a button, check box or label, which grows to fit it as the template's
-  // captions do (SetWindowText).
+  // captions do (SetWindowText). A push button takes a letter of its own for Alt+letter once the
+  // dialog has shown.
   void SetCaption(int id, const QString& text);
+  // The caption as it reads, without the mark of its Alt+letter.
+  QString Caption(int id) const;
+
+  // Return in the edit runs the handler instead of going into the text.
+  void OnReturnIn(QWidget* edit, std::function<void()> handler);
 
  protected:
   // The IDOK command: Enter without a default button, or a button numbered 1.
   virtual void OnIdOk() { OnOK(); }
-  // The IDCANCEL command: Escape, the close box, or a button numbered 2.
+  // The IDCANCEL command: a button numbered 2, and Escape and the close box (OnEscape).
   virtual void OnIdCancel() { OnCancel(); }
+  // Escape and the close box.
+  virtual void OnEscape() { OnIdCancel(); }
   void OnOK() { QDialog::accept(); }
   void OnCancel() { QDialog::reject(); }
 
-  void reject() override { OnIdCancel(); }
+  void reject() override { OnEscape(); }
   void keyPressEvent(QKeyEvent* event) override;
+  // Without a control given the focus before, the first one in the tab order takes it, as a
+  // Windows dialog opens (not the default button, where Return would press it unasked).
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Build();
@@ -99,6 +115,12 @@ class TemplateDialog : public QDialog {
   // Whether `grown`, the control at `own` widened, runs into a control it did not touch.
   bool CrossesAnotherControl(const QRect& grown, const QRect& own) const;
   void MoveFocusRing();
+  // The caption with the Alt+letter of the push button marked: a letter no other push button
+  // of the dialog has, the first letter of a word when one is free.
+  QString WithMnemonic(int id, const QString& caption) const;
+  // Gives every push button its letter, when the dialog first shows (the screen has hidden what it
+  // keeps for later by then).
+  void GiveMnemonics();
 
   const DialogTemplate* template_;
   DialogColouring colouring_;
@@ -109,6 +131,8 @@ class TemplateDialog : public QDialog {
   QWidget* focus_ring_ = nullptr;
   QMetaObject::Connection focus_watch_;
   QPushButton* default_button_ = nullptr;
+  QHash<const QObject*, std::function<void()>> return_handlers_;
+  bool mnemonics_given_ = false;
   int base_x_ = 1;
   int base_y_ = 1;
   int percent_ = 100;
@@ -116,5 +140,13 @@ class TemplateDialog : public QDialog {
 
 // The dialog font of a template's point size, at a text size in percent.
 QFont DialogFont(int points, int percent = 100);
+
+// Runs the dialog modally, then gives the keyboard back to the window underneath (its parent's,
+// or the one active before): activated again, and its control that had the focus focused again.
+// Without a window manager nothing else would.
+int RunModal(QDialog& dialog);
+
+// A caption as it reads: the mark of an Alt+letter ("&") removed, "&&" read as "&".
+QString WithoutMnemonic(const QString& caption);
 
 }  // namespace valtoria
