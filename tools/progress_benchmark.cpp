@@ -66,10 +66,10 @@ void FillYear(const QString& path) {
       {Activity::kNameToFormula, valtoria::TYPE_CATION_MULTI, valtoria::TYPE_ANION_HARDER},
       {Activity::kFormulaToName, valtoria::TYPE_CATION_MULTI, valtoria::TYPE_ANION_SIMPLE},
       {Activity::kFormulaToName, valtoria::TYPE_ACID_COMMON, valtoria::TYPE_NOTDEFINED},
-      {Activity::kBalance, valtoria::TYPE_NOTDEFINED, valtoria::TYPE_NOTDEFINED},
-      {Activity::kProducts, valtoria::TYPE_NOTDEFINED, valtoria::TYPE_NOTDEFINED},
-      {Activity::kReactions, valtoria::TYPE_NOTDEFINED, valtoria::TYPE_NOTDEFINED},
-      {Activity::kWeights, valtoria::TYPE_NOTDEFINED, valtoria::TYPE_NOTDEFINED},
+      {Activity::kBalance, valtoria::TYPE_CATION_SINGLE, valtoria::TYPE_ANION_SIMPLE},
+      {Activity::kProducts, valtoria::TYPE_CATION_MULTI, valtoria::TYPE_ANION_SIMPLE},
+      {Activity::kReactions, valtoria::TYPE_CATION_SINGLE, valtoria::TYPE_ANION_HARDER},
+      {Activity::kWeights, valtoria::TYPE_CATION_HARDER, valtoria::TYPE_ANION_SIMPLE},
   };
   valtoria::ProgressStore store(path);
   store.Open();
