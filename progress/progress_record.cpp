@@ -85,11 +85,9 @@ Tally* DayTallies::Find(std::string_view day, int activity, int cation_category,
                         int anion_category) {
   if (!KnownActivity(activity)) return nullptr;
   const ProgressKey key{static_cast<Activity>(activity), cation_category, anion_category};
-  for (DayTally& row : rows_) {
-    if (row.day == day && row.key == key) return &row.tally;
-  }
-  rows_.push_back({std::string(day), key, {}});
-  return &rows_.back().tally;
+  const auto [at, added] = index_.try_emplace({std::string(day), key}, rows_.size());
+  if (added) rows_.push_back({std::string(day), key, {}});
+  return &rows_[at->second].tally;
 }
 
 void DayTallies::AddProblems(std::string_view day, int activity, int cation_category,

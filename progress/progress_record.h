@@ -7,10 +7,12 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/practice.h"
@@ -94,6 +96,8 @@ class DayTallies {
  private:
   Tally* Find(std::string_view day, int activity, int cation_category, int anion_category);
   std::vector<DayTally> rows_;
+  // Each day and key's place in rows_: a year of records is found without a search.
+  std::map<std::pair<std::string, ProgressKey>, std::size_t> index_;
 };
 
 // The run's problems, counted by day, activity and category.
