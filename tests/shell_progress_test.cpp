@@ -231,6 +231,16 @@ TEST_F(ProgressTest, PracticeIsShownPrintedExportedAndReadBackAtTheNextStart) {
     EXPECT_EQ(window.ComboBox(ProgressWindow::kPeriodBox)->currentText(),
               QStringLiteral("This run"));
     EXPECT_EQ(TableText(window), expected);
+    // A screen reader reads the same rows, cell by cell, under their headings.
+    QAccessibleTableInterface* cells =
+        QAccessible::queryAccessibleInterface(window.Table(ProgressWindow::kTable))
+            ->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), 3);
+    QAccessibleInterface* faults = cells->cellAt(1, 5);
+    ASSERT_NE(faults, nullptr);
+    EXPECT_EQ(faults->text(QAccessible::Name), QStringLiteral("coefficients 1"));
+    EXPECT_EQ(cells->columnDescription(5), QStringLiteral("Most frequent faults"));
 
     // One stacked bar per row of the table, of the three ways a problem ends.
     auto* view = qobject_cast<QChartView*>(window.Chart());
