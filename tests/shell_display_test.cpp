@@ -286,12 +286,16 @@ TEST_F(DisplayAreaTest, TheFrameOfTheFieldBeingFilledComesAndGoes) {
   display->SetOutline(kFormulaCell);
   const QImage framed = Grab();
   const QColor frame = ToQColor(CurrentPalette().outline);
+  // The cell as shown: the dialog may have been made smaller to fit the screen.
+  const QRect cell = display->ToWidget(kFormulaRect);
+  const int x = cell.center().x();
+  const int y = cell.center().y();
   // Above, below and left of the cell, on the green screen.
-  EXPECT_EQ(QColor(framed.pixel(600, kFormulaRect.top - 2)), frame);
-  EXPECT_EQ(QColor(framed.pixel(600, kFormulaRect.bottom + 1)), frame);
-  EXPECT_EQ(QColor(framed.pixel(kFormulaRect.left - 3, 96)), frame);
+  EXPECT_EQ(QColor(framed.pixel(x, cell.top() - 2)), frame);
+  EXPECT_EQ(QColor(framed.pixel(x, cell.bottom() + 2)), frame);
+  EXPECT_EQ(QColor(framed.pixel(cell.left() - 2, y)), frame);
   // What is painted inside is not touched, nor is anything off the frame.
-  for (const QPoint& p : {QPoint(kFormulaRect.left + 5, 96), QPoint(600, kFormulaRect.top - 8)}) {
+  for (const QPoint& p : {QPoint(cell.left() + 5, y), QPoint(x, cell.top() - 8)}) {
     EXPECT_EQ(framed.pixel(p), before.pixel(p)) << p.x() << "," << p.y();
   }
   display->SetOutline(std::nullopt);

@@ -477,6 +477,35 @@ TEST_F(ScreenFitTest, ThePaintedDisplayScalesWithItsDialog) {
   }
 }
 
+// The frame around the field being filled grows with the display: it sits just outside the
+// field as the field is shown, at every text size.
+TEST_F(ScreenFitTest, TheFrameOfTheFieldBeingFilledSurroundsItAtEveryTextSize) {
+  for (const int size : kTextSizes) {
+    const Reading reading({false, size});
+    const std::string where = std::to_string(size) + " %";
+    State().eReactionLevel = REACTION_LEVEL_REACTIONS;
+    CScreen_4_2 reactions;
+    DisplayArea& display = *reactions.Display();
+    const int field = FieldRect(2, 1, kColCoef);
+    display.SetOutline(field);
+    const QImage shown = display.grab().toImage();
+    const QRect cell = display.ToWidget(display.Rect(field));
+    const QRgb frame = ToQColor(CurrentPalette().outline).rgb();
+    // Within a few pixels (grown with the text) outside each side.
+    const int reach = 6 * size / 100;
+    auto framed = [&](QPoint from, QPoint step) {
+      for (int i = 1; i <= reach; ++i) {
+        if (QColor(shown.pixel(from + i * step)).rgb() == frame) return true;
+      }
+      return false;
+    };
+    const QPoint mid = cell.center();
+    EXPECT_TRUE(framed({mid.x(), cell.top()}, {0, -1})) << where;
+    EXPECT_TRUE(framed({mid.x(), cell.bottom()}, {0, 1})) << where;
+    EXPECT_TRUE(framed({cell.left(), mid.y()}, {-1, 0})) << where;
+  }
+}
+
 // ---- Whole signs ---------------------------------------------------------------------------
 
 // The reactions screen paints at 19 points; at 96 dots per inch 25 pixels.

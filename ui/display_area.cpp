@@ -372,8 +372,13 @@ void DisplayArea::MoveRect(int rect_id, const DeviceRect& rect) {
 QRect DisplayArea::OutlineRect() const {
   const Cell* cell = outline_ ? FindCell(*outline_) : nullptr;
   if (cell == nullptr) return QRect();
-  constexpr int out = kOutlineGap + kOutlineWidth;
-  return ToQRect(cell->rect).adjusted(-out, -out, out, out);
+  // In widget pixels: the frame grows with the text size as the cells do.
+  const int out = OutlineWidth() + static_cast<int>(std::lround(kOutlineGap * scale_));
+  return ToWidget(cell->rect).adjusted(-out, -out, out, out);
+}
+
+int DisplayArea::OutlineWidth() const {
+  return std::max(1, static_cast<int>(std::lround(kOutlineWidth * scale_)));
 }
 
 void DisplayArea::SetOutline(std::optional<int> rect_id) {
@@ -586,11 +591,12 @@ void DisplayArea::paintEvent(QPaintEvent* event) {
               QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
   const QRect frame = OutlineRect();
   if (!frame.isNull()) {
-    QPen pen(ToQColor(CurrentPalette().outline), kOutlineWidth);
+    const int width = OutlineWidth();
+    QPen pen(ToQColor(CurrentPalette().outline), width);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    const qreal half = kOutlineWidth / 2.0;
+    const qreal half = width / 2.0;
     p.drawRect(QRectF(frame).adjusted(half, half, -half, -half));
   }
 }

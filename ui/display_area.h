@@ -110,6 +110,7 @@ class DisplayArea : public QWidget {
   const Cell* FindCell(int rect_id) const;
   static QString DescriptionOf(const Cell& cell);
   QRect OutlineRect() const;
+  int OutlineWidth() const;
   void EnsureImageCovers(const QSize& size);
   void TextsChanged(const std::vector<CellChange>& changes);
   void Announce(const Cell& cell);
