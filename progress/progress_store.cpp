@@ -22,8 +22,10 @@ namespace valtoria {
 namespace {
 
 constexpr const char* kSchema[] = {
+    // A cleared record never gives a problem's number again: another copy of the program may
+    // still be writing to the problem that had it.
     "CREATE TABLE problems ("
-    " id INTEGER PRIMARY KEY,"
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " run TEXT NOT NULL,"
     " posed INTEGER NOT NULL,"
     " day TEXT NOT NULL,"
@@ -333,12 +335,14 @@ bool ProgressStore::AddAnswer(std::int64_t problem_id, const JudgedAnswer& answe
                               std::int64_t judged, Outcome outcome) {
   if (state_ != State::kOpen) return false;
   return Write([&](QSqlQuery& q) {
-    q.prepare(QStringLiteral(
-        "INSERT INTO answers (problem, judged, correct, faults) VALUES (?, ?, ?, ?)"));
-    q.addBindValue(static_cast<qint64>(problem_id));
+    // Nothing for a problem another copy of the program has cleared away.
+    q.prepare(
+        QStringLiteral("INSERT INTO answers (problem, judged, correct, faults)"
+                       " SELECT id, ?, ?, ? FROM problems WHERE id = ?"));
     q.addBindValue(static_cast<qint64>(judged));
     q.addBindValue(answer.right ? 1 : 0);
     q.addBindValue(static_cast<qint64>(answer.faults.Bits()));
+    q.addBindValue(static_cast<qint64>(problem_id));
     if (!q.exec()) return false;
     q.prepare(QStringLiteral("UPDATE problems SET outcome = ? WHERE id = ?"));
     q.addBindValue(static_cast<int>(outcome));

@@ -325,6 +325,22 @@ TEST_F(ProgressTest, ClearMyRecordAsksFirst) {
   EXPECT_EQ(recorder.Store().AnswerCount(), 0);
 }
 
+TEST_F(ProgressTest, AnswersAfterAnotherCopyClearedTheRecordCountForNoOtherProblem) {
+  ProgressRecorder first(StorePath());
+  ProgressRecorder second(StorePath());
+  first.Posed({Activity::kBalance, TYPE_CATION_SINGLE, TYPE_ANION_SIMPLE, false});
+  ASSERT_TRUE(second.Clear());
+  second.Posed({Activity::kWeights, TYPE_CATION_MULTI, TYPE_ANION_HARDER, false});
+  first.Judged({true, true, {}});
+  second.Left();
+  const std::optional<std::vector<DayTally>> days = second.Store().Days();
+  ASSERT_TRUE(days.has_value());
+  ASSERT_EQ(days->size(), 1u);
+  EXPECT_EQ(days->front().key.activity, Activity::kWeights);
+  EXPECT_EQ(days->front().tally.unsolved, 1);
+  EXPECT_EQ(days->front().tally.answers, 0);
+}
+
 TEST_F(ProgressTest, TheActivityMenuOpensItFromAButtonOfItsOwn) {
   ProgressRecorder recorder(StorePath());
   InstallRecorder(&recorder);
