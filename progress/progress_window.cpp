@@ -239,7 +239,10 @@ bool ProgressWindow::ExportTo(const QString& path) {
                                      .toStdString());
     return false;
   }
-  SetCaption(kNote, QStringLiteral("Written to %1").arg(where));
+  const QString note = QStringLiteral("Written to %1").arg(where);
+  SetCaption(kNote, note);
+  // The focus comes back to Export: a screen reader then reads where the file went.
+  Button(kExport)->setAccessibleDescription(note);
   return true;
 }
 

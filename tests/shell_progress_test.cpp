@@ -289,8 +289,9 @@ TEST_F(ProgressTest, PracticeIsShownPrintedExportedAndReadBackAtTheNextStart) {
     ExpectHasInOrder(csv, {",Naming: formula to name,Single Charge Cations + Simple Anions,"
                            "1,0,1,0,2,1,1,0",
                            ",Balancing equations,"});
-    EXPECT_EQ(window.Control(ProgressWindow::kNote)->property("text").toString(),
-              QStringLiteral("Written to ") + QDir::toNativeSeparators(csv_path));
+    const QString written = QStringLiteral("Written to ") + QDir::toNativeSeparators(csv_path);
+    EXPECT_EQ(window.Control(ProgressWindow::kNote)->property("text").toString(), written);
+    EXPECT_EQ(window.Button(ProgressWindow::kExport)->accessibleDescription(), written);
   }
   // The next start of the program: every day's record, this one's among them.
   ProgressRecorder next(StorePath());
