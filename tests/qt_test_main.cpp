@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "app/shell.h"
 #include "tests/recording_platform.h"
@@ -16,10 +17,16 @@ int main(int argc, char** argv) {
   // the child is a fresh exec of this binary, not a fork of a process with Qt's threads.
   valtoria::testing::ProcessExitBy() = valtoria::testing::ExitBy::kEndingTheProcess;
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  // What the program remembers goes to a folder of this run, never to the user's settings.
-  const QTemporaryDir settings;
-  if (!settings.isValid()) return 1;
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+  // What the program remembers goes to a folder of this run, never to the user's settings. A
+  // child process of a death test ends without unwinding, so it uses its parent's folder rather
+  // than leave one of its own behind.
+  std::optional<QTemporaryDir> settings;
+  if (qEnvironmentVariableIsEmpty("VALTORIA_TEST_SETTINGS")) {
+    settings.emplace();
+    if (!settings->isValid()) return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings->path()));
+    qputenv("VALTORIA_TEST_SETTINGS", "1");
+  }
   QApplication app(argc, argv);
   valtoria::ConfigureApplication(app);
   return RUN_ALL_TESTS();
