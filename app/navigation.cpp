@@ -20,6 +20,8 @@
 #include "data/program_state.h"
 #include "engine/run_start.h"
 #include "naming/naming_screen.h"
+#include "progress/progress_recorder.h"
+#include "progress/progress_window.h"
 #include "reactions/reactions_screen.h"
 #include "ui/icon.h"
 #include "ui/palette.h"
@@ -155,6 +157,8 @@ CScreen_2::CScreen_2(QWidget* parent) : TemplateDialog(131, parent) {
   OnClick(this, 1015, [this] { OnBnClickedReactions(REACTION_LEVEL_REACTIONS); });
   OnClick(this, 1020, [this] { OnBnClickedReactions(REACTION_LEVEL_WEIGHTS); });
   OnClick(this, 1047, [] { OnBnClickedExitPgm(); });
+  OnClick(this, 1150, [this] { OnBnClickedProgress(); });
+  Button(1150)->setAccessibleDescription(QStringLiteral("What you practised, and how it went"));
 }
 
 void CScreen_2::OnBnClickedNaming() {
@@ -166,6 +170,13 @@ void CScreen_2::OnBnClickedReactions(int level) {
   State().eReactionLevel = level;
   CScreen_4_2 reactions(this);
   reactions.DoModal();
+}
+
+void CScreen_2::OnBnClickedProgress() {
+  ProgressRecorder* recorder = InstalledRecorder();
+  if (recorder == nullptr) return;
+  ProgressWindow progress(*recorder, this);
+  progress.DoModal();
 }
 
 CScreen_3_1::CScreen_3_1(QWidget* parent) : TemplateDialog(132, parent) {

@@ -59,6 +59,7 @@ class CScreen_2 : public TemplateDialog {
  private:
   void OnBnClickedNaming();
   void OnBnClickedReactions(int level);
+  void OnBnClickedProgress();
 };
 
 // The naming-mode menu.

@@ -7,6 +7,7 @@
 
 #include "app/qt_platform.h"
 #include "help/build_settings.h"
+#include "progress/progress_recorder.h"
 #include "ui/icon.h"
 #include "ui/readable_style.h"
 #include "ui/template_dialog.h"
@@ -33,6 +34,10 @@ void StartShell(QApplication& app) {
   ConfigureApplication(app);
   static QtPlatform platform;
   InstallPlatform(&platform);
+  // The record is opened when it is first needed, not at start. It lives as long as the
+  // process: the program ends by exit(), after which Qt SQL's own statics may be gone.
+  static ProgressRecorder* const recorder = new ProgressRecorder;
+  InstallRecorder(recorder);
 }
 
 }  // namespace valtoria

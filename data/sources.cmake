@@ -4,5 +4,6 @@
 target_sources(valtoria_core PRIVATE
   data/books.cpp
   data/fatal_error.cpp
+  data/practice.cpp
   data/program_state.cpp
 )

@@ -5,6 +5,15 @@
 
 namespace valtoria {
 
+namespace {
+
+// Whether a location lies in the filled part of a smart-search list.
+bool InList(int location, int max_location, std::size_t size) {
+  return location >= 0 && location <= max_location && static_cast<std::size_t>(location) < size;
+}
+
+}  // namespace
+
 Compound CurrentCompound(const ProgramState& s) {
   Compound c;
   c.tCationType = s.tCationType;
@@ -25,6 +34,14 @@ Compound CurrentCompound(const ProgramState& s) {
   c.csCompleteAnionFormula = s.csCompleteAnionFormula;
   c.csRomanNumeral = s.csRomanNumeral;
   c.szAcidNumH = s.szAcidNumH;
+  if (InList(s.iSScat, s.iSSSMaxCation_Loc, s.sCations.size())) {
+    c.cation_category = s.sCations[static_cast<std::size_t>(s.iSScat)].iType;
+  }
+  // A non-metal's anion comes from the non-metal anions, which no box selects; an acid has none.
+  const bool from_anion_list = c.tCationType != CATION_NONMETAL && c.tCationType != CATION_ACID;
+  if (from_anion_list && InList(s.iSSan, s.iiSSSMaxAnion_Loc, s.sAnions.size())) {
+    c.anion_category = s.sAnions[static_cast<std::size_t>(s.iSSan)].iType;
+  }
   return c;
 }
 

@@ -31,6 +31,10 @@ struct Compound {
   std::string csCompleteAnionFormula;
   std::string csRomanNumeral;
   std::string szAcidNumH;
+  // The categories the cation (or acid) and the anion were drawn from: smart-search codes,
+  // TYPE_NOTDEFINED where the drawn ion has none (an acid's anion, a non-metal's anion).
+  int cation_category = TYPE_NOTDEFINED;
+  int anion_category = TYPE_NOTDEFINED;
 };
 
 Compound CurrentCompound(const ProgramState& s);

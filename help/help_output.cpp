@@ -144,6 +144,10 @@ void ShowHelpTopic(HelpWindow& window) {
 }
 
 void PrintHelpTopic(HelpWindow& window) {
+  PrintToHelpFile([&window] { ShowHelpTopic(window); });
+}
+
+void PrintToHelpFile(const std::function<void()>& write_record) {
   ProgramState& s = State();
   s.iHelpOutput = HELP_OUTPUT_FILE;
   const bool first = s.bHelpFileStarted == 0;
@@ -160,7 +164,7 @@ void PrintHelpTopic(HelpWindow& window) {
   WriteHelpLine(std::string(" *****     *****     *****     ") +
                 (first ? "OPENING " : "APPENDING TO ") + kHelpFileName +
                 "     *****     *****     *****");
-  ShowHelpTopic(window);
+  write_record();
   const int error = scope.Close();
   if (error != 0) {
     // A file left incomplete by the run's first PRINT is started afresh by the next one.

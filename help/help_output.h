@@ -5,6 +5,7 @@
 // dispatch, and PRINT's report file.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ void ShowHelpTopic(HelpWindow& window);
 // PRINT: writes the topic to the report file, created afresh on the run's first PRINT and
 // appended to afterwards. A file that cannot be written is reported in a message box.
 void PrintHelpTopic(HelpWindow& window);
+
+// Writes a record to the report file by PRINT's rules: the OPENING or APPENDING TO line, then
+// what `write_record` writes through WriteHelpLine.
+void PrintToHelpFile(const std::function<void()>& write_record);
 
 // The heading line of a topic tag, two line feeds included.
 std::string HelpHeadingLine(const std::string& tag);

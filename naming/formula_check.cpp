@@ -102,6 +102,24 @@ bool PlainlyCorrect(const HalfFinding& f) {
   return false;
 }
 
+// The faults a half's finding names: its part missing, or its count, case or place wrong.
+Faults FaultsOf(const HalfFinding& f) {
+  const bool cation = f.half == FormulaHalf::kOneCation || f.half == FormulaHalf::kCompleteCation ||
+                      f.half == FormulaHalf::kCationSubscript;
+  if (f.place == Place::kMissing) return {cation ? Fault::kCation : Fault::kAnion};
+  Faults faults;
+  if (f.half == FormulaHalf::kCationSubscript || f.half == FormulaHalf::kAnionSubscript) {
+    faults.Add(Fault::kSubscript);
+  }
+  if (f.place == Place::kWrongCaseAtStart || f.place == Place::kWrongCaseLater) {
+    faults.Add(Fault::kCase);
+  }
+  // The cation belongs at the front, the anion after it.
+  const bool at_start = f.place == Place::kAtStart || f.place == Place::kWrongCaseAtStart;
+  if (at_start != cation) faults.Add(Fault::kOrder);
+  return faults;
+}
+
 HalfFinding Process_Wrong_Formulae_Cation_Subscript(const Compound& c, std::string_view answer) {
   return {FormulaHalf::kCationSubscript, PlaceOf(answer, c.sCationSelected.Symbol)};
 }
@@ -155,12 +173,14 @@ bool Process_Wrong_Formulae_NonAcid(const Compound& c, std::string_view answer, 
                                  : Process_Wrong_Formulae_NonAcid_InumCationGt1(c, answer);
   v.Set(kCationLine,
         formula_remarks::Half(cation.half, cation.place, c.csCompleteCationFormula, c.inum_cat));
+  v.faults.Add(FaultsOf(cation));
   CheckIonCount(c.inum_an);
   const HalfFinding anion = c.inum_an == 1
                                 ? S41_32_Process_Wrong_Formulae_NonAcid_InumAnionEq1(c, answer)
                                 : Process_Wrong_Formulae_NonAcid_InumAnionGt1(c, answer);
   v.Set(kAnionLine,
         formula_remarks::Half(anion.half, anion.place, c.csCompleteAnionFormula, c.inum_an));
+  v.faults.Add(FaultsOf(anion));
   return PlainlyCorrect(cation) && PlainlyCorrect(anion);
 }
 
@@ -190,6 +210,26 @@ HydrogenFinding FindHydrogen(std::string_view answer, std::string_view x, std::s
       h_any_case};
 }
 
+Faults FaultsOf(HydrogenFault fault) {
+  switch (fault) {
+    case HydrogenFault::kWrongCase:
+      return {Fault::kCase};
+    case HydrogenFault::kWrongLocation:
+      return {Fault::kOrder};
+    case HydrogenFault::kWrongSubscript:
+      return {Fault::kSubscript};
+    case HydrogenFault::kWrongSubscriptAndLocation:
+      return {Fault::kSubscript, Fault::kOrder};
+    case HydrogenFault::kWrongCaseAndLocation:
+      return {Fault::kCase, Fault::kOrder};
+    case HydrogenFault::kMissing:
+      return {Fault::kCation};
+    case HydrogenFault::kNone:
+      break;
+  }
+  return {};
+}
+
 // What was typed in front of the part, when that is more than blanks.
 std::string_view TypedInFront(std::string_view answer, int part_at) {
   if (part_at <= 0) return {};
@@ -217,6 +257,26 @@ AcidAnionFinding FindAcidAnion(std::string_view answer, std::string_view y) {
           after};
 }
 
+Faults FaultsOf(AcidAnionFault fault) {
+  switch (fault) {
+    case AcidAnionFault::kTypedAfter:
+      return {Fault::kExtra};
+    case AcidAnionFault::kWrongLocation:
+      return {Fault::kOrder};
+    case AcidAnionFault::kWrongCaseAndLocation:
+      return {Fault::kCase, Fault::kOrder};
+    case AcidAnionFault::kWrongCaseAndLocationTypedAfter:
+      return {Fault::kCase, Fault::kOrder, Fault::kExtra};
+    case AcidAnionFault::kWrongCase:
+      return {Fault::kCase};
+    case AcidAnionFault::kMissing:
+      return {Fault::kAnion};
+    case AcidAnionFault::kNone:
+      break;
+  }
+  return {};
+}
+
 // Whether both parts are plainly correct.
 bool Process_Wrong_Formulae_Acid(const Compound& c, std::string_view answer, Verdict& v) {
   const std::string x = HydrogenPart(c);
@@ -224,9 +284,11 @@ bool Process_Wrong_Formulae_Acid(const Compound& c, std::string_view answer, Ver
   const HydrogenFinding hydrogen = FindHydrogen(answer, x, h);
   v.Set(kCationLine, formula_remarks::Hydrogen(hydrogen.fault, x, h,
                                                TypedInFront(answer, hydrogen.typed_before)));
+  v.faults.Add(FaultsOf(hydrogen.fault));
   const std::string& y = c.sAcidSelected.AnionSymbol;
   const AcidAnionFinding anion = FindAcidAnion(answer, y);
   v.Set(kAnionLine, formula_remarks::AcidAnion(anion.fault, y, anion.after));
+  v.faults.Add(FaultsOf(anion.fault));
   return hydrogen.fault == HydrogenFault::kNone && anion.fault == AcidAnionFault::kNone;
 }
 
@@ -248,6 +310,7 @@ void NameWhatWasAdded(const Compound& c, std::string_view answer, Verdict& v) {
   const std::string added = TypedBesides(answer, c);
   v.Append(kAnionLine, added.empty() ? formula_remarks::ShouldBe(c.csProgramChemicalFormula)
                                      : formula_remarks::TypedBesides(added));
+  v.faults.Add(Fault::kExtra);
 }
 
 FormulaMatch MatchWholeFormula(const Compound& c, const TypedAnswer& answer) {
@@ -264,10 +327,12 @@ Verdict Validate_Answer_Formulae(const Compound& c, const TypedAnswer& answer,
   const FormulaMatch match = MatchWholeFormula(c, answer);
   v.accepted = match != FormulaMatch::kDifferent;
   v.Set(kVerdictLine, formula_remarks::Whole(match));
+  if (match == FormulaMatch::kExtraBlanks) v.faults.Add(Fault::kBlanks);
   if (v.accepted) return v;
   if (HoldsAName(answer, known)) {
     // The letters of a name are no symbols: diagnosing them as such would tell something false.
     v.Set(kCationLine, formula_remarks::NameTyped());
+    v.faults.Add(Fault::kKindOfAnswer);
     return v;
   }
   const std::string_view typed = answer.nlb;

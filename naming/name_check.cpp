@@ -74,6 +74,48 @@ std::string RemovePart(std::string_view text, const std::vector<std::string>& fo
   return std::string(text);
 }
 
+// What a match of the whole name forgave.
+Faults FaultsOf(WholeNameMatch match) {
+  switch (match) {
+    case WholeNameMatch::kWrongCase:
+      return {Fault::kCase};
+    case WholeNameMatch::kExtraBlanks:
+      return {Fault::kBlanks};
+    case WholeNameMatch::kWrongCaseExtraBlanks:
+      return {Fault::kCase, Fault::kBlanks};
+    case WholeNameMatch::kExact:
+    case WholeNameMatch::kDifferent:
+      break;
+  }
+  return {};
+}
+
+Faults FaultsOf(CationFound found) {
+  switch (found) {
+    case CationFound::kAtStartWrongCase:
+      return {Fault::kCase};
+    case CationFound::kElsewhere:
+      return {Fault::kOrder};
+    case CationFound::kMissing:
+      return {Fault::kCation};
+    case CationFound::kAtStart:
+      break;
+  }
+  return {};
+}
+
+Faults FaultsOf(AnionFound found) {
+  switch (found) {
+    case AnionFound::kWrongCase:
+      return {Fault::kCase};
+    case AnionFound::kMissing:
+      return {Fault::kAnion};
+    case AnionFound::kExact:
+      break;
+  }
+  return {};
+}
+
 ChargeMark FindChargeMark(std::string_view nlb, std::string_view roman, const RomanMarks& romans) {
   if (!Has_Roman_Numeral(nlb, romans)) return ChargeMark::kMissing;
   return nlb.find(roman) != kNotFound ? ChargeMark::kRight : ChargeMark::kWrong;
@@ -82,6 +124,7 @@ ChargeMark FindChargeMark(std::string_view nlb, std::string_view roman, const Ro
 CationFound CheckCation(std::string_view part, const TypedAnswer& t, Verdict& v) {
   const CationFound found = FindCation(part, t.no_blanks);
   v.Set(2, name_remarks::Cation(found, part));
+  v.faults.Add(FaultsOf(found));
   return found;
 }
 
@@ -89,6 +132,7 @@ AnionFound CheckAnion(std::string_view part, const std::vector<std::string>& for
                       const TypedAnswer& t, Verdict& v) {
   const AnionFound found = FindAnion(forms, t.nlb);
   v.Append(3, name_remarks::Anion(found, part));
+  v.faults.Add(FaultsOf(found));
   return found;
 }
 
@@ -105,6 +149,7 @@ template <typename MakeRemark>
 bool NoteExtra(std::string_view rest, Verdict& v, MakeRemark make_remark) {
   if (IsBlankOnly(rest)) return false;
   v.Append(1, make_remark(rest));
+  v.faults.Add(Fault::kExtra);
   return true;
 }
 
@@ -139,12 +184,14 @@ bool WrongNameWithoutMark(const Compound& c, const TypedAnswer& t, const RomanMa
     mark = FindChargeMark(t.nlb, numeral, romans);
   } else if (Has_Roman_Numeral(t.nlb, romans)) {
     v.Append(1, name_remarks::NoRomanNumeral(name_type));
+    v.faults.Add(Fault::kNumeral);
     fault = true;
   }
   const CationFound cation = CheckCation(c.csCompleteCationName, t, v);
   if (mark == ChargeMark::kWrong) {
     const CationRecord& metal = c.sCationSelected;
     v.Append(2, name_remarks::Charge(true, numeral, metal.Symbol, metal.Charge));
+    v.faults.Add(Fault::kNumeral);
     fault = true;
   }
   const std::vector<std::string> anion_forms = AnionPartForms(c, c.csCompleteAnionName);
@@ -178,6 +225,7 @@ bool Process_Wrong_Name_TypeII(const Compound& c, const TypedAnswer& t, const Ro
   if (fault) {
     v.Append(2, name_remarks::Charge(mark == ChargeMark::kWrong, c.csRomanNumeral, metal.Symbol,
                                      metal.Charge));
+    v.faults.Add(Fault::kNumeral);
   }
   const std::vector<std::string> anion_forms = AnionPartForms(c, c.csCompleteAnionName);
   const AnionFound anion = CheckAnion(c.csCompleteAnionName, anion_forms, t, v);
@@ -201,6 +249,10 @@ void NoteClassicalName(const Compound& c, const ClassicalName& classical, const 
   const int own = ChargePerAtom(c.sCationSelected);
   v.Set(2, name_remarks::Classical(classical.name, classical.charge == own, stock(classical.charge),
                                    stock(own)));
+  // The cation was named, in a form that tells its charge otherwise than the Stock numeral
+  // this course writes.
+  v.faults.Remove(Fault::kCation);
+  v.faults.Add(Fault::kNumeral);
 }
 
 }  // namespace
@@ -232,6 +284,7 @@ bool Compare_Answer_Name(const std::vector<std::string>& forms, std::string_view
   }
   if (matched == nullptr) return false;
   v.Set(1, name_remarks::Accepted(best, *matched));
+  v.faults.Add(FaultsOf(best));
   return true;
 }
 
@@ -244,6 +297,7 @@ bool Validate_Answer_Name(const Compound& c, const TypedAnswer& t, const RomanMa
     // Its letters are no name's parts: diagnosing them as such would tell something false.
     v.Set(1, name_remarks::WrongAnswer());
     v.Set(2, name_remarks::FormulaTyped());
+    v.faults.Add(Fault::kKindOfAnswer);
     return false;
   }
   Process_Incorrect_Answer_Name(c, t, romans, v);
@@ -280,7 +334,10 @@ void Process_Incorrect_Answer_Name(const Compound& c, const TypedAnswer& typed,
     fault = true;
   }
   // Every part right and nothing else typed, yet not the name: the parts are out of order.
-  if (!fault) v.Append(1, name_remarks::WrongOrder(c.csProgramChemicalName));
+  if (!fault) {
+    v.Append(1, name_remarks::WrongOrder(c.csProgramChemicalName));
+    v.faults.Add(Fault::kOrder);
+  }
 }
 
 bool Check_Name_Cation(std::string_view part, const TypedAnswer& t, Verdict& v) {

@@ -98,6 +98,7 @@ ProcessedAnswer ProcessAnswer(const ProgramState& s) {
     const std::vector<std::string> same_formula = SameFormulaNames(s, compound);
     answer.verdict = CheckTypedName(compound, s.scsStudentResponse, s.csRoman, known, same_formula);
   }
+  answer.judged = {answer.verdict.accepted, answer.verdict.accepted, answer.verdict.faults};
   if (!answer.verdict.accepted) {
     answer.prompt = Remark{TryAgainPrompt(direction), TextRole::kFault};
     return answer;
@@ -107,6 +108,13 @@ ProcessedAnswer ProcessAnswer(const ProgramState& s) {
     ReportFatalError("ERROR CScreen_4_1::S41_1_OnBnClicked41ProcessData()-3");
   }
   return answer;
+}
+
+PracticeProblem NamingProblemOf(const ProgramState& s) {
+  const Compound c = CurrentCompound(s);
+  return {s.eScn4_NameFormulaeCurrent == STRUCT_TO_NAME ? Activity::kFormulaToName
+                                                        : Activity::kNameToFormula,
+          c.cation_category, c.anion_category, s.iDisplayAnswers == 1};
 }
 
 namespace {

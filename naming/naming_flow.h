@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "data/practice.h"
 #include "data/program_state.h"
 #include "naming/verdict.h"
 
@@ -49,6 +50,8 @@ enum class AnswerCheck {
 struct ProcessedAnswer {
   AnswerCheck check = AnswerCheck::kFormula;
   Verdict verdict;
+  // What the student's progress keeps of it.
+  JudgedAnswer judged;
   Remark prompt;                  // not accepted: the TRY AGAIN prompt
   const char* caption = nullptr;  // accepted: the opening caption
 };
@@ -56,6 +59,10 @@ struct ProcessedAnswer {
 // Judges the typed answer (scsStudentResponse) to the question on screen; fatal for a direction
 // other than 51 or 52 and for a practice other than 51, 52 or 53.
 ProcessedAnswer ProcessAnswer(const ProgramState& s);
+
+// The question on screen as a practice problem: its direction, the categories of its ions, and
+// whether its answer is shown with it.
+PracticeProblem NamingProblemOf(const ProgramState& s);
 
 // The explanation topic for the direction and the kind of name; fatal for anything else.
 int ExplanationTopic(int direction, int name_type);

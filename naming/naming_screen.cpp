@@ -13,6 +13,7 @@
 #include "base/sstextout.h"
 #include "data/categories.h"
 #include "data/fatal_error.h"
+#include "data/practice.h"
 #include "data/program_state.h"
 #include "engine/compound_name.h"
 #include "engine/formula.h"
@@ -186,6 +187,7 @@ void CScreen_4_1::Putup_Correct_Name() {
 
 void CScreen_4_1::S41_2_OnBnClicked41GenerateName() {
   ProgramState& s = State();
+  LeaveQuestion();
   has_compound_ = false;
   ResetProblemState();
 
@@ -235,6 +237,8 @@ void CScreen_4_1::S41_2_OnBnClicked41GenerateName() {
   }
   Calculate_Chemical_Formula();
   has_compound_ = true;
+  CurrentPracticeLog().Posed(NamingProblemOf(s));
+  posed_ = true;
 
   const std::optional<CellsShown> cells =
       CellsAtGenerate(s.eScn4_NameFormulaeCurrent, s.iDisplayAnswers == 1);
@@ -280,6 +284,7 @@ void CScreen_4_1::S41_1_OnBnClicked41ProcessData() {
   show_why_->show();
 
   const ProcessedAnswer answer = ProcessAnswer(State());
+  CurrentPracticeLog().Judged(answer.judged);
   if (answer.check == AnswerCheck::kFormula) {
     S41_53_Putup_Correct_Formulae();
   } else {
@@ -295,6 +300,17 @@ void CScreen_4_1::S41_1_OnBnClicked41ProcessData() {
   }
   process_answer_->hide();
   SetGenerateCaption(QString::fromLatin1(answer.caption));
+}
+
+void CScreen_4_1::done(int result) {
+  // "Back", Escape or the close box: the question on screen is left.
+  LeaveQuestion();
+  TemplateDialog::done(result);
+}
+
+void CScreen_4_1::LeaveQuestion() {
+  if (posed_) CurrentPracticeLog().Left();
+  posed_ = false;
 }
 
 void CScreen_4_1::S41_4_OnBnClicked41ShowDetails() {

@@ -58,6 +58,9 @@ class CScreen_4_1 : public TemplateDialog {
   std::string csStudentEcho;
   bool bLabelsDrawn = false;
 
+ protected:
+  void done(int result) override;
+
  private:
   void OnInitDialog();
 
@@ -71,6 +74,8 @@ class CScreen_4_1 : public TemplateDialog {
   [[noreturn]] void OnBnClickedExitPgm();
 
   void SetGenerateCaption(const QString& caption);
+  // Tells the practice log that the question on screen, if any, is left.
+  void LeaveQuestion();
   // The question's cells as a screen reader names them, with what they show.
   QString QuestionShown() const;
 
@@ -87,6 +92,8 @@ class CScreen_4_1 : public TemplateDialog {
   QPushButton* generate_ = nullptr;
   QPushButton* show_why_ = nullptr;
   bool has_compound_ = false;
+  // A question was posed to the practice log and not yet left.
+  bool posed_ = false;
 };
 
 }  // namespace valtoria

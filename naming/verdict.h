@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/text_style.h"
+#include "data/practice.h"
 
 namespace valtoria {
 
@@ -31,6 +32,8 @@ struct Verdict {
   bool accepted = false;
   // In painting order, each line once with its final text and colour.
   std::vector<MessageLine> lines;
+  // The kinds of fault the checks found, also in an accepted answer (a wrong case, blanks).
+  Faults faults;
 
   // The line's text, empty when it was not written.
   const MessageLine* Line(int line) const {

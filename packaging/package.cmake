@@ -54,9 +54,13 @@ add_custom_target(valtoria_docs ALL DEPENDS ${compressed_docs})
 
 include(GNUInstallDirs)
 install(TARGETS valtoria RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS valtoria_chart LIBRARY DESTINATION ${VALTORIA_CHART_DIR})
 # strip keeps the compiler's version notes in .comment; Debian's packages drop them.
-install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
-  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/valtoria\")")
+foreach(binary ${CMAKE_INSTALL_BINDIR}/valtoria
+        ${VALTORIA_CHART_DIR}/valtoria_chart${CMAKE_SHARED_MODULE_SUFFIX})
+  install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${binary}\")")
+endforeach()
 install(FILES resources/valtoria.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -86,5 +90,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VALTORIA_WEB_ADDRESS}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The libraries from the binary; the platform plugins and the dialog face Qt loads at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+# The SQLite driver of Qt SQL is a plugin too.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, fonts-dejavu-core")
 include(CPack)

@@ -3,6 +3,8 @@
 
 #include "reactions/reaction_layout.h"
 
+#include <algorithm>
+
 #include "data/fatal_error.h"
 #include "reactions/weight_text.h"
 
@@ -231,6 +233,37 @@ std::vector<NamedRect> S41_1_Init_ScreenLocations(const ReactionLevel& level) {
   const DeviceRect& p1 = entry_formula[2];
   rects.push_back({kProductPlus, {p1.right, p1.top, first_column[3], p1.bottom}, "Plus"});
   return rects;
+}
+
+bool RevealsAskedAnswer(const ReactionLevel& level, int step, const DisplayOptions& options) {
+  if (step != STEP_EQUATION) return false;
+  const Revealed r = RevealedBy({&level, step, options, nullptr, nullptr});
+  return r.coefficients || (r.reactant_formulas && !level.gives_reactant_formulas) ||
+         (r.product_formulas && !level.gives_product_formulas);
+}
+
+PracticeProblem ReactionProblemOf(const ReactionProblem& problem, const ReactionLevel& level,
+                                  const DisplayOptions& options) {
+  Activity activity = Activity::kReactions;
+  switch (level.level) {
+    case REACTION_LEVEL_BALANCE:
+      activity = Activity::kBalance;
+      break;
+    case REACTION_LEVEL_PRODUCTS:
+      activity = Activity::kProducts;
+      break;
+    case REACTION_LEVEL_WEIGHTS:
+      activity = Activity::kWeights;
+      break;
+    default:
+      break;
+  }
+  const ReactionCompound& aa = problem.compounds[0];
+  const ReactionCompound& bb = problem.compounds[1];
+  // The codes of each kind of ion follow the boxes, from the plainest to the hardest.
+  return {activity, std::max(aa.cation_category, bb.cation_category),
+          std::max(aa.anion_category, bb.anion_category),
+          RevealsAskedAnswer(level, STEP_EQUATION, options)};
 }
 
 EquationMarks S42_Judge_Equation(const ReactionProblem& problem) {

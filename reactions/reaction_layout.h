@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/sstextout.h"
+#include "data/practice.h"
 #include "reactions/compound_weights.h"
 #include "reactions/reaction_entry.h"
 #include "reactions/reaction_level.h"
@@ -95,6 +96,16 @@ struct EquationMarks {
 // Compares every coefficient and formula with the correct one (formulas exactly, case
 // included); an empty coefficient is 0 and never correct.
 EquationMarks S42_Judge_Equation(const ReactionProblem& problem);
+
+// Whether the display options, at the step, show an answer the student has still to give: a
+// coefficient, or a formula the level asks for, while the equation is being answered.
+bool RevealsAskedAnswer(const ReactionLevel& level, int step, const DisplayOptions& options);
+
+// The problem on screen as a practice problem: the level's activity, the most advanced
+// categories of the two reactants' ions (in the order of the boxes), and whether its answer is
+// shown with it.
+PracticeProblem ReactionProblemOf(const ReactionProblem& problem, const ReactionLevel& level,
+                                  const DisplayOptions& options);
 
 // One painting: text into a rectangle, as the subscript painter takes it.
 struct PaintItem {

@@ -100,6 +100,8 @@ ReactionCompound ReactantOf(const Compound& drawn) {
   c.csReactionFormula = drawn.csProgramChemicalFormula;
   c.cation = drawn.sCationSelected;
   c.anion = drawn.sAnionSelected;
+  c.cation_category = drawn.cation_category;
+  c.anion_category = drawn.anion_category;
   return c;
 }
 

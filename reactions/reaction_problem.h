@@ -22,6 +22,9 @@ struct ReactionCompound {
   CationRecord cation;
   AnionRecord anion;
   int eCationTypeOf = CATION_UNDEFINED;
+  // A reactant's categories, as the engine drew it (Compound); none for a product.
+  int cation_category = TYPE_NOTDEFINED;
+  int anion_category = TYPE_NOTDEFINED;
   std::string csCpdName;
   std::string csCationName;
   std::string csAnionName;

@@ -93,4 +93,17 @@ CheckTransition S42_Check_Transition(int level, int step, bool equation_correct,
   return t;
 }
 
+JudgedAnswer JudgedCheck(const CheckTransition& t, const EquationMarks& marks,
+                         const WeightMarks& weight_marks) {
+  JudgedAnswer judged;
+  for (int k = 0; k < _MAX_LOCATIONS; ++k) {
+    if (marks.coef_wrong[k]) judged.faults.Add(Fault::kCoefficients);
+    if (marks.formula_wrong[k]) judged.faults.Add(Fault::kFormulas);
+    if (t.judges_weights && weight_marks.wrong[k]) judged.faults.Add(Fault::kWeights);
+  }
+  judged.right = marks.correct && (!t.judges_weights || weight_marks.correct);
+  judged.solves = judged.right && !t.begins_weight_phase;
+  return judged;
+}
+
 }  // namespace valtoria

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "base/text_style.h"
+#include "data/practice.h"
+#include "reactions/compound_weights.h"
+#include "reactions/reaction_layout.h"
 
 namespace valtoria {
 
@@ -42,5 +45,10 @@ struct CheckTransition {
 // typed weights are right. A step where no check belongs is an internal error.
 CheckTransition S42_Check_Transition(int level, int step, bool equation_correct,
                                      bool weights_correct);
+
+// What the student's progress keeps of a check: right when it found no error, solving unless it
+// opens the weight phase, and the kinds of entry it found wrong.
+JudgedAnswer JudgedCheck(const CheckTransition& t, const EquationMarks& marks,
+                         const WeightMarks& weight_marks);
 
 }  // namespace valtoria

@@ -11,6 +11,7 @@
 #include "base/platform.h"
 #include "data/categories.h"
 #include "data/fatal_error.h"
+#include "data/practice.h"
 #include "data/program_state.h"
 #include "engine/random.h"
 #include "ui/display_area.h"
@@ -206,6 +207,7 @@ void CScreen_4_2::S42_Set_Entry_Text(const std::string& text) {
 
 void CScreen_4_2::S42_20_OnBnClicked42_Generate() {
   ProgramState& s = State();
+  LeaveProblem();
   bGenerated = true;
   ResetProblemState();
   s.eReactionStep = STEP_GENERATING;
@@ -234,6 +236,8 @@ void CScreen_4_2::S42_20_OnBnClicked42_Generate() {
   SetCaption(kCheck, QStringLiteral("Check Equation"));
   S42_Set_Entry_Text(std::string());
   s.eReactionStep = STEP_EQUATION;
+  CurrentPracticeLog().Posed(ReactionProblemOf(problem_, *level_, DisplayOptionsOf(s)));
+  posed_ = true;
   checked_since_entry_ = false;
   ShowSelection();
 }
@@ -245,6 +249,7 @@ void CScreen_4_2::S42_OnBnClicked42_Check() {
   const WeightMarks weight_marks = S42_Judge_Weights(problem_);
   const CheckTransition t =
       S42_Check_Transition(level_->level, s.eReactionStep, marks.correct, weight_marks.correct);
+  CurrentPracticeLog().Judged(JudgedCheck(t, marks, weight_marks));
   s.eReactionStep = t.judging_step;
   if (t.periodic_caption != nullptr) {
     SetCaption(kPeriodicTable, QString::fromLatin1(t.periodic_caption));
@@ -311,8 +316,23 @@ void CScreen_4_2::SelectField(const SelectBox& box, bool ticked) {
 // Options ----------------------------------------------------------------------------------
 
 void CScreen_4_2::OnBnClickedDisplay(const DisplayBox& box) {
-  State().*box.flag = GetCheck(box.id);
+  ProgramState& s = State();
+  s.*box.flag = GetCheck(box.id);
+  if (posed_ && RevealsAskedAnswer(*level_, s.eReactionStep, DisplayOptionsOf(s))) {
+    CurrentPracticeLog().AnswerShown();
+  }
   if (bGenerated) S42_Put_Up_Reaction();
+}
+
+void CScreen_4_2::done(int result) {
+  // "Back", Escape or the close box: the problem on screen is left.
+  LeaveProblem();
+  TemplateDialog::done(result);
+}
+
+void CScreen_4_2::LeaveProblem() {
+  if (posed_) CurrentPracticeLog().Left();
+  posed_ = false;
 }
 
 void CScreen_4_2::OnBnClickedCategory(const Category& category) {

@@ -39,6 +39,9 @@ class CScreen_4_2 : public TemplateDialog {
   void S42_Put_Up_Reaction(const EquationMarks* marks = nullptr,
                            const WeightMarks* weight_marks = nullptr);
 
+ protected:
+  void done(int result) override;
+
  private:
   void OnInitDialog();
   void S42_Setup_Level();
@@ -67,6 +70,8 @@ class CScreen_4_2 : public TemplateDialog {
   [[noreturn]] void OnBnClickedExitPgm();
 
   void S42_Show_Message(const Message& message);
+  // Tells the practice log that the problem on screen, if any, is left.
+  void LeaveProblem();
   void S42_Set_Entry_Text(const std::string& text);
 
   const ReactionLevel* level_ = nullptr;
@@ -77,6 +82,8 @@ class CScreen_4_2 : public TemplateDialog {
   FieldSelection selection_;
   std::array<int, kSelectBoxes.size()> iSelectFlag{};
   bool bGenerated = false;
+  // A problem was posed to the practice log and not yet left.
+  bool posed_ = false;
   // A check was made and nothing typed or selected since: Return on the last field goes round.
   bool checked_since_entry_ = false;
   QString no_field_name_;

@@ -70,6 +70,7 @@ constexpr ControlTemplate kScreen2[] = {
     {IDC_STATIC, K::Label, "With Compound Weights", 68, 110, 100, 8},
     {IDCANCEL, K::PushButton, "Back", 78, 133, 50, 14},
     {1047, K::DefPushButton, "Exit Pgm", 179, 133, 50, 14},
+    {1150, K::PushButton, "Progress", 179, 7, 50, 14},
 };
 
 // 132, the naming-mode menu.
@@ -181,6 +182,21 @@ constexpr ControlTemplate kDebug[] = {
     {IDOK, K::DefPushButton, "OK", 165, 137, 50, 14},
 };
 
+// 140, the progress window.
+constexpr ControlTemplate kProgress[] = {
+    {1609, K::Label, "Activity", 7, 9, 32, 8},
+    {1601, K::DropList, "", 42, 7, 150, 14, kNone, "Activity"},
+    {1610, K::Label, "Time", 205, 9, 22, 8},
+    {1602, K::DropList, "", 230, 7, 90, 14, kNone, "Time"},
+    {1603, K::Custom, "", 7, 25, 395, 88, kNone, "Chart of how problems ended"},
+    {1604, K::Table, "", 7, 116, 395, 74, kNone, "Table of how problems ended"},
+    {1605, K::Label, "", 7, 192, 395, 8},
+    {1606, K::PushButton, "PRINT", 7, 203, 50, 14},
+    {1607, K::PushButton, "Export", 62, 203, 50, 14},
+    {1608, K::PushButton, "Clear my record", 117, 203, 70, 14},
+    {IDOK, K::DefPushButton, "Return", 352, 203, 50, 14},
+};
+
 constexpr std::array kTemplates = {
     DialogTemplate{100, "About Valtoria", 170, 62, 8, false, kAbout},
     DialogTemplate{102, "Valtoria", 228, 212, 14, true, kMain},
@@ -191,6 +207,7 @@ constexpr std::array kTemplates = {
     DialogTemplate{133, "Name -> Structure -> Name", 409, 191, 14, false, kScreen41},
     DialogTemplate{134, "Software Debug", 222, 158, 14, false, kDebug},
     DialogTemplate{137, "Chemical Reactions", 409, 191, 14, false, kScreen42},
+    DialogTemplate{140, "Progress", 409, 221, 14, false, kProgress},
 };
 
 }  // namespace

@@ -21,6 +21,8 @@ enum class ControlKind {
   ListBox,
   Icon,
   DropList,  // a choice of items that opens downwards
+  Table,     // rows and columns of text, read only
+  Custom,    // an area the dialog fills with a widget of its own
 };
 
 // Style flags of a control.

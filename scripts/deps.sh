@@ -5,7 +5,10 @@
 # Installs, with apt-get, whatever the build and the tests need and the machine lacks.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core)
+# Qt Charts draws the progress chart (its CMake files need the OpenGL ones, which qt6-charts-dev
+# does not pull in); the SQLite driver of Qt SQL keeps the progress record.
+packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core
+  qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite)
 if [ "${VALTORIA_BENCHMARKS:-OFF}" = "ON" ]; then packages+=(libbenchmark-dev); fi
 # The tests of what a screen reader is sent: a private X display and the accessibility bus.
 if [ "${VALTORIA_A11Y_TESTS:-OFF}" = "ON" ]; then packages+=(xvfb dbus-daemon at-spi2-core); fi

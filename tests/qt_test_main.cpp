@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     settings.emplace();
     if (!settings->isValid()) return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings->path()));
+    // The progress record too, to a folder of this run.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(settings->filePath(QStringLiteral("data"))));
     qputenv("VALTORIA_TEST_SETTINGS", "1");
   }
   QApplication app(argc, argv);

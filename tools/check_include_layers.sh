@@ -9,7 +9,7 @@
 # Usage: tools/check_include_layers.sh [ROOT]
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
-layers=(base data engine resources ui naming reactions help app)
+layers=(base data engine resources ui naming reactions help progress app)
 
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done

@@ -466,7 +466,8 @@ bool ReadArguments(int argc, char** argv) {
 }
 
 // PRINT writes its report into the current directory: a scratch one, kept over restarts. The
-// choices the main window remembers go there too, never into the user's settings.
+// choices the main window remembers and the progress record go there too, never into the user's
+// settings and data.
 void EnterWorkDirectory() {
   if (g_run.workdir.empty()) {
     std::string pattern = QDir::tempPath().toStdString() + "/valtoria-monkey-XXXXXX";
@@ -478,6 +479,7 @@ void EnterWorkDirectory() {
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(g_run.workdir));
   }
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(g_run.workdir + "/config"));
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(g_run.workdir + "/data"));
 }
 
 }  // namespace

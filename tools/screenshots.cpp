@@ -8,6 +8,7 @@
 // Usage: QT_QPA_PLATFORM=offscreen valtoria_screenshots OUT_DIR
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -31,6 +32,8 @@
 #include "engine/run_start.h"
 #include "help/help_window.h"
 #include "naming/naming_screen.h"
+#include "progress/progress_recorder.h"
+#include "progress/progress_window.h"
 #include "reactions/compound_weights.h"
 #include "reactions/reactions_screen.h"
 #include "ui/display_area.h"
@@ -292,8 +295,66 @@ bool SaveWeightPhase(const QDir& dir, QWidget* parent) {
   return ok;
 }
 
+// The progress window over a scripted run: a few problems of each kind, ended each way.
+bool SaveProgress(const QDir& dir, valtoria::ProgressRecorder& recorder, QWidget* parent) {
+  using valtoria::Activity;
+  using valtoria::Fault;
+  using valtoria::JudgedAnswer;
+  struct Script {
+    Activity activity;
+    int cation, anion;
+    int wrong;  // wrong answers before the right one; -1: left unsolved
+    valtoria::Faults faults;
+  };
+  const Script script[] = {
+      {Activity::kFormulaToName, valtoria::TYPE_CATION_SINGLE, valtoria::TYPE_ANION_SIMPLE, 0, {}},
+      {Activity::kFormulaToName, valtoria::TYPE_CATION_SINGLE, valtoria::TYPE_ANION_SIMPLE, 0, {}},
+      {Activity::kFormulaToName,
+       valtoria::TYPE_CATION_MULTI,
+       valtoria::TYPE_ANION_SIMPLE,
+       2,
+       {Fault::kNumeral}},
+      {Activity::kFormulaToName,
+       valtoria::TYPE_CATION_MULTI,
+       valtoria::TYPE_ANION_HARDER,
+       -1,
+       {Fault::kNumeral, Fault::kAnion}},
+      {Activity::kFormulaToName,
+       valtoria::TYPE_CATION_MULTI,
+       valtoria::TYPE_ANION_HARDER,
+       1,
+       {Fault::kCase}},
+      {Activity::kFormulaToName,
+       valtoria::TYPE_ACID_COMMON,
+       valtoria::TYPE_NOTDEFINED,
+       1,
+       {Fault::kAnion}},
+      {Activity::kFormulaToName, valtoria::TYPE_CATION_NONMETAL, valtoria::TYPE_NOTDEFINED, 0, {}},
+      {Activity::kBalance,
+       valtoria::TYPE_CATION_SINGLE,
+       valtoria::TYPE_ANION_SIMPLE,
+       1,
+       {Fault::kCoefficients}},
+  };
+  // Only the script: the shots above practised too.
+  recorder.Clear();
+  for (const Script& s : script) {
+    recorder.Posed({s.activity, s.cation, s.anion, false});
+    for (int i = 0; i < std::max(s.wrong, s.wrong < 0 ? 1 : 0); ++i) {
+      recorder.Judged({false, false, s.faults});
+    }
+    if (s.wrong >= 0) recorder.Judged(JudgedAnswer{true, true, {}});
+    recorder.Left();
+  }
+  valtoria::ProgressWindow window(recorder, parent);
+  bool ok = Save(window, dir, QStringLiteral("140_progress_all_activities"));
+  window.ComboBox(valtoria::ProgressWindow::kActivityBox)->setCurrentIndex(2);
+  ok &= Save(window, dir, QStringLiteral("140_progress_formula_to_name"));
+  return ok;
+}
+
 // Every dialog, from the same start each time, so that every set shows the same compounds.
-bool SaveEveryDialog(const QDir& dir) {
+bool SaveEveryDialog(const QDir& dir, valtoria::ProgressRecorder& recorder) {
   valtoria::RestoreProcessStartState();
   bool ok = true;
   valtoria::CValtoriaDlg main_window;
@@ -402,6 +463,7 @@ bool SaveEveryDialog(const QDir& dir) {
   ok &= SaveReactionsLevel(dir, valtoria::REACTION_LEVEL_WEIGHTS,
                            QStringLiteral("137_reactions_weights"));
   ok &= SaveWeightPhase(dir, &modes);
+  ok &= SaveProgress(dir, recorder, &activities);
   return ok;
 }
 
@@ -425,6 +487,10 @@ int main(int argc, char** argv) {
   UseLargeOffscreenScreen(scratch);
   QApplication app(argc, argv);
   valtoria::StartShell(app);
+  // The shots' practice goes into a record of their own, never the user's.
+  QTemporaryDir data;
+  valtoria::ProgressRecorder recorder(data.filePath(QStringLiteral("progress.sqlite")));
+  valtoria::InstallRecorder(&recorder);
   if (argc != 2) {
     std::fprintf(stderr, "usage: valtoria_screenshots OUT_DIR\n");
     return 2;
@@ -445,7 +511,8 @@ int main(int argc, char** argv) {
     const QDir dir(QDir(QString::fromLocal8Bit(argv[1])).filePath(QString::fromLatin1(set.folder)));
     if (!dir.mkpath(QStringLiteral("."))) return 1;
     valtoria::UseReadability(set.readability);
-    ok &= SaveEveryDialog(dir);
+    ok &= SaveEveryDialog(dir, recorder);
   }
+  valtoria::InstallRecorder(nullptr);
   return ok ? 0 : 1;
 }

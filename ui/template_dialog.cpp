@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QFocusFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <algorithm>
 
 #include "data/fatal_error.h"
@@ -218,7 +220,9 @@ void TemplateDialog::Colour() {
     setAutoFillBackground(true);
   }
   for (const auto& [c, widget] : made_) {
-    if (c->kind == ControlKind::ListBox) widget->setPalette(ToolkitPalette());
+    if (c->kind == ControlKind::ListBox || c->kind == ControlKind::Table) {
+      widget->setPalette(ToolkitPalette());
+    }
   }
   focus_ring_->update();
 }
@@ -327,6 +331,20 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& c, const QString& te
       list->setUniformItemSizes(true);
       return list;
     }
+    case ControlKind::Table: {
+      auto* table = new QTableWidget(this);
+      table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      table->setSelectionBehavior(QAbstractItemView::SelectRows);
+      table->setSelectionMode(QAbstractItemView::SingleSelection);
+      // Tab leaves the table; the arrows move inside it.
+      table->setTabKeyNavigation(false);
+      table->setWordWrap(true);
+      table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      table->verticalHeader()->hide();
+      return table;
+    }
+    case ControlKind::Custom:
+      return new QWidget(this);
     case ControlKind::Icon: {
       auto* label = new QLabel(this);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -520,6 +538,12 @@ QPlainTextEdit* TemplateDialog::MultiLineEdit(int id) const {
 }
 QListWidget* TemplateDialog::ListBox(int id) const {
   return qobject_cast<QListWidget*>(Control(id));
+}
+QComboBox* TemplateDialog::ComboBox(int id) const {
+  return qobject_cast<QComboBox*>(Control(id));
+}
+QTableWidget* TemplateDialog::Table(int id) const {
+  return qobject_cast<QTableWidget*>(Control(id));
 }
 
 int TemplateDialog::GetCheck(int id) const {

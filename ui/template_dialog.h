@@ -18,10 +18,12 @@
 #include "ui/palette.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QTableWidget;
 
 namespace valtoria {
 
@@ -49,6 +51,8 @@ class TemplateDialog : public QDialog {
   QLineEdit* LineEdit(int id) const;
   QPlainTextEdit* MultiLineEdit(int id) const;
   QListWidget* ListBox(int id) const;
+  QComboBox* ComboBox(int id) const;
+  QTableWidget* Table(int id) const;
 
   // The dialog font's average character width and height at the normal text size.
   int BaseUnitX() const { return base_x_; }

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The progress window's bar chart. It is drawn by Qt Charts in a module of its own, loaded the
+// first time a chart is asked for, so that the program does not load Qt Charts at start.
+#pragma once
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class QWidget;
+
+namespace valtoria {
+
+// One stacked bar per category, of three sets: how the problems ended.
+struct ChartBars {
+  QStringList categories;  // top to bottom, as the table lists them
+  std::array<QString, 3> set_names;
+  std::array<QList<qreal>, 3> values;  // per set, one per category
+  std::array<QBrush, 3> brushes;
+  QColor text;
+  QColor background;
+  QColor plot_background;
+  QFont font;
+  QString empty_text;  // shown when there are no categories
+};
+
+// The module's two entry points.
+using MakeChartFunction = QWidget* (*)(QWidget* parent);
+using ShowBarsFunction = void (*)(QWidget* chart, const ChartBars& bars);
+inline constexpr const char* kMakeChartSymbol = "valtoria_make_chart";
+inline constexpr const char* kShowBarsSymbol = "valtoria_show_bars";
+
+// A chart in the parent, from the module; nullptr, with `why` telling why, when the module
+// cannot be loaded.
+QWidget* MakeProgressChart(QWidget* parent, QString* why);
+// Shows the bars in a chart MakeProgressChart made.
+void ShowProgressBars(QWidget* chart, const ChartBars& bars);
+
+}  // namespace valtoria

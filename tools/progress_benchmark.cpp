@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How long the progress record takes a student's time: one judged answer recorded, its
+// transaction on disk included, and the progress window opened over a year of daily practice.
+// Everything is kept in a scratch folder, never the user's.
+// Usage: QT_QPA_PLATFORM=offscreen valtoria_progress_benchmark [ANSWERS] [OPENINGS]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/shell.h"
+#include "base/platform.h"
+#include "data/codes.h"
+#include "progress/progress_recorder.h"
+#include "progress/progress_window.h"
+
+namespace {
+
+using valtoria::Activity;
+using valtoria::Fault;
+
+struct Spread {
+  double median, mean, worst;
+};
+
+Spread Of(std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  double sum = 0;
+  for (const double m : ms) sum += m;
+  return {ms[ms.size() / 2], sum / static_cast<double>(ms.size()), ms.back()};
+}
+
+double Ms(const QElapsedTimer& timer) {
+  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// Each answer as the naming screen tells it: a problem posed, then a wrong answer.
+Spread TimeAnswers(const QString& path, int answers) {
+  valtoria::ProgressRecorder recorder(path);
+  recorder.Posed(
+      {Activity::kFormulaToName, valtoria::TYPE_CATION_MULTI, valtoria::TYPE_ANION_SIMPLE, false});
+  std::vector<double> ms;
+  QElapsedTimer timer;
+  for (int i = 0; i < answers; ++i) {
+    timer.start();
+    recorder.Judged({false, false, {Fault::kNumeral, Fault::kAnion}});
+    ms.push_back(Ms(timer));
+  }
+  if (!recorder.RunKept()) std::fprintf(stderr, "answers were not kept\n");
+  return Of(ms);
+}
+
+// A year of days, each with a few problems of every activity, ended each way.
+void FillYear(const QString& path) {
+  struct Practised {
+    Activity activity;
+    int cation, anion;
+  };
+  const Practised practised[] = {
+      {Activity::kNameToFormula, valtoria::TYPE_CATION_SINGLE, valtoria::TYPE_ANION_SIMPLE},
+      {Activity::kNameToFormula, valtoria::TYPE_CATION_MULTI, valtoria::TYPE_ANION_HARDER},
+      {Activity::kFormulaToName, valtoria::TYPE_CATION_MULTI, valtoria::TYPE_ANION_SIMPLE},
+      {Activity::kFormulaToName, valtoria::TYPE_ACID_COMMON, valtoria::TYPE_NOTDEFINED},
+      {Activity::kBalance, valtoria::TYPE_CATION_SINGLE, valtoria::TYPE_ANION_SIMPLE},
+      {Activity::kProducts, valtoria::TYPE_CATION_MULTI, valtoria::TYPE_ANION_SIMPLE},
+      {Activity::kReactions, valtoria::TYPE_CATION_SINGLE, valtoria::TYPE_ANION_HARDER},
+      {Activity::kWeights, valtoria::TYPE_CATION_HARDER, valtoria::TYPE_ANION_SIMPLE},
+  };
+  valtoria::ProgressStore store(path);
+  store.Open();
+  const std::int64_t today = valtoria::CurrentPlatform().CalendarTime();
+  for (int day = 0; day < 365; ++day) {
+    const std::int64_t when = today - std::int64_t{day} * 86400;
+    int n = 0;
+    for (const Practised& p : practised) {
+      valtoria::ProblemRecord record =
+          valtoria::Pose({p.activity, p.cation, p.anion, false}, valtoria::LocalDay(when));
+      const auto id = store.AddProblem(record, QStringLiteral("year"), when);
+      if (!id) continue;
+      // Right the first time, right at the second answer, or not solved.
+      switch (++n % 3) {
+        case 0:
+          store.AddAnswer(*id, {true, true, {}}, when, valtoria::Outcome::kFirstTime);
+          break;
+        case 1:
+          store.AddAnswer(*id, {false, false, {Fault::kSubscript}}, when, valtoria::Outcome::kOpen);
+          store.AddAnswer(*id, {true, true, {}}, when, valtoria::Outcome::kLater);
+          break;
+        default:
+          store.AddAnswer(*id, {false, false, {Fault::kCation}}, when, valtoria::Outcome::kOpen);
+          store.SetOutcome(*id, valtoria::Outcome::kUnsolved);
+      }
+    }
+  }
+}
+
+// The window as Progress opens it at a new start of the program: the record opened, every
+// day's counts read, the table and the chart filled and the window painted.
+double TimeOpening(const QString& path) {
+  QElapsedTimer timer;
+  timer.start();
+  valtoria::ProgressRecorder recorder(path);
+  valtoria::ProgressWindow window(recorder);
+  window.show();
+  window.repaint();
+  QCoreApplication::processEvents();
+  return Ms(timer);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  valtoria::StartShell(app);
+  const int answers = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
+  const int openings = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+  QTemporaryDir scratch;
+  if (!scratch.isValid()) return 1;
+
+  const Spread answer = TimeAnswers(scratch.filePath(QStringLiteral("answers.sqlite")), answers);
+  std::printf("one judged answer recorded: median %.2f ms, mean %.2f ms, worst %.2f ms (%d)\n",
+              answer.median, answer.mean, answer.worst, answers);
+
+  const QString year = scratch.filePath(QStringLiteral("year.sqlite"));
+  QElapsedTimer filling;
+  filling.start();
+  FillYear(year);
+  std::printf("a year of daily records written in %.0f ms\n", Ms(filling));
+  // The first opening loads the chart module too.
+  const double first = TimeOpening(year);
+  std::vector<double> ms;
+  for (int i = 0; i < openings; ++i) ms.push_back(TimeOpening(year));
+  const Spread opening = Of(ms);
+  std::printf(
+      "progress window over a year opened: first %.1f ms; then median %.1f ms, "
+      "worst %.1f ms (%d)\n",
+      first, opening.median, opening.worst, openings);
+  return 0;
+}
