@@ -237,30 +237,38 @@ std::string CsvField(std::string_view text) {
     if (c == '"') quoted += '"';
     quoted += c;
   }
-  return quoted + "\"";
+  quoted += '"';
+  return quoted;
 }
 
 }  // namespace
 
 std::string ProgressCsv(std::span<const DayTally> days) {
+  // Each field is appended on its own: GCC 12 warns falsely on "," + string in a Release build.
   std::string csv = "Date,Activity,Category,Problems";
-  for (const std::string_view outcome : words::kOutcomes) csv += "," + CsvField(outcome);
+  auto field = [&csv](const std::string& text) {
+    csv += ',';
+    csv += text;
+  };
+  for (const std::string_view outcome : words::kOutcomes) field(CsvField(outcome));
   csv += ",Answers";
   for (int f = 0; f < kFaultKinds; ++f) {
-    csv += "," +
-           CsvField(std::string("Faults: ") + std::string(words::FaultName(static_cast<Fault>(f))));
+    std::string name = "Faults: ";
+    name += words::FaultName(static_cast<Fault>(f));
+    field(CsvField(name));
   }
   csv += '\n';
   std::vector<DayTally> sorted(days.begin(), days.end());
   std::sort(sorted.begin(), sorted.end(), DayKeyLess);
   for (const DayTally& d : sorted) {
     const Tally& t = d.tally;
-    csv += CsvField(d.day) + "," + CsvField(words::ActivityName(d.key.activity)) + "," +
-           CsvField(words::CategoryLabel(d.key.cation_category, d.key.anion_category));
+    csv += CsvField(d.day);
+    field(CsvField(words::ActivityName(d.key.activity)));
+    field(CsvField(words::CategoryLabel(d.key.cation_category, d.key.anion_category)));
     for (const int n : {t.problems, t.first_time, t.later, t.unsolved, t.answers}) {
-      csv += "," + std::to_string(n);
+      field(std::to_string(n));
     }
-    for (const int n : t.faults) csv += "," + std::to_string(n);
+    for (const int n : t.faults) field(std::to_string(n));
     csv += '\n';
   }
   return csv;
