@@ -16,9 +16,10 @@ target_sources(valtoria_shell PRIVATE
 
 # The chart, drawn by Qt Charts, is a module of its own that the progress window loads when it
 # first opens, so that the program does not load Qt Charts at start. It uses nothing of the
-# program's own libraries. Built beside the program; installed in a folder of its own.
+# program's own libraries. Built beside the program; installed in a folder of its own, two levels
+# below the library folder so the package gets no ldconfig calls for a module nobody links to.
 include(GNUInstallDirs)
-set(VALTORIA_CHART_DIR ${CMAKE_INSTALL_LIBDIR}/valtoria)
+set(VALTORIA_CHART_DIR ${CMAKE_INSTALL_LIBDIR}/valtoria/modules)
 file(RELATIVE_PATH chart_from_bindir /${CMAKE_INSTALL_BINDIR} /${VALTORIA_CHART_DIR})
 add_library(valtoria_chart MODULE progress/chart_module.cpp)
 target_include_directories(valtoria_chart PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
