@@ -36,7 +36,7 @@ void StartShell(QApplication& app) {
   InstallPlatform(&platform);
   // The record is opened when it is first needed, not at start. It lives as long as the
   // process: the program ends by exit(), after which Qt SQL's own statics may be gone.
-  static ProgressRecorder* const recorder = new ProgressRecorder;
+  static ProgressRecorder* const recorder = new ProgressRecorder(ProgressStore::UserPath());
   InstallRecorder(recorder);
 }
 

@@ -19,9 +19,8 @@ namespace valtoria {
 
 class ProgressRecorder final : public PracticeLog {
  public:
-  // Keeps the record at the path (ProgressStore::DefaultPath() by default); nothing is opened
-  // before it is needed.
-  explicit ProgressRecorder(QString path = ProgressStore::DefaultPath());
+  // Keeps the record at the path; nothing is opened before it is needed.
+  explicit ProgressRecorder(QString path);
 
   void Posed(const PracticeProblem& problem) override;
   void Judged(const JudgedAnswer& answer) override;

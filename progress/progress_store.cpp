@@ -3,6 +3,7 @@
 
 #include "progress/progress_store.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -112,8 +113,41 @@ QString Reason(const QSqlError& error) {
 }  // namespace
 
 QString ProgressStore::DefaultPath() {
+  // The desktop's usual folder of a program's data is named after the program alone, not
+  // after its maker and the program as Qt's application data folder is.
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  return data.isEmpty() ? QString()
+                        : QDir(data).filePath(QCoreApplication::applicationName() +
+                                              QStringLiteral("/progress.sqlite"));
+}
+
+QString ProgressStore::EarlierPath() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("progress.sqlite"));
+}
+
+QString ProgressStore::UserPath() {
+  const QString earlier = EarlierPath();
+  const QString path = DefaultPath();
+  if (earlier.isEmpty() || earlier == path || !QFileInfo::exists(earlier) ||
+      QFileInfo::exists(path)) {
+    return path;
+  }
+  if (!QDir().mkpath(QFileInfo(path).absolutePath())) return earlier;
+  // The file with any journal a program left when it stopped while writing: moved together, or
+  // not at all.
+  QStringList moved;
+  for (const char* part : {"", "-journal", "-wal", "-shm"}) {
+    const QString suffix = QString::fromLatin1(part);
+    if (!QFileInfo::exists(earlier + suffix)) continue;
+    if (!QFile::rename(earlier + suffix, path + suffix)) {
+      for (const QString& back : moved) QFile::rename(path + back, earlier + back);
+      return earlier;
+    }
+    moved << suffix;
+  }
+  QDir().rmdir(QFileInfo(earlier).absolutePath());  // only when nothing else is left in it
+  return path;
 }
 
 ProgressStore::ProgressStore(QString path) : path_(std::move(path)) {

@@ -22,8 +22,14 @@ class ProgressStore {
   // The file's schema; a file of a later one is left as it is.
   static constexpr int kSchemaVersion = 1;
 
-  // Where the record is kept by default: progress.sqlite in the user's data folder.
+  // Where the record is kept: progress.sqlite in the program's folder of the user's data
+  // folder, ~/.local/share/Valtoria.
   static QString DefaultPath();
+  // Where versions up to 1.0 kept it, one folder deeper (~/.local/share/Valtoria/Valtoria).
+  static QString EarlierPath();
+  // The record's place for this run: a record at the earlier place is moved to the default one
+  // when none is there yet. Where it cannot be moved, it stays in use where it is, never lost.
+  static QString UserPath();
 
   // Nothing is opened yet.
   explicit ProgressStore(QString path);
