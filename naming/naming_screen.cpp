@@ -247,9 +247,11 @@ void CScreen_4_1::S41_2_OnBnClicked41GenerateName() {
   if (cells->formula) S41_53_Putup_Correct_Formulae();
   ClearCell(kNameCell);
   if (cells->name) Putup_Correct_Name();
-  // The keyboard goes to the answer, which tells a screen reader the question it answers.
+  // The keyboard goes to the answer, which tells a screen reader the question it answers, and
+  // the question is told once, after the instruction painted before it.
   answer_->setAccessibleDescription(QuestionShown());
   answer_->setFocus();
+  display_->Tell(QuestionShown());
 }
 
 QString CScreen_4_1::QuestionShown() const {

@@ -21,6 +21,7 @@
 #include "progress/progress_print.h"
 #include "progress/progress_recorder.h"
 #include "progress/progress_words.h"
+#include "ui/announcer.h"
 
 namespace valtoria {
 
@@ -41,7 +42,7 @@ QTableWidgetItem* Cell(const QString& text, bool number) {
 }  // namespace
 
 ProgressWindow::ProgressWindow(ProgressRecorder& recorder, QWidget* parent)
-    : TemplateDialog(140, parent), recorder_(recorder) {
+    : TemplateDialog(140, parent), recorder_(recorder), announcer_(new Announcer(this)) {
   QComboBox* activities = ComboBox(kActivityBox);
   activities->addItem(Q(words::kAllActivities), 0);
   for (int a = 1; a <= kActivities; ++a) {
@@ -261,12 +262,20 @@ void ProgressWindow::OnBnClickedClear() {
                      "This cannot be undone."),
       QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
   if (answer != QMessageBox::Yes) return;
-  if (!recorder_.Clear()) {
+  const bool cleared = recorder_.Clear();
+  if (!cleared) {
     CurrentPlatform().MessageBox("Your progress record could not be cleared: " +
                                  recorder_.Store().LastError().toStdString());
   }
   Reload();
   ShowChoice();
+  // The note says what became of the record, and a screen reader is told so.
+  QString note = Control(kNote)->property("text").toString();
+  if (cleared) {
+    note.prepend(QStringLiteral("Your record is cleared. "));
+    SetCaption(kNote, note);
+  }
+  announcer_->Tell(note);
 }
 
 }  // namespace valtoria

@@ -13,6 +13,7 @@
 
 namespace valtoria {
 
+class Announcer;
 class ProgressRecorder;
 
 class ProgressWindow : public TemplateDialog {
@@ -56,6 +57,7 @@ class ProgressWindow : public TemplateDialog {
 
   ProgressRecorder& recorder_;
   QWidget* chart_ = nullptr;
+  Announcer* announcer_;
   // Every day the record on disk holds; nothing when it cannot be read.
   std::optional<std::vector<DayTally>> stored_days_;
   std::vector<ProgressRow> rows_;

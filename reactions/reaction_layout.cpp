@@ -177,6 +177,37 @@ void PutUpData(const ReactionProblem& p, int k, const Revealed& shown, const Lay
                  formula_wrong ? TextRole::kFault : TextRole::kNormal});
 }
 
+// The words of a painted text, one blank between each: the columns of blanks that place a text
+// on the screen say nothing.
+std::string Spoken(const std::string& painted) {
+  std::string words;
+  bool blank = true;
+  for (const char ch : painted) {
+    if (ch == ' ') {
+      blank = true;
+      continue;
+    }
+    if (blank && !words.empty()) words += ' ';
+    words += ch;
+    blank = false;
+  }
+  return words;
+}
+
+// What each level asks for, in words; the weights level says it in its message.
+const char* Instruction(int level) {
+  switch (level) {
+    case REACTION_LEVEL_BALANCE:
+      return "Balance the equation: enter the four coefficients.";
+    case REACTION_LEVEL_PRODUCTS:
+      return "Enter the formulas of the products and balance the equation.";
+    case REACTION_LEVEL_REACTIONS:
+      return "Enter the formulas of the reactants and products and balance the equation.";
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
 std::optional<int> SelectedFieldRect(const FieldSelection& selection) {
@@ -300,6 +331,43 @@ std::vector<PaintItem> S42_Put_Up_Reaction(const ReactionProblem& problem, const
   out.push_back({kProductPlus, " + ", SS_LEFT, Backdrop::kScreen, SS_OPAQUE, TextRole::kNormal});
   PutUpData(problem, 3, shown, in, out);
   return out;
+}
+
+std::vector<std::string> SpokenQuestion(const ReactionProblem& problem, const LayoutInput& in) {
+  std::vector<std::string> lines;
+  if (!problem.exists || in.level == nullptr) return lines;
+  const Revealed shown = RevealedBy(in);
+  const auto& c = problem.compounds;
+  std::string equation = WordEquation(problem, in);
+  if (shown.product_names) equation += " " + c[2].csCpdName + " + " + c[3].csCpdName;
+  lines.push_back(Spoken(equation));
+  const bool reactants = shown.reactant_formulas || in.level->gives_reactant_formulas;
+  const bool products = shown.product_formulas || in.level->gives_product_formulas;
+  if (reactants || products) {
+    std::string formulas = "Formulas: ";
+    if (reactants) formulas += c[0].csReactionFormula + " + " + c[1].csReactionFormula + " ---->";
+    if (products) {
+      formulas +=
+          (reactants ? " " : "----> ") + c[2].csReactionFormula + " + " + c[3].csReactionFormula;
+    }
+    lines.push_back(formulas);
+  }
+  if (const char* instruction = Instruction(in.level->level)) lines.push_back(instruction);
+  return lines;
+}
+
+std::string SpokenWrongFields(const EquationMarks* marks, const WeightMarks* weight_marks) {
+  std::string named;
+  auto add = [&named](int k, int column) {
+    named += std::string(named.empty() ? "Wrong: " : ", ") + kCompoundLabels[k] + " " +
+             kColumnLabels[column];
+  };
+  for (int k = 0; k < _MAX_LOCATIONS; ++k) {
+    if (weight_marks != nullptr && weight_marks->wrong[k]) add(k, kColWeight);
+    if (marks != nullptr && marks->coef_wrong[k]) add(k, kColCoef);
+    if (marks != nullptr && marks->formula_wrong[k]) add(k, kColFormula);
+  }
+  return named;
 }
 
 }  // namespace valtoria

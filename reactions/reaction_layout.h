@@ -133,4 +133,12 @@ struct LayoutInput {
 std::vector<PaintItem> S42_Put_Up_Reaction(const ReactionProblem& problem,
                                            const LayoutInput& input);
 
+// What a screen reader is told of a new problem, line by line: the equation in words as the
+// screen gives it, the formulas the level gives, and what the level asks for.
+std::vector<std::string> SpokenQuestion(const ReactionProblem& problem, const LayoutInput& input);
+
+// The fields a check marks wrong, by name in reading order ("Wrong: Reactant 1 coefficient,
+// Product 2 formula"); empty when none is. Either judgement may be missing.
+std::string SpokenWrongFields(const EquationMarks* marks, const WeightMarks* weight_marks);
+
 }  // namespace valtoria

@@ -181,10 +181,14 @@ void CScreen_4_2::ShowSelection() {
   entry_->setAccessibleName(name);
 }
 
+LayoutInput CScreen_4_2::Layout(const EquationMarks* marks, const WeightMarks* weight_marks) const {
+  const ProgramState& s = State();
+  return {level_, s.eReactionStep, DisplayOptionsOf(s), marks, weight_marks};
+}
+
 void CScreen_4_2::S42_Put_Up_Reaction(const EquationMarks* marks, const WeightMarks* weight_marks) {
-  ProgramState& s = State();
-  const LayoutInput in{level_, s.eReactionStep, DisplayOptionsOf(s), marks, weight_marks};
-  for (const PaintItem& item : valtoria::S42_Put_Up_Reaction(problem_, in)) {
+  for (const PaintItem& item :
+       valtoria::S42_Put_Up_Reaction(problem_, Layout(marks, weight_marks))) {
     display_->SSTextOut(item.rect, item.text, item.justification, item.background, item.mode,
                         {item.role, kReactionFontSize});
   }
@@ -233,6 +237,9 @@ void CScreen_4_2::S42_20_OnBnClicked42_Generate() {
     S42_Show_Message(*message);
   }
   S42_Put_Up_Reaction();
+  for (const std::string& line : SpokenQuestion(problem_, Layout())) {
+    display_->Tell(QString::fromStdString(line));
+  }
   SetCaption(kCheck, QStringLiteral("Check Equation"));
   S42_Set_Entry_Text(std::string());
   s.eReactionStep = STEP_EQUATION;
@@ -258,6 +265,8 @@ void CScreen_4_2::S42_OnBnClicked42_Check() {
   if (t.begins_weight_phase) S42_Begin_Weights(t.check_caption);
   s.eReactionStep = t.step;
   S42_Show_Message(t.message);
+  display_->Tell(QString::fromStdString(
+      SpokenWrongFields(&marks, t.judges_weights ? &weight_marks : nullptr)));
   if (t.begins_weight_phase) S42_Put_Up_Reaction(&marks);
   checked_since_entry_ = true;
 }

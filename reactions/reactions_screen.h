@@ -36,6 +36,9 @@ class CScreen_4_2 : public TemplateDialog {
 
   // Repaints the whole display area (nothing while no problem exists); while a check paints,
   // marks holds the judgement, and weight_marks that of the typed weights.
+  // What the layout is computed from now, with the judgements of a check being painted.
+  LayoutInput Layout(const EquationMarks* marks = nullptr,
+                     const WeightMarks* weight_marks = nullptr) const;
   void S42_Put_Up_Reaction(const EquationMarks* marks = nullptr,
                            const WeightMarks* weight_marks = nullptr);
 

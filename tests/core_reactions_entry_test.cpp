@@ -398,5 +398,82 @@ TEST(LayoutTest, WithNoOptionsTheAnswerLinesStayEmpty) {
   EXPECT_EQ(Last(items, FieldRect(2, 1, kColFormula))->text, "   Na_2SO_4");
 }
 
+// What a screen reader is told -------------------------------------------------------------
+
+struct SpokenQuestionCase {
+  const char* label;
+  int level;
+  DisplayOptions options;
+  std::vector<std::string> told;
+};
+
+void PrintTo(const SpokenQuestionCase& row, std::ostream* os) {
+  *os << row.label;
+}
+
+class SpokenQuestionTest : public ::testing::TestWithParam<SpokenQuestionCase> {};
+
+TEST_P(SpokenQuestionTest, IsTheEquationInWordsWhatIsGivenAndWhatIsAsked) {
+  const SpokenQuestionCase& row = GetParam();
+  const LayoutInput in{FindReactionLevel(row.level), STEP_EQUATION, row.options, nullptr};
+  EXPECT_EQ(SpokenQuestion(NaClCaSO4(), in), row.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, SpokenQuestionTest,
+    ::testing::Values(
+        SpokenQuestionCase{"BalanceGivesNamesAndFormulas",
+                           3302,
+                           {},
+                           {"sodium chloride + calcium sulfate ----> sodium sulfate + calcium "
+                            "chloride",
+                            "Formulas: NaCl + CaSO4 ----> Na2SO4 + CaCl2",
+                            "Balance the equation: enter the four coefficients."}},
+        SpokenQuestionCase{
+            "ProductsGivesTheReactantFormulas",
+            3301,
+            {},
+            {"sodium chloride + calcium sulfate ---->", "Formulas: NaCl + CaSO4 ---->",
+             "Enter the formulas of the products and balance the equation."}},
+        SpokenQuestionCase{"ReactionsGivesNoFormula",
+                           3300,
+                           {},
+                           {"sodium chloride + calcium sulfate ---->",
+                            "Enter the formulas of the reactants and products and balance the "
+                            "equation."}},
+        SpokenQuestionCase{"AnOptionShownIsToldToo",
+                           3300,
+                           {0, 0, 1, 1, 0},
+                           {"sodium chloride + calcium sulfate ----> sodium sulfate + calcium "
+                            "chloride",
+                            "Formulas: ----> Na2SO4 + CaCl2",
+                            "Enter the formulas of the reactants and products and balance the "
+                            "equation."}}),
+    [](const ::testing::TestParamInfo<SpokenQuestionCase>& info) {
+      return std::string(info.param.label);
+    });
+
+TEST(SpokenQuestionTest, TheWeightsLevelTellsTheGivenWeightWithoutTheColumnsBlanks) {
+  ReactionProblem p = NaClCaSO4();
+  p.compounds[0].iGivenWt = 58440;  // thousandths of a gram
+  const LayoutInput in{FindReactionLevel(3303), STEP_EQUATION, {}, nullptr};
+  const std::vector<std::string> told = SpokenQuestion(p, in);
+  ASSERT_EQ(told.size(), 1u) << "the level's message asks";
+  EXPECT_EQ(told[0], "58.440 g sodium chloride + ?? g calcium sulfate ---->");
+}
+
+TEST(SpokenWrongFieldsTest, NamesEveryMarkedFieldInReadingOrder) {
+  EquationMarks marks;
+  EXPECT_EQ(SpokenWrongFields(&marks, nullptr), "");
+  marks.coef_wrong = {true, false, false, true};
+  marks.formula_wrong = {false, true, false, false};
+  WeightMarks weights;
+  weights.wrong = {false, false, true, false};
+  EXPECT_EQ(SpokenWrongFields(&marks, &weights),
+            "Wrong: Reactant 1 coefficient, Reactant 2 formula, Product 1 weight, "
+            "Product 2 coefficient");
+  EXPECT_EQ(SpokenWrongFields(nullptr, &weights), "Wrong: Product 1 weight");
+}
+
 }  // namespace
 }  // namespace valtoria

@@ -275,7 +275,8 @@ TEST_F(DisplayAreaTest, AScreenReaderReadsEveryRectangle) {
   EXPECT_EQ(line->text(QAccessible::Description), QStringLiteral("Line 1, wrong"));
   EXPECT_EQ(pane->child(0)->text(QAccessible::Name), QString());
 
-  EXPECT_EQ(display->accessibleDescription(), QStringLiteral("Fe2(SO4)3\nIncorrect"));
+  // The pane adds nothing of its own: a screen reader that reads the window reads each text once.
+  EXPECT_EQ(pane->text(QAccessible::Description), QString());
 }
 
 // The field being filled is framed just outside its rectangle, over the painting, in the
@@ -346,17 +347,22 @@ TEST_F(DisplayAreaAnnouncementTest, TextsPaintedWhereTheyAreToldAreAlertsOnceInP
   EXPECT_EQ(testing::AccessibilityRecorder::TakeAlerts(),
             (std::vector<std::string>{"***** WRONG ANSWER *****", "sodium chloride"}));
 
-  // Each alert is a notification that keeps the words it was sent with.
+  // Each alert is a notification that keeps the words it was sent with, and says "wrong" of a
+  // fault. It belongs to the application, not to the window: a screen reader then speaks it
+  // alone, without reading the window and the display around it again.
   Paint(kLine1, "CORRECT ANSWER", TextRole::kNormal);
-  Paint(kLine1, "Correct", TextRole::kNormal);
+  Paint(kLine1, "Incorrect", TextRole::kFault);
+  display->Tell(QStringLiteral("Wrong: Reactant 1 coefficient"));
   QTest::qWait(20);
   std::vector<std::string> shown;
   for (const testing::SentEvent& e : testing::AccessibilityRecorder::Events()) {
     if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification) {
       shown.push_back((e.name + "|" + e.description).toStdString());
+      EXPECT_EQ(e.parent_role, QAccessible::Application) << e.name.toStdString();
     }
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"CORRECT ANSWER|Line 1", "Correct|Line 1"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"CORRECT ANSWER|", "Incorrect|wrong",
+                                             "Wrong: Reactant 1 coefficient|"}));
 }
 
 // The fact a colour shows is in the words: a repainting that changes only the colour sends the

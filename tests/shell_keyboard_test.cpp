@@ -255,7 +255,8 @@ TEST_F(KeyboardTest, ANamingProblemAnsweredWrongThenRightExplainedAndLeft) {
            [&] {
              EXPECT_EQ(Focused()->objectName(), "1028") << "the answer box";
              EXPECT_EQ(line(CScreen_4_1::kPromptLine), formula_prompt);
-             ExpectAlerts({formula_prompt});
+             // What to type, then the compound to convert.
+             ExpectAlerts({formula_prompt, "Compound name: " + State().csProgramChemicalName});
            }),
       Keys("type xx, Return", 133,
            [&] {
@@ -330,8 +331,14 @@ TEST_F(KeyboardTest, AReactionFilledFieldByFieldWithReturnAndChecked) {
            }),
       Keys("Alt+G", 137,
            [] {
-             EXPECT_TRUE(OnTop<CScreen_4_2>()->Problem().exists);
+             const ReactionProblem& problem = OnTop<CScreen_4_2>()->Problem();
+             EXPECT_TRUE(problem.exists);
              EXPECT_EQ(Focused()->objectName(), "1478");
+             // The reaction in words, and what this level asks.
+             const auto& c = problem.compounds;
+             ExpectAlerts({c[0].csCpdName + " + " + c[1].csCpdName + " ---->",
+                           "Enter the formulas of the reactants and products and balance the "
+                           "equation."});
            }),
   };
   const std::size_t generate = rows.size() - 1;
@@ -363,12 +370,20 @@ TEST_F(KeyboardTest, AWeightsProblemThroughWeightsCorrect) {
   testing::LoadBook(BOOK_COLLEGE);
   std::vector<Row> rows = {
       Keys("Alt+W", 137, [] { EXPECT_EQ(State().eReactionLevel, 3303); }),
-      Keys("Alt+G", 137),
+      Keys("Alt+G", 137,
+           [] {
+             // The level's message, then the reaction in words with the weight given.
+             ExpectAlerts({"Enter Formula & Balance", OnTop<CScreen_4_2>()
+                                                          ->Display()
+                                                          ->TextAt(kWordEquation)
+                                                          .simplified()
+                                                          .toStdString()});
+           }),
   };
   for (Row& row : FillEveryField(8, [] {
          EXPECT_EQ(Message(), "Balancing Ok, Enter Weight");
          EXPECT_EQ(OnTop<CScreen_4_2>()->Caption(1075), "Check Weights");
-         ExpectAlerts({"Enter Formula & Balance", "Balancing Ok, Enter Weight"});
+         ExpectAlerts({"Balancing Ok, Enter Weight"});
        })) {
     rows.push_back(std::move(row));
   }

@@ -5,6 +5,8 @@
 // window's table and chart, PRINT, Export, clearing, a second start, and every way the record
 // on disk can fail while the drill goes on.
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QAccessible>
@@ -306,7 +308,8 @@ TEST_F(ProgressTest, PracticeIsShownPrintedExportedAndReadBackAtTheNextStart) {
   EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(ProgressTest, ClearMyRecordAsksFirst) {
+TEST_F(ProgressTest, ClearMyRecordAsksFirstAndTellsWhatBecameOfIt) {
+  testing::AccessibilityRecorder listener;
   ProgressRecorder recorder(StorePath());
   InstallRecorder(&recorder);
   testing::SetCategories(testing::kDefaults);
@@ -319,8 +322,22 @@ TEST_F(ProgressTest, ClearMyRecordAsksFirst) {
       ASSERT_NE(box, nullptr);
       box->button(answer)->click();
     });
+    testing::AccessibilityRecorder::Events().clear();
     window.Button(ProgressWindow::kClear)->click();
     EXPECT_EQ(TableText(window).size(), answer == QMessageBox::No ? 2u : 1u);
+  }
+  // The note says so, and a screen reader is told it once.
+  const QString note = window.Control(ProgressWindow::kNote)->property("text").toString();
+  EXPECT_EQ(note, QStringLiteral("Your record is cleared. Kept only on this computer, in ") +
+                      StorePath());
+  if (testing::AccessibilityRecorder::Listening()) {
+    QTest::qWait(20);
+    std::vector<QString> told;
+    for (const testing::SentEvent& e : testing::AccessibilityRecorder::Events()) {
+      if (e.type == QAccessible::Alert && e.role == QAccessible::Notification)
+        told.push_back(e.name);
+    }
+    EXPECT_EQ(told, std::vector<QString>{note});
   }
   EXPECT_TRUE(recorder.Run().empty());
   EXPECT_EQ(recorder.Store().AnswerCount(), 0);
@@ -414,22 +431,26 @@ TEST_F(ProgressTest, TheKeyboardReachesEveryPartNamedAndEscapeCloses) {
 
 // A record that fails -----------------------------------------------------------------------
 
-// Root may write any file: a check of a file others may only read runs as another user.
-bool RunsAsRoot() {
-  return geteuid() == 0;
+// Root may write any file: a check of a file others may only read runs without that power.
+bool WritesAnyFile() {
+  return geteuid() == 0 && prctl(PR_CAPBSET_READ, CAP_DAC_OVERRIDE, 0, 0, 0) == 1;
 }
 
-// Runs the current test again as the user nobody; the caller stops when this returns true.
-bool RanAsAnotherUser() {
-  if (!RunsAsRoot()) return false;
+// Runs the current test again as root without the power to pass over a file's permissions, so
+// that a read-only file is read-only to it; the caller stops when this returns true. It stays
+// the owner of the build and scratch folders, so it finds them wherever the checkout lies, even
+// in a folder no other user may enter.
+bool RanWithoutOverridingPermissions() {
+  if (!WritesAnyFile()) return false;
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   const QString name = QStringLiteral("%1.%2").arg(test->test_suite_name(), test->name());
+  const QString dropped = QStringLiteral("-dac_override,-dac_read_search");
   QProcess child;
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start(QStringLiteral("setpriv"),
-              {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-               QStringLiteral("--clear-groups"), QStringLiteral("--"),
-               QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + name});
+              {QStringLiteral("--inh-caps=") + dropped, QStringLiteral("--bounding-set=") + dropped,
+               QStringLiteral("--"), QCoreApplication::applicationFilePath(),
+               QStringLiteral("--gtest_filter=") + name});
   EXPECT_TRUE(child.waitForFinished(120000));
   const QString output = QString::fromLocal8Bit(child.readAll());
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
@@ -450,10 +471,10 @@ struct StoreFault {
   const char* label;
   // Spoils the record at the path (its folder exists); returns the path the program is given.
   std::function<QString(const QString& path)> spoil;
-  const char* message;  // the one message expected, in part; nullptr: none
-  bool set_aside;       // the file is moved aside and a new one kept
-  bool kept;            // the drill's answers reach a record
-  bool as_other_user;
+  const char* message;       // the one message expected, in part; nullptr: none
+  bool set_aside;            // the file is moved aside and a new one kept
+  bool kept;                 // the drill's answers reach a record
+  bool without_root_powers;  // root writes any file: the check runs without that power
 };
 
 void PrintTo(const StoreFault& row, std::ostream* os) {
@@ -464,7 +485,7 @@ class StoreFaultTest : public ProgressTest, public ::testing::WithParamInterface
 
 TEST_P(StoreFaultTest, TheDrillGoesOnAndTheStudentIsToldOnce) {
   const StoreFault& row = GetParam();
-  if (row.as_other_user && RanAsAnotherUser()) return;
+  if (row.without_root_powers && RanWithoutOverridingPermissions()) return;
   ASSERT_TRUE(QDir().mkpath(QFileInfo(StorePath()).absolutePath()));
   const QString path = row.spoil(StorePath());
   const std::string before = ReadFile(path);
@@ -561,6 +582,75 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  "may only be read, not written", false, false, true}),
     [](const ::testing::TestParamInfo<StoreFault>& info) { return std::string(info.param.label); });
+
+// Where the record lies -----------------------------------------------------------------------
+
+// The program run by a student whose home is a scratch folder, with no data folder of their own
+// chosen: the desktop's default one under the home.
+class ScratchHome : public ProgressTest {
+ protected:
+  void SetUp() override {
+    ProgressTest::SetUp();
+    ASSERT_TRUE(home_.isValid());
+    saved_home_ = qgetenv("HOME");
+    saved_data_ = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", QFile::encodeName(home_.path()));
+    qunsetenv("XDG_DATA_HOME");
+  }
+  void TearDown() override {
+    qputenv("HOME", saved_home_);
+    qputenv("XDG_DATA_HOME", saved_data_);
+  }
+  // A path under the home, as the README writes it after "~/".
+  QString InHome(const char* path) const { return home_.filePath(QString::fromLatin1(path)); }
+
+  QTemporaryDir home_;
+  QByteArray saved_home_;
+  QByteArray saved_data_;
+};
+
+constexpr const char* kReadmePlace = ".local/share/Valtoria/progress.sqlite";
+constexpr const char* kEarlierPlace = ".local/share/Valtoria/Valtoria/progress.sqlite";
+
+TEST_F(ScratchHome, ANewRecordIsWhereTheReadmeSays) {
+  ProgressRecorder recorder(ProgressStore::UserPath());
+  InstallRecorder(&recorder);
+  DrillNaming(NAME_TO_STRUCT);
+  InstallRecorder(nullptr);
+  ProgressWindow window(recorder);
+  EXPECT_EQ(window.Control(ProgressWindow::kNote)->property("text").toString(),
+            QStringLiteral("Kept only on this computer, in ") + InHome(kReadmePlace));
+  ProgressStore kept(InHome(kReadmePlace));
+  kept.Open();
+  EXPECT_EQ(kept.AnswerCount(), 2);
+  EXPECT_FALSE(QFileInfo::exists(InHome(kEarlierPlace)));
+}
+
+TEST_F(ScratchHome, ARecordAtTheEarlierPlaceIsMovedOnceAndKept) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(InHome(kEarlierPlace)).absolutePath()));
+  MakeRecord(InHome(kEarlierPlace));
+  EXPECT_EQ(ProgressStore::UserPath(), InHome(kReadmePlace));
+  EXPECT_FALSE(QFileInfo::exists(InHome(kEarlierPlace)));
+  {
+    ProgressRecorder recorder(ProgressStore::UserPath());
+    InstallRecorder(&recorder);
+    DrillNaming(NAME_TO_STRUCT);
+    InstallRecorder(nullptr);
+  }
+  ProgressStore kept(InHome(kReadmePlace));
+  kept.Open();
+  EXPECT_EQ(kept.AnswerCount(), 3) << "the earlier answer and this run's two";
+}
+
+TEST_F(ScratchHome, ARecordAtEachPlaceLeavesBothAsTheyAre) {
+  for (const char* place : {kReadmePlace, kEarlierPlace}) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(InHome(place)).absolutePath()));
+    MakeRecord(InHome(place));
+  }
+  const std::string earlier = ReadFile(InHome(kEarlierPlace));
+  EXPECT_EQ(ProgressStore::UserPath(), InHome(kReadmePlace));
+  EXPECT_EQ(ReadFile(InHome(kEarlierPlace)), earlier);
+}
 
 TEST_F(ProgressTest, TwoCopiesOfTheProgramRecordingAtOnceLoseNothing) {
   ASSERT_TRUE(QDir().mkpath(QFileInfo(StorePath()).absolutePath()));

@@ -11,7 +11,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "data/program_state.h"
@@ -513,8 +516,11 @@ TEST_F(ReactionsAnnouncementTest, ACheckTellsWhatIsWrongAndTheVerdict) {
   }
   EXPECT_NE(std::find(wrong.begin(), wrong.end(), typed + "|Reactant 1 coefficient entry, wrong"),
             wrong.end());
+  // The verdict, then the fields it marks, by name: one wrong, three empty.
   EXPECT_EQ(testing::AccessibilityRecorder::TakeAlerts(),
-            std::vector<std::string>{"Errors in Answer Coef/Form - ReEnter"});
+            (std::vector<std::string>{"Errors in Answer Coef/Form - ReEnter",
+                                      "Wrong: Reactant 1 coefficient, Reactant 2 coefficient, "
+                                      "Product 1 coefficient, Product 2 coefficient"}));
 
   // Corrected: the verdict is no longer described as wrong.
   EnterAnswer(*screen);
@@ -529,6 +535,62 @@ TEST_F(ReactionsAnnouncementTest, ACheckTellsWhatIsWrongAndTheVerdict) {
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->text(QAccessible::Description), "Message");
 }
+
+// What "Generate" tells at each level: the reaction in words, the formulas the level gives, and
+// what it asks for; the weights level's own message says that.
+struct GenerateTold {
+  const char* label;
+  int level;
+  bool formulas_told;
+  const char* asked;  // nullptr: the level's message asks
+};
+
+void PrintTo(const GenerateTold& row, std::ostream* os) {
+  *os << row.label;
+}
+
+class GenerateAnnouncementTest : public ReactionsAnnouncementTest,
+                                 public ::testing::WithParamInterface<GenerateTold> {};
+
+TEST_P(GenerateAnnouncementTest, TellsTheQuestionOnceAfterTheScreenIsPainted) {
+  const GenerateTold& row = GetParam();
+  auto screen = Open(row.level);
+  testing::AccessibilityRecorder::TakeAlerts();
+  screen->Button(kGenerate)->click();
+  const std::vector<std::string> told = testing::AccessibilityRecorder::TakeAlerts();
+  ASSERT_FALSE(told.empty());
+  // The equation as painted, in words (the balancing level's products named after it).
+  const std::string painted = Text(*screen, kWordEquation).simplified().toStdString();
+  EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const std::string& line) {
+    return line.rfind(painted, 0) == 0;
+  })) << painted;
+  const auto& c = screen->Problem().compounds;
+  bool formulas = false;
+  for (const std::string& line : told) {
+    if (line.rfind("Formulas: ", 0) == 0) {
+      formulas = true;
+      EXPECT_NE(line.find(c[0].csReactionFormula), std::string::npos) << line;
+    }
+  }
+  EXPECT_EQ(formulas, row.formulas_told);
+  if (row.asked != nullptr) {
+    EXPECT_EQ(told.back(), row.asked);
+  }
+  EXPECT_EQ(std::set<std::string>(told.begin(), told.end()).size(), told.size()) << "each once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, GenerateAnnouncementTest,
+    ::testing::Values(
+        GenerateTold{"BalanceEq", 3302, true, "Balance the equation: enter the four coefficients."},
+        GenerateTold{"Products", 3301, true,
+                     "Enter the formulas of the products and balance the equation."},
+        GenerateTold{"Reactions", 3300, false,
+                     "Enter the formulas of the reactants and products and balance the equation."},
+        GenerateTold{"Weights", 3303, false, nullptr}),
+    [](const ::testing::TestParamInfo<GenerateTold>& info) {
+      return std::string(info.param.label);
+    });
 
 // The weights level ------------------------------------------------------------------------
 

@@ -59,12 +59,13 @@ class QtHelpPlatform : public RecordingPlatform {
 };
 
 // What assistive technologies are sent, as a recording layer in place of the platform's gets it:
-// each event with its object's role, name and description at that moment.
+// each event with its object's role, name and description at that moment, and its parent's role.
 struct SentEvent {
   QAccessible::Event type;
   QAccessible::Role role;
   QString name;
   QString description;
+  QAccessible::Role parent_role = QAccessible::NoRole;
 };
 
 class AccessibilityRecorder {
@@ -106,8 +107,10 @@ class AccessibilityRecorder {
   static void Record(QAccessibleEvent* event) {
     QAccessibleInterface* iface = event->accessibleInterface();
     if (iface == nullptr) return;
+    QAccessibleInterface* parent = iface->parent();
     Events().push_back({event->type(), iface->role(), iface->text(QAccessible::Name),
-                        iface->text(QAccessible::Description)});
+                        iface->text(QAccessible::Description),
+                        parent != nullptr ? parent->role() : QAccessible::NoRole});
   }
   QAccessible::UpdateHandler previous_ = nullptr;
 };

@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -154,10 +153,6 @@ QString RoleWord(TextRole role) {
   return QString();
 }
 
-// How many alerts stay readable after they were sent: a screen reader asks for an alert's
-// words a moment after it arrives.
-constexpr std::size_t kKeptAnnouncements = 16;
-
 // The frame around the field being filled: its width, and its distance outside the rectangle.
 constexpr int kOutlineWidth = 3;
 constexpr int kOutlineGap = 1;
@@ -228,35 +223,6 @@ class DisplayCellAccessible : public DisplayLeafAccessible {
   int id_;
 };
 
-// One alert: what was painted into a rectangle told at once, as a notification whose name keeps
-// the words painted then, whatever the rectangle shows by the time a screen reader asks.
-class AnnouncementAccessible : public DisplayLeafAccessible {
- public:
-  AnnouncementAccessible(DisplayArea* display, const QString& text, const QString& description,
-                         const QRect& rect)
-      : DisplayLeafAccessible(display), text_(text), description_(description), rect_(rect) {}
-
-  bool isValid() const override { return display_ != nullptr; }
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return text_;
-    if (t == QAccessible::Description) return description_;
-    return QString();
-  }
-  QRect rect() const override { return rect_; }
-  // The role screen readers speak when it shows (an alert role is spoken as a dialog opens).
-  QAccessible::Role role() const override { return QAccessible::Notification; }
-  QAccessible::State state() const override {
-    QAccessible::State s;
-    s.readOnly = true;
-    return s;
-  }
-
- private:
-  QString text_;
-  QString description_;
-  QRect rect_;
-};
-
 // The display area itself: a pane whose children are its rectangles.
 class DisplayAreaAccessible : public QAccessibleWidget {
  public:
@@ -302,7 +268,7 @@ QAccessibleInterface* DisplayAreaFactory(const QString& class_name, QObject* obj
 
 }  // namespace
 
-DisplayArea::DisplayArea(QWidget* dialog) : QWidget(dialog) {
+DisplayArea::DisplayArea(QWidget* dialog) : QWidget(dialog), announcer_(new Announcer(this)) {
   if (const auto* shown_at = qobject_cast<const TemplateDialog*>(dialog)) {
     scale_ = shown_at->TextPercent() / 100.0;
   }
@@ -326,9 +292,6 @@ DisplayArea::DisplayArea(QWidget* dialog) : QWidget(dialog) {
 
 DisplayArea::~DisplayArea() {
   for (const Cell& cell : cells_) QAccessible::deleteAccessibleInterface(cell.accessible_id);
-  for (const auto* kept : {&pending_announcements_, &sent_announcements_}) {
-    for (const unsigned id : *kept) QAccessible::deleteAccessibleInterface(id);
-  }
 }
 
 DisplayArea::Cell* DisplayArea::FindCell(int rect_id) {
@@ -511,12 +474,6 @@ void DisplayArea::SSTextOut(int rect_id, const std::string& text, int justificat
 }
 
 void DisplayArea::TextsChanged(const std::vector<CellChange>& changes) {
-  QStringList texts;
-  for (const Cell& cell : cells_) {
-    if (!cell.text.isEmpty()) texts << cell.text;
-  }
-  const QString all = texts.join(QLatin1Char('\n'));
-  if (accessibleDescription() != all) setAccessibleDescription(all);
   // Nothing is sent, nor made to be sent, while no assistive technology listens.
   if (!QAccessible::isActive()) return;
   for (const CellChange& change : changes) {
@@ -535,34 +492,13 @@ void DisplayArea::TextsChanged(const std::vector<CellChange>& changes) {
 }
 
 void DisplayArea::Announce(const Cell& cell) {
-  if (!QAccessible::isActive()) return;
-  const QRect r = ToQRect(cell.rect);
-  pending_announcements_.push_back(QAccessible::registerAccessibleInterface(
-      new AnnouncementAccessible(this, cell.text.trimmed(), DescriptionOf(cell),
-                                 QRect(mapToGlobal(r.topLeft()), r.size()))));
-  // Sent once the handler that painted has done its work, so that they follow whatever focus
-  // it moved: a screen reader speaks a focus change at once, cutting off what it was saying.
-  if (pending_announcements_.size() == 1) {
-    QTimer::singleShot(0, this, [this] { SendAnnouncements(); });
-  }
+  const QRect r = ToWidget(cell.rect);
+  announcer_->Tell(cell.text, cell.role == TextRole::kFault,
+                   QRect(mapToGlobal(r.topLeft()), r.size()));
 }
 
-void DisplayArea::SendAnnouncements() {
-  for (const unsigned id : pending_announcements_) {
-    QAccessibleInterface* iface = QAccessible::accessibleInterface(id);
-    if (iface == nullptr) continue;
-    // Qt's alert, and the notification showing, which is what reaches a screen reader on Linux.
-    QAccessibleEvent alert(iface, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-    QAccessibleEvent shown(iface, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-    sent_announcements_.push_back(id);
-  }
-  pending_announcements_.clear();
-  while (sent_announcements_.size() > kKeptAnnouncements) {
-    QAccessible::deleteAccessibleInterface(sent_announcements_.front());
-    sent_announcements_.erase(sent_announcements_.begin());
-  }
+void DisplayArea::Tell(const QString& text) {
+  announcer_->Tell(text);
 }
 
 void DisplayArea::EnsureImageCovers(const QSize& size) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/sstextout.h"
+#include "ui/announcer.h"
 #include "ui/palette.h"
 
 namespace valtoria {
@@ -68,10 +69,16 @@ class DisplayArea : public QWidget {
   // text colour when nothing shows). A screen reader gets the text as the rectangle's name and
   // its label as its description, with ", wrong" for a fault and ", given" for what the program
   // gives; a change of either is sent as it happens. A text painted into a rectangle told at
-  // once is also sent, after the handler that painted it, as an alert of its own.
+  // once is also sent, after the handler that painted it, as an alert of its own (see Announcer).
+  // The display itself has no description of its own: a screen reader that reads it, or the
+  // window, reads the rectangles.
   QString TextAt(int rect_id) const;
   TextRole RoleAt(int rect_id) const;
   ColorRef ColorAt(int rect_id) const;
+
+  // Tells a screen reader what the screen shows that no single rectangle says (the question
+  // posed, the fields marked wrong), after the alerts painted before it.
+  void Tell(const QString& text);
 
   // The named rectangles in the order they were named.
   std::vector<int> RectIds() const;
@@ -114,17 +121,13 @@ class DisplayArea : public QWidget {
   void EnsureImageCovers(const QSize& size);
   void TextsChanged(const std::vector<CellChange>& changes);
   void Announce(const Cell& cell);
-  void SendAnnouncements();
 
   QImage image_;
   qreal pixel_ratio_ = 1;  // device pixels of the widget a pixel
   double scale_ = 1;
   std::vector<Cell> cells_;
   std::optional<int> outline_;
-  // Alerts painted but not yet sent, and the last ones sent, kept for a screen reader that
-  // reads them a moment later.
-  std::vector<unsigned> pending_announcements_;
-  std::vector<unsigned> sent_announcements_;
+  Announcer* announcer_;
 };
 
 }  // namespace valtoria

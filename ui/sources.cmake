@@ -4,6 +4,7 @@
 # The shell's building blocks under every screen: the dialog builder, the display area, the
 # palettes, the text size, the style and the icon.
 target_sources(valtoria_shell PRIVATE
+  ui/announcer.cpp
   ui/display_area.cpp
   ui/icon.cpp
   ui/palette.cpp
