@@ -94,7 +94,7 @@ ExplanationLines TypeII(const Compound& c) {
           " You recognize this as you memorized the Cations that have more than one charge",
           kBlank,
           " For Type II Compounds, you put the name of the Cation",
-          " Then the charge of the Cation in Roman Numerals with paranthesis",
+          " Then the charge of the Cation in Roman Numerals with parentheses",
           " Then you put the name of the Anion",
           kBlank,
           " '" + cat.Symbol + "' is " + cat.Name,

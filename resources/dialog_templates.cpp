@@ -48,7 +48,7 @@ constexpr ControlTemplate kHelp[] = {
 
 // 130, the book selection.
 constexpr ControlTemplate kBookSelect[] = {
-    {1008, K::CheckBox, "General Chemsitry, Chem 1045 College Chemistry", 14, 30, 162, 10},
+    {1008, K::CheckBox, "General Chemistry, Chem 1045 College Chemistry", 14, 30, 162, 10},
     {1009, K::CheckBox, "General Chemistry, Chem 1025 High School Chemistry", 14, 47, 185, 10},
     {1010, K::PushButton, "Show Details", 15, 67, 50, 14},
     {1011, K::PushButton, "Continue", 154, 97, 50, 14},
