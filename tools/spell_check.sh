@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Valtoria team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Spell-checks what a student reads: the string literals of the program's sources, the manual
 # page, the desktop entry, the AppStream metainfo and the README, with hunspell's en_US
 # dictionary and the project's word list (tools/spelling_words.txt; lines starting with # are
