@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "base/version.h"
+
 namespace valtoria {
 
 namespace {
@@ -14,7 +16,7 @@ using K = ControlKind;
 // 100, the About box.
 constexpr ControlTemplate kAbout[] = {
     {IDC_STATIC, K::Icon, "120", 14, 14, 21, 20},
-    {IDC_STATIC, K::Label, "Valtoria, Version 1.0", 42, 14, 114, 8},
+    {IDC_STATIC, K::Label, "Valtoria, Version " VALTORIA_VERSION, 42, 14, 114, 8},
     {IDOK, K::DefPushButton, "OK", 113, 41, 50, 14},
 };
 
