@@ -12,7 +12,7 @@
 # with an underscore, a percent sign, "::", a small letter before a capital (identifiers,
 # format codes, camelCase names), a dot before a letter (file names) or letters mixed with
 # digits (formulas such as SO4, codes such as 2b; ordinals such as 3rd are checked). Nor are
-# the @PLACEHOLDERS@ of configured files, comments and preprocessor lines, the keys of the
+# the @PLACEHOLDERS@ of configured files, comments and #include lines, the keys of the
 # desktop entry other than its names, comment and keywords, the metainfo's markup, and the
 # README's code (`spans` and lines indented by four spaces) and link targets.
 # Usage: tools/spell_check.sh [ROOT]
@@ -61,9 +61,9 @@ for my $file (@ARGV) {
   my $s = <$in>;
   close $in;
   if ($file =~ /\.(cpp|h)$/) {
-    # Comments, character literals and preprocessor lines are skipped; string literals kept.
+    # String literals, but none in comments, character literals or #include lines.
     my $line = 1;
-    while ($s =~ m{\G(?:(//[^\n]*)|(/\*.*?\*/)|("((?:[^"\\\n]|\\.)*)")|(\x27(?:[^\x27\\\n]|\\.)*\x27)|(^\#[^\n]*)|(\n)|([^/"\x27\n\#]+|.))}gcms) {
+    while ($s =~ m{\G(?:(//[^\n]*)|(/\*.*?\*/)|("((?:[^"\\\n]|\\.)*)")|(\x27(?:[^\x27\\\n]|\\.)*\x27)|(^\#\s*include[^\n]*)|(\n)|([^/"\x27\n\#]+|.))}gcms) {
       if (defined $7) { $line++; }
       elsif (defined $2) { $line += ($2 =~ tr/\n//); }
       elsif (defined $4) {
@@ -112,7 +112,7 @@ for my $file (@ARGV) {
 }
 ' -- "${texts[@]}" >"$work/raw"
 
-# Keeps the words: the tokens that are no words (see the top) become spaces.
+# Keeps the words, leaving out what is no word (see the top).
 perl -ne '
   my ($where, $text) = split /\t/, $_, 2;
   chomp $text;
