@@ -90,12 +90,12 @@ const Lines kTypeIToNameIntro = {
     " ",
     " '{C}' can have only one charge",
     " You recognize this because '{C}' is not one of the multicharged ions",
-    " '{C}'  is a Metal ( vs a Type III Non-Metal ) due to it's location on the periodic table",
+    " '{C}'  is a Metal ( vs a Type III Non-Metal ) due to its location on the periodic table",
     " It must be a singly charged Cation - can have only one charge",
     " So, it is a Type I Compound, you just name it",
     " "};
 const Lines kMemorized = {" You know this because you memorized it",
-                          " Or because you notice it's position on the Periodic Table"};
+                          " Or because you notice its position on the Periodic Table"};
 const Lines kMemorizedPoly = {" You know this because you memorized the charge on this PolyAtomic"};
 const Lines kTypeIToNameEnd = {" Again, you do not need this info to name Type I compounds", " ",
                                " For Type I compounds, you just name the Cation and Anion",
