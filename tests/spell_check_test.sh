@@ -42,6 +42,7 @@ sed -i 's|<summary>Drill in naming compounds|<summary>Drill in naming compunds|'
   resources/org.example.valtoria.metainfo.xml.in
 at=$(grep -n '<summary>' resources/org.example.valtoria.metainfo.xml.in | cut -d: -f1)
 expected+=("resources/org.example.valtoria.metainfo.xml.in:$at: compunds")
+# shellcheck disable=SC2016 # the backticks are README code, not a command
 at=$(append README.md '' 'A tpyo, `a cdoe spna` and [a link](docs/pcture.png).' '' \
   '    bash scirpt.sh')
 expected+=("README.md:$((at + 1)): tpyo")
