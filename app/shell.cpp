@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "app/qt_platform.h"
-#include "help/build_settings.h"
+#include "base/version.h"
 #include "progress/progress_recorder.h"
 #include "ui/icon.h"
 #include "ui/readable_style.h"

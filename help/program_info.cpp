@@ -99,10 +99,10 @@ void ListBookData() {
   ListTable(" INPUT DATA - ACIDS HARDER", s.sAcidHarder, s.iMaxAcidHarder, WriteAcidRow);
 
   for (const char* line :
-       {" ", " ", " \tUPDATES", " ", " 09-Nov-2010 3nd Expermental Release",
+       {" ", " ", " \tUPDATES", " ", " 09-Nov-2010 3rd Experimental Release",
         " Separated Non-Metals into Non-Metals Cations & Anions", " ",
-        " 26-April-2010 2nd Expermental Release", " Choices of different levels of Complexity",
-        " Acids", " ", " 27-Mar-2010 1st Draft Expermental Release", " Basic Anion / Cations", " ",
+        " 26-April-2010 2nd Experimental Release", " Choices of different levels of Complexity",
+        " Acids", " ", " 27-Mar-2010 1st Draft Experimental Release", " Basic Anion / Cations", " ",
         " 01-Jan-2015 1st Major Update",
         " All parts were working, added Weight to the starting materials", " ", " ", " "}) {
     WriteHelpLine(line);

@@ -53,7 +53,7 @@ void AddTypeISubscript(ExplanationLines& lines, int count, bool poly_atomic, con
   if (count > 1) {
     lines.push_back(" The number of " + ions + "s are put after the ion as a subscript");
     if (poly_atomic) {
-      lines.push_back(" If the " + ions + " is a Polyatomic, it is contained within paranthesis");
+      lines.push_back(" If the " + ions + " is a Polyatomic, it is contained within parentheses");
     }
   } else {
     lines.push_back(" No subscript is used if the number of " + ions + "s is one");
@@ -116,7 +116,7 @@ void AddTypeIISubscript(ExplanationLines& lines, int count, bool poly_atomic, co
                   "s are put after the ion as a subscript, a 1 would be assumed");
   if (poly_atomic) {
     lines.push_back(" The " + ions + " (" + symbol +
-                    " is a Polyatomic, it is contained within paranthesis");
+                    " is a Polyatomic, it is contained within parentheses");
   }
   lines.push_back(kBlank);
 }
@@ -138,7 +138,7 @@ ExplanationLines TypeII(const Compound& c) {
       " You know this because there is a Roman Number between the Cation and Anion",
       " The Roman Number shows the charge of the Cation",
       kBlank,
-      " Roman Numeral: '" + roman + "' is a Caton, or '" + cat.Name +
+      " Roman Numeral: '" + roman + "' is a Cation, or '" + cat.Name +
           "' with a charge of PLUS: " + FormatPart(kTypeIIPart, " %+d ", x),
       kBlank,
       " The Anion is '" + an.Name + "' or '" + an.Symbol +

@@ -43,7 +43,7 @@ void AddHowKnown(ExplanationLines& lines, bool poly_atomic) {
     lines.push_back(" You know this because you memorized the charge on this PolyAtomic");
   } else {
     lines.push_back(" You know this because you memorized it");
-    lines.push_back(" Or because you notice it's position on the Periodic Table");
+    lines.push_back(" Or because you notice its position on the Periodic Table");
   }
 }
 
@@ -57,7 +57,7 @@ ExplanationLines TypeI(const Compound& c) {
       " '" + cat.Symbol + "' can have only one charge",
       " You recognize this because '" + cat.Symbol + "' is not one of the multicharged ions",
       " '" + cat.Symbol +
-          "'  is a Metal ( vs a Type III Non-Metal ) due to it's location on the periodic table",
+          "'  is a Metal ( vs a Type III Non-Metal ) due to its location on the periodic table",
       " It must be a singly charged Cation - can have only one charge",
       " So, it is a Type I Compound, you just name it",
       kBlank,
@@ -94,7 +94,7 @@ ExplanationLines TypeII(const Compound& c) {
           " You recognize this as you memorized the Cations that have more than one charge",
           kBlank,
           " For Type II Compounds, you put the name of the Cation",
-          " Then the charge of the Cation in Roman Numerals with paranthesis",
+          " Then the charge of the Cation in Roman Numerals with parentheses",
           " Then you put the name of the Anion",
           kBlank,
           " '" + cat.Symbol + "' is " + cat.Name,

@@ -67,8 +67,6 @@ install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${doc_build}/valtoria.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${doc_build}/copyright ${doc_build}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/valtoria)
-install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-  RENAME valtoria)
 
 set(CPACK_PACKAGE_NAME valtoria)
 set(CPACK_PACKAGE_VENDOR "${VALTORIA_MAKER_NAME}")

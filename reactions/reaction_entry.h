@@ -104,7 +104,7 @@ std::string S42_Entry_Text(const SelectBox& box, const ReactionProblem& problem)
 
 // The range messages of a malformed entry.
 inline constexpr char kCoefficientRange[] = "0 (or blank) to 99";
-inline constexpr char kWeightRange[] = "0 to 123456 (No Decmil)";
+inline constexpr char kWeightRange[] = "0 to 123456 (No Decimal)";
 // What typing before any field was selected shows on the message line.
 inline constexpr char kSelectFieldFirst[] = "Click CHECK box above to select field";
 

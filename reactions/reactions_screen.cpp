@@ -307,7 +307,7 @@ void CScreen_4_2::OnReturnInEntry() {
 
 void CScreen_4_2::SelectField(const SelectBox& box, bool ticked) {
   if (box.eEditField == FIELD_WEIGHT) {
-    S42_Show_Message({650, "Enter Weight without a decmil", TextRole::kGiven});
+    S42_Show_Message({650, "Enter Weight without a decimal", TextRole::kGiven});
   }
   S42_Set_Entry_Text(S42_Entry_Text(box, problem_));
   S42_Clear_Select_Flags();

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "base/version.h"
+
 namespace valtoria {
 
 namespace {
@@ -14,7 +16,7 @@ using K = ControlKind;
 // 100, the About box.
 constexpr ControlTemplate kAbout[] = {
     {IDC_STATIC, K::Icon, "120", 14, 14, 21, 20},
-    {IDC_STATIC, K::Label, "Valtoria, Version 1.0", 42, 14, 114, 8},
+    {IDC_STATIC, K::Label, "Valtoria, Version " VALTORIA_VERSION, 42, 14, 114, 8},
     {IDOK, K::DefPushButton, "OK", 113, 41, 50, 14},
 };
 
@@ -48,7 +50,7 @@ constexpr ControlTemplate kHelp[] = {
 
 // 130, the book selection.
 constexpr ControlTemplate kBookSelect[] = {
-    {1008, K::CheckBox, "General Chemsitry, Chem 1045 College Chemistry", 14, 30, 162, 10},
+    {1008, K::CheckBox, "General Chemistry, Chem 1045 College Chemistry", 14, 30, 162, 10},
     {1009, K::CheckBox, "General Chemistry, Chem 1025 High School Chemistry", 14, 47, 185, 10},
     {1010, K::PushButton, "Show Details", 15, 67, 50, 14},
     {1011, K::PushButton, "Continue", 154, 97, 50, 14},

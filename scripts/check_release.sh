@@ -24,9 +24,9 @@ have() {
 }
 
 if have lintian; then
-  # Every tag at every level, pedantic included, fails the check, unless it is overridden in
-  # packaging/lintian-overrides; the overridden ones are shown (O:) with their reason (N:).
-  lintian --fail-on none --display-info --pedantic --show-overrides "$deb"
+  # Every tag at every level, pedantic included, fails the check; none is overridden. The
+  # first run shows them all.
+  lintian --fail-on none --display-info --pedantic "$deb"
   lintian --fail-on error,warning,info,pedantic --display-info --pedantic "$deb" >/dev/null
   echo "lintian: clean"
 fi

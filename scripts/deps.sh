@@ -12,6 +12,8 @@ packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-de
 if [ "${VALTORIA_BENCHMARKS:-OFF}" = "ON" ]; then packages+=(libbenchmark-dev); fi
 # The tests of what a screen reader is sent: a private X display and the accessibility bus.
 if [ "${VALTORIA_A11Y_TESTS:-OFF}" = "ON" ]; then packages+=(xvfb dbus-daemon at-spi2-core); fi
+# The spelling test (tools/spell_check.sh): hunspell and its American dictionary.
+if [ "${VALTORIA_A11Y_TESTS:-OFF}" = "ON" ]; then packages+=(hunspell hunspell-en-us); fi
 # The fuzz targets: clang and its libFuzzer and sanitizer run times.
 if [ "${VALTORIA_FUZZ:-OFF}" = "ON" ]; then packages+=(clang-14 libclang-rt-14-dev); fi
 # The release checks of scripts/check_release.sh: cpack -G DEB and its tools, then checks of the

@@ -18,7 +18,6 @@ style_of() {
     *.cpp | *.h | *.h.in) echo slash ;;
     CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | *.yml | *.yaml) echo hash ;;
     *.toml | .ci/run | .gitignore | .clang-format | *.desktop) echo hash ;;
-    packaging/lintian-overrides) echo hash ;;
     *.xml | *.xml.in | *.qrc | *.ui) echo xml ;;
     *.md) echo markdown ;;
     *.1 | *.1.in) echo roff ;;

@@ -151,7 +151,7 @@ TEST_F(WeightEntryTest, TakesAsManyDigitsAsTheLargestAcceptedWeight) {
 
   const EntryResult cut = S42_Apply_Entry(WeightField(0), "11506981", p);
   EXPECT_EQ(cut.corrected, "1150698");
-  EXPECT_EQ(platform.messages, std::vector<std::string>{"0 to 123456 (No Decmil)"});
+  EXPECT_EQ(platform.messages, std::vector<std::string>{"0 to 123456 (No Decimal)"});
 
   // Below a million thousandths the entry keeps six digits.
   ReactionProblem small = Weighing(kIronSulfate);
@@ -169,7 +169,7 @@ TEST_F(WeightEntryTest, AWeightNoFieldCanHoldIsRefusedNotWrapped) {
   EXPECT_EQ(r.corrected, "214748364");
   EXPECT_EQ(p.compounds[2].iStuInputWt, 214748364);
   EXPECT_EQ(platform.beeps, 1);
-  EXPECT_EQ(platform.messages, std::vector<std::string>{"0 to 123456 (No Decmil)"});
+  EXPECT_EQ(platform.messages, std::vector<std::string>{"0 to 123456 (No Decimal)"});
   S42_Apply_Entry(WeightField(2), "2147483647", p);
   EXPECT_EQ(p.compounds[2].iStuInputWt, INT_MAX);
 }

@@ -390,7 +390,7 @@ TEST_F(KeyboardTest, AWeightsProblemThroughWeightsCorrect) {
   for (Row& row : FillEveryField(3, [] {
          EXPECT_EQ(Message(), "Weights Correct, GENERATE for another");
          EXPECT_EQ(State().eReactionStep, 3815);
-         const std::string weight = "Enter Weight without a decmil";
+         const std::string weight = "Enter Weight without a decimal";
          ExpectAlerts({weight, weight, weight, "Weights Correct, GENERATE for another"});
        })) {
     rows.push_back(std::move(row));

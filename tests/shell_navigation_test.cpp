@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -76,6 +78,21 @@ TEST_F(NavigationTest, MainWindowButtons) {
   main_window.Button(IDCANCEL)->click();
   EXPECT_FALSE(main_window.isVisible());
   EXPECT_EQ(main_window.result(), QDialog::Rejected);
+}
+
+TEST_F(NavigationTest, TheAboutBoxShowsTheProjectVersion) {
+  CValtoriaDlg main_window;
+  main_window.show();
+  QStringList labels;
+  OnNextModal([&labels](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    for (const QLabel* label : modal->findChildren<QLabel*>()) labels << label->text();
+    PressKey(modal, Qt::Key_Escape);
+  });
+  main_window.OnSysCommand(CValtoriaDlg::IDM_ABOUTBOX);
+  // The version of project() in CMakeLists.txt, "Valtoria, Version 1.0" for 1.0.
+  EXPECT_TRUE(labels.contains(QStringLiteral("Valtoria, Version " VALTORIA_PROJECT_VERSION)))
+      << labels.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(NavigationTest, MainWindowContextMenuOffersTheAboutBox) {

@@ -657,7 +657,7 @@ TEST_F(ReactionsWeightsTest, TheWeightPhaseAsksForTheThreeOtherWeights) {
   // Selecting a weight box asks for thousandths.
   const int asked = 1 - g;
   screen->CheckBox(kWeightBoxes[asked])->click();
-  EXPECT_EQ(Text(*screen, kMessage), "Enter Weight without a decmil");
+  EXPECT_EQ(Text(*screen, kMessage), "Enter Weight without a decimal");
   EXPECT_EQ(Color(*screen, kMessage), COLOR_ANSWER_BLUE);
   EXPECT_EQ(screen->Display()->Rect(kMessage).left, 650);
   Type(Entry(*screen), "12345");
@@ -747,7 +747,7 @@ TEST_F(ReactionsWeightsTest, AWeightAboveAThousandGramsIsTypedAndAccepted) {
   Entry(*screen)->clear();
   const QString typed = QString::number(c[heavy].iCalWtMax) + "9";
   Type(Entry(*screen), typed);
-  EXPECT_EQ(platform.messages, std::vector<std::string>{"0 to 123456 (No Decmil)"});
+  EXPECT_EQ(platform.messages, std::vector<std::string>{"0 to 123456 (No Decimal)"});
   EXPECT_EQ(Entry(*screen)->toPlainText(), typed.left(typed.size() - 1));
   EXPECT_TRUE(platform.exits.empty());
 }
