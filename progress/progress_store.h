@@ -25,7 +25,7 @@ class ProgressStore {
   // Where the record is kept: progress.sqlite in the program's folder of the user's data
   // folder, ~/.local/share/Valtoria.
   static QString DefaultPath();
-  // Where versions up to 1.0 kept it, one folder deeper (~/.local/share/Valtoria/Valtoria).
+  // Where earlier versions kept it, one folder deeper (~/.local/share/Valtoria/Valtoria).
   static QString EarlierPath();
   // The record's place for this run: a record at the earlier place is moved to the default one
   // when none is there yet. Where it cannot be moved, it stays in use where it is, never lost.
