@@ -14,6 +14,11 @@ if [ "${VALTORIA_BENCHMARKS:-OFF}" = "ON" ]; then packages+=(libbenchmark-dev); 
 if [ "${VALTORIA_A11Y_TESTS:-OFF}" = "ON" ]; then packages+=(xvfb dbus-daemon at-spi2-core); fi
 # The spelling test (tools/spell_check.sh): hunspell and its American dictionary.
 if [ "${VALTORIA_A11Y_TESTS:-OFF}" = "ON" ]; then packages+=(hunspell hunspell-en-us); fi
+# What a screen reader says (tools/screen_reader_speech.py): Orca, which brings the Python
+# accessibility bindings, and the X tools that drive the program by keys.
+if [ "${VALTORIA_SCREEN_READER:-OFF}" = "ON" ]; then
+  packages+=(orca xdotool xvfb dbus-daemon at-spi2-core)
+fi
 # The fuzz targets: clang and its libFuzzer and sanitizer run times.
 if [ "${VALTORIA_FUZZ:-OFF}" = "ON" ]; then packages+=(clang-14 libclang-rt-14-dev); fi
 # The release checks of scripts/check_release.sh: cpack -G DEB and its tools, then checks of the

@@ -5,12 +5,17 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QWindow>
 
 namespace valtoria {
 
 namespace {
+
+// What is told, for tools/screen_reader_speech.py to weigh against what a screen reader says
+// (QT_LOGGING_RULES="valtoria.told.info=true"); silent otherwise.
+Q_LOGGING_CATEGORY(kTold, "valtoria.told", QtWarningMsg)
 
 // How many notifications stay readable after they were sent: a screen reader asks for their
 // words a moment after they arrive.
@@ -73,6 +78,7 @@ Announcer::~Announcer() {
 
 void Announcer::Tell(const QString& text, bool wrong, const QRect& where) {
   if (!QAccessible::isActive() || text.trimmed().isEmpty()) return;
+  qCInfo(kTold).noquote() << text.trimmed();
   pending_.push_back(QAccessible::registerAccessibleInterface(
       new NotificationAccessible(owner_, text.trimmed(), wrong, where)));
   // Sent once the handler that told has done its work: a screen reader speaks a focus change at
