@@ -391,7 +391,8 @@ TEST_F(ProgressTest, TheKeyboardReachesEveryPartNamedAndEscapeCloses) {
   ProgressWindow window(recorder);
   window.show();
   window.activateWindow();
-  QApplication::processEvents();
+  // On a real display the window becomes active a moment later, the later after another window.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   ASSERT_NE(window.Chart(), nullptr);
   const std::vector<QWidget*> parts = {
       window.ComboBox(ProgressWindow::kActivityBox),
