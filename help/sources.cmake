@@ -9,6 +9,9 @@ target_sources(valtoria_core PRIVATE
   help/program_info.cpp
   help/reaction_weights.cpp
 )
-target_sources(valtoria_shell PRIVATE
-  help/help_window.cpp
-)
+# The Qt files: not in a build of the core alone (the web page's).
+if(TARGET valtoria_shell)
+  target_sources(valtoria_shell PRIVATE
+    help/help_window.cpp
+  )
+endif()

@@ -14,6 +14,9 @@ target_sources(valtoria_core PRIVATE
   naming/name_remarks.cpp
   naming/naming_flow.cpp
 )
-target_sources(valtoria_shell PRIVATE
-  naming/naming_screen.cpp
-)
+# The Qt files: not in a build of the core alone (the web page's).
+if(TARGET valtoria_shell)
+  target_sources(valtoria_shell PRIVATE
+    naming/naming_screen.cpp
+  )
+endif()

@@ -12,6 +12,9 @@ target_sources(valtoria_core PRIVATE
   reactions/reaction_steps.cpp
   reactions/weight_text.cpp
 )
-target_sources(valtoria_shell PRIVATE
-  reactions/reactions_screen.cpp
-)
+# The Qt files: not in a build of the core alone (the web page's).
+if(TARGET valtoria_shell)
+  target_sources(valtoria_shell PRIVATE
+    reactions/reactions_screen.cpp
+  )
+endif()

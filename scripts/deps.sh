@@ -19,6 +19,8 @@ if [ "${VALTORIA_A11Y_TESTS:-OFF}" = "ON" ]; then packages+=(hunspell hunspell-e
 if [ "${VALTORIA_SCREEN_READER:-OFF}" = "ON" ]; then
   packages+=(orca xdotool xvfb dbus-daemon at-spi2-core)
 fi
+# The core compiled to WebAssembly and run under Node (tests/web_core_conformance.sh).
+if [ "${VALTORIA_WEB:-OFF}" = "ON" ]; then packages+=(emscripten); fi
 # The fuzz targets: clang and its libFuzzer and sanitizer run times.
 if [ "${VALTORIA_FUZZ:-OFF}" = "ON" ]; then packages+=(clang-14 libclang-rt-14-dev); fi
 # The release checks of scripts/check_release.sh: cpack -G DEB and its tools, then checks of the

@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the core decides, printed: the program information, then for each book a run of
+// generated naming problems, each with answers judged (the right one, near misses, the other
+// direction's answer), and a run of reactions at every level. The core alone, no Qt: the same
+// run on every build of the core prints the same bytes, so the desktop's core and the one
+// compiled to WebAssembly are compared by it.
+// Usage: valtoria_core_probe [PROBLEMS]
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/platform.h"
+#include "data/books.h"
+#include "data/categories.h"
+#include "data/codes.h"
+#include "data/program_state.h"
+#include "engine/compound_name.h"
+#include "engine/formula.h"
+#include "engine/random.h"
+#include "engine/run_start.h"
+#include "engine/smart_search.h"
+#include "help/help_output.h"
+#include "naming/answer_text.h"
+#include "naming/naming_flow.h"
+#include "reactions/reaction_level.h"
+#include "reactions/reaction_problem.h"
+
+namespace valtoria {
+namespace {
+
+// Messages are printed where they come; the probe never ends the run by itself.
+class PrintingPlatform final : public Platform {
+ public:
+  void MessageBox(const std::string& text) override { std::printf("message: %s\n", text.c_str()); }
+  void Beep() override {}
+  [[noreturn]] void Exit(int code) override {
+    std::printf("exit %d\n", code);
+    std::exit(code);
+  }
+  std::int64_t CalendarTime() override { return 0; }
+  void OpenHelpWindow() override {
+    std::printf("help window %d %s\n", State().eHelp_Data, State().csErrorFromLoc.c_str());
+  }
+};
+
+class PrintingList final : public HelpListBox {
+ public:
+  void AddString(const std::string& item) override { std::printf("| %s\n", item.c_str()); }
+};
+
+class PrintingHelpWindow final : public HelpWindow {
+ public:
+  HelpListBox& FetchListBox() override { return list_; }
+
+ private:
+  PrintingList list_;
+};
+
+void StartRun(int book) {
+  RestoreProcessStartState();
+  SetStartValues();
+  State().eBook = book;
+  InitializeChemicalData();
+  CategoryFlags all;
+  all.fill(1);
+  SetCategoryFlags(State(), all);
+  SetupSmartSearchArray();
+}
+
+void Judge(int direction, const std::string& typed) {
+  ProgramState& s = State();
+  s.eScn3_NameFormulaeSelection = direction;
+  s.eScn4_NameFormulaeCurrent = direction;
+  s.scsStudentResponse = typed;
+  PrepareAnswerTexts();
+  const ProcessedAnswer answer = ProcessAnswer(s);
+  std::printf("  typed \"%s\": %s\n", typed.c_str(),
+              answer.verdict.accepted ? "accepted" : "not accepted");
+  for (const MessageLine& line : answer.verdict.lines) {
+    std::printf("    %d %d %s\n", line.line, static_cast<int>(line.role), line.text.c_str());
+  }
+}
+
+// The right answer, near misses of it, and the answer of the other direction.
+std::vector<std::string> AnswersFor(int direction) {
+  const ProgramState& s = State();
+  const std::string& right =
+      direction == NAME_TO_STRUCT ? s.csProgramChemicalFormula : s.csProgramChemicalName;
+  const std::string& other =
+      direction == NAME_TO_STRUCT ? s.csProgramChemicalName : s.csProgramChemicalFormula;
+  std::string lower = right;
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return {right, lower, right.substr(0, right.size() / 2), right + "2", other, ""};
+}
+
+void NamingRun(int problems) {
+  for (int i = 0; i < problems; ++i) {
+    const int direction = i % 2 == 0 ? NAME_TO_STRUCT : STRUCT_TO_NAME;
+    ResetProblemState();
+    if (Generate_Chemical_Name()) {
+      std::printf("problem %d: refused\n", i);
+      continue;
+    }
+    Calculate_Chemical_Formula();
+    const ProgramState& s = State();
+    std::printf("problem %d: %s | %s\n", i, s.csProgramChemicalName.c_str(),
+                s.csProgramChemicalFormula.c_str());
+    for (const std::string& typed : AnswersFor(direction)) Judge(direction, typed);
+  }
+}
+
+void ReactionRun(int problems) {
+  SetupReactionSearch();
+  for (const int level : {REACTION_LEVEL_REACTIONS, REACTION_LEVEL_PRODUCTS, REACTION_LEVEL_BALANCE,
+                          REACTION_LEVEL_WEIGHTS}) {
+    const ReactionLevel* at = FindReactionLevel(level);
+    for (int i = 0; i < problems; ++i) {
+      ReactionProblem problem;
+      if (!BuildReaction(problem, *at)) {
+        std::printf("reaction %d/%d: refused\n", level, i);
+        continue;
+      }
+      std::printf("reaction %d/%d:", level, i);
+      for (const ReactionCompound& c : problem.compounds) {
+        std::printf(" %d %s (%s) %d/%d;", c.iActualNumberOf, c.csReactionFormula.c_str(),
+                    c.csCpdName.c_str(), c.iCalculWt, c.iGivenWt);
+      }
+      std::printf("\n");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace valtoria
+
+int main(int argc, char** argv) {
+  using namespace valtoria;
+  const int problems = argc > 1 ? std::atoi(argv[1]) : 300;
+  PrintingPlatform platform;
+  InstallPlatform(&platform);
+  StartRun(BOOK_COLLEGE);
+  State().eHelp_Data = HELP_PROGRAM_INFO;
+  PrintingHelpWindow window;
+  ShowHelpTopic(window);
+  for (const int book : {BOOK_COLLEGE, BOOK_HIGH_SCHOOL}) {
+    std::printf("book %d\n", book);
+    StartRun(book);
+    NamingRun(problems);
+    ReactionRun(problems / 10);
+  }
+  return 0;
+}
