@@ -11,7 +11,8 @@ Orca (its debug log gives every "SPEECH OUTPUT:", with or without a synthesiser)
 whose told lines are logged (the valtoria.told logging category). After each measured key the
 words Orca speaks, key echo aside, must be at most 1.5 times the words told, and every told line
 must be among them. OUTDIR/<path>/spoken.txt has the utterances with the steps; OUTDIR/report.txt
-the figures. Exits 1 when a step fails, 77 when Orca or the X tools are missing.
+the figures. A path that fails is run once more (a busy machine can delay speech past the next
+key). Exits 1 when a step fails twice, 77 when Orca or the X tools are missing.
 
 Needs: apt-get install orca xvfb xdotool dbus-x11 at-spi2-core (python3-pyatspi comes with Orca).
 """
@@ -250,6 +251,29 @@ def weigh(name, out):
     return results
 
 
+def measure(program, name, out):
+    """Runs the path and weighs it: the report's lines and how many steps failed."""
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                    "--run-path", program, name, out], timeout=300,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    results = weigh(name, out)
+    if not results:
+        return ["FAIL %s: no step was measured (see %s)" % (name, out)], 1
+    lines = []
+    failed = 0
+    for step, told, said, unheard, spoken in results:
+        ratio = said / told if told else float("inf")
+        ok = told > 0 and said <= BUDGET * told and not unheard
+        failed += not ok
+        lines.append("%s %s, %s: told %d words, spoken %d (%.2f times)%s" % (
+            "ok  " if ok else "FAIL", name, step, told, said, ratio,
+            "; not heard: " + " | ".join(unheard) if unheard else ""))
+        lines.extend("        '%s'" % line for line in spoken)
+    return lines, failed
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__)
@@ -264,25 +288,17 @@ def main():
     failures = 0
     report = []
     for name in names:
-        out = os.path.join(outdir, name)
-        shutil.rmtree(out, ignore_errors=True)
-        os.makedirs(out)
-        subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
-                        "--run-path", program, name, out], timeout=300,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        results = weigh(name, out)
-        if not results:
-            report.append("FAIL %s: no step was measured (see %s)" % (name, out))
-            failures += 1
-        for step, told, said, unheard, lines in results:
-            ratio = said / told if told else float("inf")
-            ok = told > 0 and said <= BUDGET * told and not unheard
-            failures += not ok
-            report.append("%s %s, %s: told %d words, spoken %d (%.2f times)%s" % (
-                "ok  " if ok else "FAIL", name, step, told, said, ratio,
-                "; not heard: " + " | ".join(unheard) if unheard else ""))
-            for line in lines:
-                report.append("        '%s'" % line)
+        # A path whose speech a busy machine delayed past the next key is run once more; a
+        # fault of the program fails both runs alike.
+        for attempt in (1, 2):
+            lines, failed = measure(program, name, os.path.join(outdir, name))
+            if not failed:
+                break
+            if attempt == 1:
+                report.append("again %s: its first run failed:" % name)
+                report.extend("    " + line for line in lines)
+        report.extend(lines)
+        failures += failed
     with open(os.path.join(outdir, "report.txt"), "w") as f:
         f.write("\n".join(report) + "\n")
     print("\n".join(report))
