@@ -59,9 +59,10 @@ void CValtoriaDlg::OnInitDialog() {
   // manager owns the system menu.
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   SetStartValues();
-  LineEdit(1005)->setText(QStringLiteral("User Class Selectable:"));
-  LineEdit(1001)->setText(QStringLiteral("     1.  Chem 1025 High School Chem"));
-  LineEdit(1006)->setText(QStringLiteral("     2.  Chem 1045 College Chem"));
+  for (const FieldText& field : kMainWindowTexts) {
+    LineEdit(field.id)->setText(
+        QString::fromUtf8(field.text.data(), static_cast<qsizetype>(field.text.size())));
+  }
   Button(1004)->hide();
   SetCheck(kHighContrastBox, HighContrast() ? 1 : 0);
   const auto chosen = std::find(kTextSizes.begin(), kTextSizes.end(), TextSize());

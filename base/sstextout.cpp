@@ -286,6 +286,20 @@ std::string SSVisibleText(std::string_view text, int mode) {
   return visible;
 }
 
+std::vector<ScriptRun> ScriptRuns(std::string_view text, int mode) {
+  std::vector<ScriptRun> runs;
+  std::string run;
+  std::string_view rest = text;
+  for (;;) {
+    const char mark = TakeRun(rest, run);
+    if (mode & SS_OPAQUE) runs.clear();
+    if (!run.empty()) runs.push_back({run, Script::kMain});
+    if (mark == kNoMark) break;
+    runs.push_back({std::string(TakeScripted(rest)), mark == '^' ? Script::kSuper : Script::kSub});
+  }
+  return runs;
+}
+
 std::string Mark_Subscripts(std::string_view text) {
   std::string marked;
   marked.reserve(text.size() * 2);

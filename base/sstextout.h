@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/text_style.h"
 
@@ -103,6 +104,18 @@ void SSTextOut(TextSurface& surface, std::string text, const DeviceRect& rect, i
 // The text as a reader sees it after painting: marks removed; in the opaque mode only the
 // last run is left, since every run repaints the rectangle; a text of blanks reads as empty.
 std::string SSVisibleText(std::string_view text, int mode);
+
+// A piece of a marked text as it is drawn: main characters, or one lowered or raised character.
+enum class Script { kMain, kSub, kSuper };
+struct ScriptRun {
+  std::string text;
+  Script script = Script::kMain;
+  friend bool operator==(const ScriptRun&, const ScriptRun&) = default;
+};
+// The pieces of the marked text that painting leaves visible, in order (in the opaque mode only
+// the last run and its scripted character, as SSVisibleText reads them), for a shell that sets
+// text rather than painting it.
+std::vector<ScriptRun> ScriptRuns(std::string_view text, int mode);
 
 // The marked form of a formula: an underscore before every decimal digit.
 std::string Mark_Subscripts(std::string_view text);

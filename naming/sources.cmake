@@ -13,6 +13,7 @@ target_sources(valtoria_core PRIVATE
   naming/name_check.cpp
   naming/name_remarks.cpp
   naming/naming_flow.cpp
+  naming/naming_model.cpp
 )
 # The Qt files: not in a build of the core alone (the web page's).
 if(TARGET valtoria_shell)

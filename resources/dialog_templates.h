@@ -63,6 +63,17 @@ struct DialogTemplate {
   std::span<const ControlTemplate> controls;
 };
 
+// What the main window's read-only fields say when it opens: the books to choose from.
+struct FieldText {
+  int id;
+  std::string_view text;
+};
+inline constexpr FieldText kMainWindowTexts[] = {
+    {1005, "User Class Selectable:"},
+    {1001, "     1.  Chem 1025 High School Chem"},
+    {1006, "     2.  Chem 1045 College Chem"},
+};
+
 // The template with the number, or nullptr.
 const DialogTemplate* FindDialogTemplate(int id);
 

@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "naming/naming_model.h"
+
+#include "base/sstextout.h"
+#include "data/categories.h"
+#include "data/fatal_error.h"
+#include "data/practice.h"
+#include "engine/compound_name.h"
+#include "engine/formula.h"
+#include "engine/random.h"
+#include "engine/smart_search.h"
+#include "naming/answer_text.h"
+#include "naming/naming_flow.h"
+
+namespace valtoria {
+
+NamingScreenModel::NamingScreenModel(ProgramState& s) : s_(s) {
+  const char* caption = OpeningCaption(s_.eScn3_NameFormulaeSelection);
+  if (caption == nullptr) {
+    ReportFatalError("ERROR CScreen_4_1::OnInitDialog eScn3_NameFormulaeSelection");
+  }
+  view_.generate_caption = caption;
+  view_.answer_box = true;
+  s_.eScn4_NameFormulaeCurrent = s_.eScn3_NameFormulaeSelection;
+  S41_42_SetupSmartSearchArray();
+}
+
+void NamingScreenModel::Generate() {
+  Leave();
+  has_compound_ = false;
+  ResetProblemState();
+  view_.lines = {};
+  view_.formula_cell.clear();
+  view_.input_cell.clear();
+  view_.question.clear();
+  view_.process_answer = false;
+  view_.show_why = false;
+  view_.answer_box = true;
+  view_.labels = true;
+
+  if (s_.eScn3_NameFormulaeSelection == NAME_STRUCT_BOTH) {
+    s_.eScn4_NameFormulaeCurrent = DrawDirection();
+  }
+  const std::optional<QuestionTexts> question = QuestionFor(s_.eScn4_NameFormulaeCurrent);
+  if (!question) ReportFatalError("ERROR CScreen_4_1::S41_2_OnBnClicked41GenerateName-3");
+  view_.generate_caption =
+      s_.eScn3_NameFormulaeSelection == NAME_STRUCT_BOTH ? "Generate Another" : question->caption;
+  view_.prompt = {question->prompt, TextRole::kNormal};
+
+  if (Generate_Chemical_Name()) {
+    // The student was told why nothing was generated; with no compound nothing may ask for an
+    // answer, and the prompt and the last question's name go too.
+    view_.answer_box = false;
+    view_.prompt = {};
+    view_.name_cell.clear();
+    return;
+  }
+  if (s_.csProgramChemicalName == INIT_CSTRING) {
+    ReportFatalError("CScreen_4_1::S41_2_OnBnClicked41GenerateName-4 csProgramChemicalName ERROR");
+  }
+  Calculate_Chemical_Formula();
+  has_compound_ = true;
+  CurrentPracticeLog().Posed(NamingProblemOf(s_));
+  posed_ = true;
+  PutUpQuestion();
+}
+
+void NamingScreenModel::PutUpQuestion() {
+  const std::optional<CellsShown> cells =
+      CellsAtGenerate(s_.eScn4_NameFormulaeCurrent, s_.iDisplayAnswers == 1);
+  if (!cells) ReportFatalError("ERROR CCScreen_4_1::S41_2_OnBnClicked41GenerateName-5");
+  view_.formula_cell = cells->formula ? Mark_Subscripts(s_.csProgramChemicalFormula) : "";
+  view_.name_cell = cells->name ? s_.csProgramChemicalName : "";
+  std::string told;
+  if (!view_.name_cell.empty()) told = "Compound name: " + s_.csProgramChemicalName;
+  if (!view_.formula_cell.empty()) {
+    if (!told.empty()) told += ", ";
+    told += "Compound formula: " + s_.csProgramChemicalFormula;
+  }
+  view_.question = told;
+}
+
+void NamingScreenModel::Type(const std::string& typed) {
+  s_.scsStudentResponse = typed;
+  view_.input_cell = Mark_Subscripts(typed);
+  if (!view_.input_cell.empty() && has_compound_) view_.process_answer = true;
+}
+
+bool NamingScreenModel::ProcessAnswer() {
+  if (!has_compound_) return false;
+  view_.lines = {};
+  PrepareAnswerTexts();
+  view_.show_why = true;
+  const ProcessedAnswer answer = valtoria::ProcessAnswer(s_);
+  CurrentPracticeLog().Judged(answer.judged);
+  if (answer.check == AnswerCheck::kFormula) {
+    if (s_.csProgramChemicalFormula == INIT_CSTRING) {
+      ReportFatalError(
+          "CScreen_4_1::S41_53_Putup_Correct_Formulae-1 csProgramChemicalFormula ERROR");
+    }
+    view_.formula_cell = Mark_Subscripts(s_.csProgramChemicalFormula);
+  } else {
+    view_.name_cell = s_.csProgramChemicalName;
+  }
+  for (const MessageLine& m : answer.verdict.lines) {
+    if (m.line < 1 || m.line > 3)
+      ReportFatalErrorF("ERROR CScreen_4_1::Show_Message_Line %d", m.line);
+    view_.lines[static_cast<std::size_t>(m.line - 1)] = {m.text, m.role};
+  }
+  view_.question.clear();
+  if (!answer.verdict.accepted) {
+    view_.prompt = answer.prompt;
+    return true;
+  }
+  view_.prompt = {};
+  view_.process_answer = false;
+  view_.generate_caption = answer.caption;
+  return true;
+}
+
+int NamingScreenModel::ShowWhyTopic() {
+  s_.eHelp_Data = ExplanationTopic(s_.eScn4_NameFormulaeCurrent, s_.eNameType);
+  return s_.eHelp_Data;
+}
+
+void NamingScreenModel::SetDisplayAnswers(bool shown) {
+  s_.iDisplayAnswers = shown ? 1 : 0;
+}
+
+void NamingScreenModel::SetCategory(std::size_t index, bool ticked) {
+  if (index >= kCategories.size()) return;
+  s_.*kCategories[index].flag = ticked ? 1 : 0;
+  S41_42_SetupSmartSearchArray();
+}
+
+void NamingScreenModel::TotallyRandom() {
+  // Once chosen it stays (SeedRandomOnce keeps the mark): the numbers cannot be made
+  // repeatable again in this run.
+  SeedRandomOnce();
+}
+
+void NamingScreenModel::Leave() {
+  if (posed_) CurrentPracticeLog().Left();
+  posed_ = false;
+}
+
+}  // namespace valtoria

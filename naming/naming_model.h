@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The naming screen as values: what each button does and what the screen then shows, for any
+// shell to render. The desktop paints the view into its display area; the web page writes it
+// as text.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "data/program_state.h"
+#include "naming/verdict.h"
+
+namespace valtoria {
+
+// What the naming screen shows. Cell texts carry the subscript marks ("_2") the painter takes;
+// an empty text is a blank cell or line.
+struct NamingView {
+  std::string generate_caption;
+  bool labels = false;  // the row headings, once a question was asked
+  bool answer_box = true;
+  bool process_answer = false;
+  bool show_why = false;
+  std::string name_cell;
+  std::string formula_cell;
+  std::string input_cell;         // the typed answer as it is echoed
+  std::array<Remark, 3> lines{};  // the verdict and the two remarks
+  Remark prompt;
+  // The question just put up, as a screen reader is told it ("Compound name: ..."); empty when
+  // no question is on screen.
+  std::string question;
+};
+
+// The naming screen's handlers over the program state and the practice log.
+class NamingScreenModel {
+ public:
+  // The screen opens for the practice chosen (eScn3_NameFormulaeSelection); fatal for another.
+  explicit NamingScreenModel(ProgramState& s);
+
+  const NamingView& View() const { return view_; }
+  bool HasCompound() const { return has_compound_; }
+
+  // "Generate": a new question, or the refusal the engine reported (no compound on screen).
+  void Generate();
+  // The answer box changed.
+  void Type(const std::string& typed);
+  // "Process Answer": ignored while no question is on screen. Returns whether it judged.
+  bool ProcessAnswer();
+  // "Show WHY": the explanation topic to open (it is also set as eHelp_Data).
+  int ShowWhyTopic();
+  // The options: they take effect from the next question.
+  void SetDisplayAnswers(bool shown);
+  void SetCategory(std::size_t index, bool ticked);
+  void TotallyRandom();
+  // Back, Escape, another question: the question on screen is left.
+  void Leave();
+
+ private:
+  void PutUpQuestion();
+
+  ProgramState& s_;
+  NamingView view_;
+  bool has_compound_ = false;
+  bool posed_ = false;
+};
+
+}  // namespace valtoria

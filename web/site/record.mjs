@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The progress record in the browser's own storage (IndexedDB): one entry per problem of a run,
+// written as the core changes it. The core counts the entries; this file only keeps them.
+const DB_NAME = 'valtoria';
+const STORE = 'problems';
+
+function request(r) {
+  return new Promise((resolve, reject) => {
+    r.onsuccess = () => resolve(r.result);
+    r.onerror = () => reject(r.error);
+  });
+}
+
+function openDatabase() {
+  return new Promise((resolve, reject) => {
+    const open = indexedDB.open(DB_NAME, 1);
+    open.onupgradeneeded = () => open.result.createObjectStore(STORE, { keyPath: ['run', 'index'] });
+    open.onsuccess = () => resolve(open.result);
+    open.onerror = () => reject(open.error);
+    open.onblocked = () => reject(new Error('another tab holds an older record open'));
+  });
+}
+
+// What the student is told once when the record cannot be kept; the drill goes on.
+function notKeptText(error) {
+  const why = error?.name === 'QuotaExceededError'
+    ? 'The browser has no more room for it.'
+    : 'The browser does not let this page keep it (a private window, or storage turned off).';
+  return `Your progress cannot be kept in this browser.\n${why}\n` +
+    'You can go on practising, but this run will not be kept.';
+}
+
+export async function openRecord(tell, run = crypto.randomUUID()) {
+  let db = null;
+  let told = false;
+  const fail = async (error) => {
+    if (told) return;
+    told = true;
+    await tell(notKeptText(error));
+  };
+  try {
+    db = await openDatabase();
+    // Another tab upgrading the record: this one lets go and keeps nothing more.
+    db.onversionchange = () => { db.close(); db = null; };
+  } catch (error) {
+    db = null;
+    await fail(error);
+  }
+  return {
+    run,
+    // Each changed problem, written in one transaction; what was written before stays.
+    async write(records) {
+      if (!db) return fail();
+      try {
+        const tx = db.transaction(STORE, 'readwrite');
+        for (const r of records) tx.objectStore(STORE).put({ run, ...r });
+        await new Promise((resolve, reject) => {
+          tx.oncomplete = resolve;
+          tx.onerror = () => reject(tx.error);
+          tx.onabort = () => reject(tx.error);
+        });
+      } catch (error) {
+        await fail(error);
+      }
+    },
+    async all() {
+      if (!db) return [];
+      return request(db.transaction(STORE).objectStore(STORE).getAll());
+    },
+    async clear() {
+      if (!db) return;
+      await request(db.transaction(STORE, 'readwrite').objectStore(STORE).clear());
+    },
+  };
+}

@@ -1,0 +1,167 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "web/web_events.h"
+
+#include <emscripten.h>
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/platform.h"
+#include "data/practice.h"
+#include "data/program_state.h"
+#include "progress/progress_record.h"
+
+using emscripten::val;
+
+namespace valtoria {
+namespace {
+
+struct HelpShown {
+  int topic;
+  std::vector<std::string> lines;
+  std::vector<int> tab_stops;
+};
+
+struct Queue {
+  std::vector<std::string> messages;
+  int beeps = 0;
+  std::vector<HelpShown> help;
+  std::vector<std::size_t> changed;  // records of the run written since the last take
+  std::optional<int> exit_code;
+};
+
+Queue& Pending() {
+  static Queue queue;
+  return queue;
+}
+
+HelpShown Capture() {
+  CapturingHelpWindow window;
+  State().iHelpOutput = HELP_OUTPUT_LIST;
+  ShowHelpTopic(window);
+  if (State().pHelpListBox == &window) State().pHelpListBox = nullptr;
+  return {State().eHelp_Data, std::move(window.lines), std::move(window.tab_stops)};
+}
+
+class WebPlatform final : public Platform {
+ public:
+  void MessageBox(const std::string& text) override { Pending().messages.push_back(text); }
+  void Beep() override { ++Pending().beeps; }
+  // A page cannot end its process: the page is told, shows what it was given (the crash report
+  // of a fatal error), and starts again at the main window.
+  [[noreturn]] void Exit(int code) override {
+    Pending().exit_code = code;
+    EM_ASM({ throw new Error('valtoria-exit ' + $0); }, code);
+    __builtin_unreachable();
+  }
+  std::int64_t CalendarTime() override { return static_cast<std::int64_t>(std::time(nullptr)); }
+  void OpenHelpWindow() override { Pending().help.push_back(Capture()); }
+};
+
+// The run's problems as the progress record keeps them; the page stores each one that changed.
+class WebPracticeLog final : public PracticeLog {
+ public:
+  void Posed(const PracticeProblem& problem) override {
+    Left();
+    run_.push_back(Pose(problem, LocalDay(CurrentPlatform().CalendarTime())));
+    current_ = run_.size() - 1;
+    Changed();
+  }
+  void Judged(const JudgedAnswer& answer) override {
+    if (!current_) return;
+    Judge(run_[*current_], answer);
+    Changed();
+  }
+  void AnswerShown() override {
+    if (!current_ || run_[*current_].outcome != Outcome::kOpen) return;
+    GiveUp(run_[*current_]);
+    Changed();
+  }
+  void Left() override {
+    if (!current_) return;
+    AnswerShown();
+    current_.reset();
+  }
+  const std::vector<ProblemRecord>& Run() const { return run_; }
+
+ private:
+  void Changed() { Pending().changed.push_back(*current_); }
+  std::vector<ProblemRecord> run_;
+  std::optional<std::size_t> current_;
+};
+
+WebPlatform& ThePlatform() {
+  static WebPlatform platform;
+  return platform;
+}
+
+WebPracticeLog& TheLog() {
+  static WebPracticeLog log;
+  return log;
+}
+
+template <typename T>
+val Array(const std::vector<T>& items) {
+  val a = val::array();
+  for (const T& item : items) a.call<void>("push", item);
+  return a;
+}
+
+val HelpValue(const HelpShown& h) {
+  val v = val::object();
+  v.set("topic", h.topic);
+  v.set("lines", Array(h.lines));
+  v.set("tabStops", Array(h.tab_stops));
+  return v;
+}
+
+val RecordValue(std::size_t index, const ProblemRecord& r) {
+  val v = val::object();
+  v.set("index", static_cast<int>(index));
+  v.set("activity", static_cast<int>(r.problem.activity));
+  v.set("cation", r.problem.cation_category);
+  v.set("anion", r.problem.anion_category);
+  v.set("answerShown", r.problem.answer_shown);
+  v.set("day", r.day);
+  v.set("outcome", static_cast<int>(r.outcome));
+  v.set("answers", r.answers);
+  v.set("wrong", r.wrong);
+  v.set("faults", Array(std::vector<int>(r.faults.begin(), r.faults.end())));
+  return v;
+}
+
+}  // namespace
+
+void InstallWebEvents() {
+  InstallPlatform(&ThePlatform());
+  InstallPracticeLog(&TheLog());
+  Pending() = Queue{};
+}
+
+val HelpLines() {
+  return HelpValue(Capture());
+}
+
+val TakeEvents() {
+  Queue taken = std::move(Pending());
+  Pending() = Queue{};
+  val v = val::object();
+  v.set("messages", Array(taken.messages));
+  v.set("beeps", taken.beeps);
+  val help = val::array();
+  for (const HelpShown& h : taken.help) help.call<void>("push", HelpValue(h));
+  v.set("help", help);
+  val records = val::array();
+  for (const std::size_t i : taken.changed) {
+    records.call<void>("push", RecordValue(i, TheLog().Run()[i]));
+  }
+  v.set("records", records);
+  v.set("exitCode", taken.exit_code ? val(*taken.exit_code) : val::null());
+  return v;
+}
+
+}  // namespace valtoria

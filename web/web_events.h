@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the core asks of the page between two calls (messages, beeps, help windows, changed
+// progress records), queued for the page to take after each call.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include "help/help_output.h"
+
+namespace valtoria {
+
+// A help window that keeps the lines written to it.
+class CapturingHelpWindow final : public HelpWindow, public HelpListBox {
+ public:
+  HelpListBox& FetchListBox() override { return *this; }
+  void AddString(const std::string& item) override { lines.push_back(item); }
+  void SetTabStops(const std::vector<int>& stops) override { tab_stops = stops; }
+  std::vector<std::string> lines;
+  std::vector<int> tab_stops;
+};
+
+// Installs the page's platform and practice log.
+void InstallWebEvents();
+
+// The lines of the topic in eHelp_Data: {topic, lines, tabStops}.
+emscripten::val HelpLines();
+
+// Takes what was queued: {messages, beeps, help, records, exitCode}.
+emscripten::val TakeEvents();
+
+}  // namespace valtoria
