@@ -66,6 +66,7 @@ function buildDialog(id) {
   const body = document.createElement('div');
   body.className = 'controls';
   body.style.setProperty('--w', t.width);
+  dialog.style.setProperty('--w', t.width);
   body.style.setProperty('--h', t.height);
   const controls = new Map();
   for (const c of t.controls) {
@@ -170,7 +171,7 @@ const checkBox = (screen, id) => screen.controls.get(id)?.querySelector('input')
 function fitScreens() {
   for (const dialog of screens.querySelectorAll('dialog.screen')) {
     const body = dialog.querySelector('.controls');
-    const unit = 0.1375 * parseFloat(getComputedStyle(body).fontSize);
+    const unit = 0.1375 * parseFloat(getComputedStyle(document.documentElement).fontSize);
     const wanted = Number(body.style.getPropertyValue('--w')) * unit + 24;
     dialog.classList.toggle('flow', wanted > window.innerWidth);
   }
@@ -197,7 +198,7 @@ function showModal(screen, onCancel) {
     screen.dialog.showModal();
     fitScreens();
     const first = screen.dialog.querySelector('[data-autofocus]') ??
-      screen.dialog.querySelector('button:not([hidden])');
+      screen.dialog.querySelector('input, button:not([hidden]), select, textarea');
     first?.focus();
   });
 }
@@ -366,6 +367,8 @@ function namingMode() {
 
 // The naming screen ------------------------------------------------------------------------------
 
+// Where the naming screen's controls begin, in dialog units: above it the display area.
+const DISPLAY_BOTTOM = 118;
 const NAMING_ROWS = [
   ['nameCell', 'Compound Name', 'Compound name'],
   ['formulaCell', 'Compound Formulae', 'Compound formula'],
@@ -374,7 +377,7 @@ const NAMING_ROWS = [
 
 function buildNamingDisplay(screen) {
   const display = document.createElement('div');
-  display.className = 'display control';
+  display.className = 'display';
   display.setAttribute('role', 'group');
   display.setAttribute('aria-label', 'Display panel');
   const cells = {};
@@ -402,7 +405,9 @@ function buildNamingDisplay(screen) {
   const prompt = document.createElement('p');
   prompt.className = 'line prompt';
   display.append(prompt);
-  screen.body.prepend(display);
+  screen.body.before(display);
+  // The controls below the display keep their places, measured from the display's bottom.
+  screen.body.style.setProperty('--top', DISPLAY_BOTTOM);
   return { cells, lines, prompt };
 }
 
