@@ -223,7 +223,7 @@ async function guard(handler) {
 
 async function drainEvents() {
   const events = core.takeEvents();
-  if (events.records.length) await record.write(events.records);
+  if (events.records.length) await record?.write(events.records);
   for (const text of events.messages) await messageBox(text);
   for (const help of events.help) await helpWindow(help);
 }
@@ -523,9 +523,10 @@ async function main() {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }
   core = await createValtoria();
-  record = await openRecord(messageBox);
   core.start();
   mainWindow();
+  // Opened after the main window shows, so that a record that cannot be kept is told over it.
+  record = await openRecord(messageBox);
 }
 
 main();

@@ -40,10 +40,15 @@ export async function openRecord(tell, run = crypto.randomUUID()) {
     told = true;
     await tell(notKeptText(error));
   };
-  try {
+  // The record deleted or upgraded elsewhere (the browser clearing storage, another tab): this
+  // page lets go, and opens it afresh at the next write.
+  const connect = async () => {
     db = await openDatabase();
-    // Another tab upgrading the record: this one lets go and keeps nothing more.
     db.onversionchange = () => { db.close(); db = null; };
+    db.onclose = () => { db = null; };
+  };
+  try {
+    await connect();
   } catch (error) {
     db = null;
     await fail(error);
@@ -52,8 +57,9 @@ export async function openRecord(tell, run = crypto.randomUUID()) {
     run,
     // Each changed problem, written in one transaction; what was written before stays.
     async write(records) {
-      if (!db) return fail();
       try {
+        if (!db && !told) await connect();
+        if (!db) return undefined;
         const tx = db.transaction(STORE, 'readwrite');
         for (const r of records) tx.objectStore(STORE).put({ run, ...r });
         await new Promise((resolve, reject) => {

@@ -1,0 +1,356 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The web page in Debian's chromium: the key paths by keys, what each screen shows, the
+// report, the settings, the offline start, the storage faults, and axe on every screen.
+// Usage: node page.test.mjs SITE_DIR   (screenshots go to $WEB_SHOTS when it is set)
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { serve } from './serve.mjs';
+import { launch, axeCheck, test, run } from './browser.mjs';
+
+const site = process.argv[2];
+const shots = process.env.WEB_SHOTS;
+if (shots) mkdirSync(shots, { recursive: true });
+const { server, url } = await serve(site);
+const browser = await launch();
+const WIDE = { width: 1100, height: 800 };
+
+async function open({ context = browser, before } = {}) {
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('pageerror', (e) => page.errors.push(e.message));
+  await page.setViewport(WIDE);
+  if (before) await page.evaluateOnNewDocument(before);
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready]', { timeout: 15000 });
+  return page;
+}
+
+const top = (page) => page.evaluate(() => {
+  const all = document.querySelectorAll('dialog[open]');
+  const d = all[all.length - 1];
+  return d.dataset.template ?? (d.classList.contains('message') ? 'message' : '');
+});
+
+async function waitTop(page, template) {
+  await page.waitForFunction((t) => {
+    const all = document.querySelectorAll('dialog[open]');
+    const d = all[all.length - 1];
+    return (d.dataset.template ?? (d.classList.contains('message') ? 'message' : '')) === t;
+  }, { timeout: 5000 }, template);
+}
+
+const focused = (page) => page.evaluate(() => {
+  const e = document.activeElement;
+  return e.dataset.id ?? e.getAttribute('aria-label') ?? e.textContent;
+});
+
+// What the naming screen's display shows: each line's text and role.
+const display = (page) => page.evaluate(() => {
+  const d = document.querySelector('dialog[open] .display');
+  const cells = [...d.querySelectorAll('.cell')].map((c) => c.textContent);
+  const lines = [...d.querySelectorAll('.line')].map((l) => ({
+    text: l.textContent, role: l.className.replace(/line|prompt/g, '').trim(),
+  }));
+  return { cells, lines, told: document.getElementById('told').textContent };
+});
+
+const press = async (page, ...keys) => {
+  for (const key of keys) await page.keyboard.press(key);
+};
+
+// From the main window to a new question of the direction's button, by keys only.
+async function toNaming(page, modeKey = 'Enter') {
+  await press(page, 'Enter');  // Continue
+  await waitTop(page, '130');
+  assert.equal(await focused(page), '1008');
+  await press(page, 'Space', 'Tab', 'Tab', 'Tab', 'Enter');  // the college book, Continue
+  await waitTop(page, '131');
+  await press(page, 'Enter');  // Naming
+  await waitTop(page, '132');
+  if (modeKey !== 'Enter') await press(page, modeKey);
+  await press(page, 'Enter');
+  await waitTop(page, '133');
+}
+
+async function shoot(page, name) {
+  if (shots) await page.screenshot({ path: join(shots, `${name}.png`), fullPage: true });
+}
+
+test('keys only: a wrong formula is judged part by part, told once, faults underlined', async () => {
+  const page = await open();
+  await toNaming(page);
+  assert.equal(await focused(page), '1030');
+  await press(page, 'Enter');  // Generate
+  await page.waitForFunction(() => document.activeElement.tagName === 'TEXTAREA');
+  const asked = await display(page);
+  assert.match(asked.cells[0], /\w/, 'the name is shown');
+  assert.equal(asked.cells[1], '', 'the formula is not');
+  await page.keyboard.type('Xy2');
+  assert.equal((await display(page)).cells[2], 'Xy2');
+  const sub = await page.evaluate(() =>
+    document.querySelectorAll('dialog[open] .display .cell')[2].innerHTML);
+  assert.equal(sub, 'Xy<sub>2</sub>', 'the typed count is a subscript as it is typed');
+  await press(page, 'Enter');
+  await page.waitForFunction(() => document.querySelector('dialog[open] .line').textContent);
+  const judged = await display(page);
+  assert.equal(judged.lines[0].text, '***** WRONG ANSWER *****');
+  assert.equal(judged.lines[0].role, 'fault');
+  assert.match(judged.lines[3].text, /TRY AGAIN/);
+  assert.match(judged.cells[1], /\w/, 'the correct formula is revealed');
+  await page.waitForFunction(() => /WRONG ANSWER/.test(document.getElementById('told').textContent));
+  const decoration = await page.$eval('dialog[open] .line.fault',
+    (l) => getComputedStyle(l).textDecorationLine);
+  assert.equal(decoration, 'underline');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('an answer read off the screen is accepted: Process Answer goes, Generate is offered', async () => {
+  const page = await open();
+  await toNaming(page);
+  await page.click('input[data-id="1036"]');  // Display Answers
+  await page.click('button[data-id="1030"]');
+  const formula = (await display(page)).cells[1];
+  assert.match(formula, /\w/);
+  await page.focus('textarea');
+  await page.keyboard.type(formula);
+  await press(page, 'Enter');
+  await page.waitForFunction(() => document.querySelector('dialog[open] .line').textContent);
+  const judged = await display(page);
+  assert.doesNotMatch(judged.lines[0].text, /WRONG/);
+  assert.equal(judged.lines[0].role, 'normal');
+  assert.equal(await page.$eval('button[data-id="1029"]', (b) => b.hidden), true);
+  assert.equal(await focused(page), '1030');
+  await page.close();
+});
+
+test('Show WHY opens the explanation; Escape returns to the button that opened it', async () => {
+  const page = await open();
+  await toNaming(page);
+  await press(page, 'Enter');
+  await page.keyboard.type('Q');
+  await press(page, 'Enter');
+  await page.click('button[data-id="1032"]');
+  await waitTop(page, '121');
+  assert.match(await page.$eval('dialog[open][data-template="121"] pre', (p) => p.textContent),
+    /\*{5}/);
+  await shoot(page, 'show_why');
+  await press(page, 'Escape');
+  await waitTop(page, '133');
+  assert.equal(await focused(page), '1032');
+  await page.close();
+});
+
+test('PRINT offers ValtoriaHelp.txt: the first opens it afresh, the next appends', async () => {
+  const page = await open();
+  await page.click('button[data-id="1003"]');  // About: the program information
+  await waitTop(page, '121');
+  await page.click('button[data-id="1120"]');
+  const first = await page.evaluate(() => document.body.dataset.printed);
+  assert.match(first, /OPENING ValtoriaHelp\.txt/);
+  await page.click('button[data-id="1120"]');
+  const second = await page.evaluate(() => document.body.dataset.printed);
+  assert.ok(second.startsWith(first), 'what was printed before stays');
+  assert.match(second.slice(first.length), /APPENDING TO ValtoriaHelp\.txt/);
+  await page.close();
+});
+
+test('Show Details and Continue without a book say "Select A Book First!"', async () => {
+  const page = await open();
+  await press(page, 'Enter');
+  await waitTop(page, '130');
+  for (const id of ['1010', '1011']) {
+    await page.click(`button[data-id="${id}"]`);
+    await waitTop(page, 'message');
+    assert.equal(await page.$eval('#message-text', (p) => p.textContent), 'Select A Book First!');
+    await press(page, 'Enter');
+    await waitTop(page, '130');
+  }
+  await page.close();
+});
+
+test('high contrast and the text size take effect at once and are kept for the next visit', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await open({ context });
+  await page.click('input[data-id="1160"]');
+  await page.select('select', '150');
+  const root = () => page.evaluate(() => [document.documentElement.className,
+    getComputedStyle(document.documentElement).fontSize]);
+  assert.deepEqual(await root(), ['high-contrast', '24px']);
+  await page.reload();
+  await page.waitForSelector('body[data-ready]');
+  assert.deepEqual(await root(), ['high-contrast', '24px']);
+  assert.equal(await page.$eval('input[data-id="1160"]', (b) => b.checked), true);
+  await context.close();
+});
+
+test('safe by construction: no request but to its own origin, no cookie, no inline script', async () => {
+  const page = await browser.newPage();
+  const origins = new Set();
+  page.on('request', (r) => origins.add(new URL(r.url()).origin));
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready]');
+  assert.deepEqual([...origins], [new URL(url).origin]);
+  assert.equal(await page.evaluate(() => document.cookie), '');
+  const ran = await page.evaluate(() => {
+    const s = document.createElement('script');
+    s.textContent = 'window.injected = 1';
+    document.body.append(s);
+    return window.injected === 1;
+  });
+  assert.equal(ran, false, 'the policy refuses an inline script');
+  await page.close();
+});
+
+test('after the first visit the page starts with the network off', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await open({ context });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null ||
+    (location.reload(), false), { timeout: 10000 }).catch(() => {});
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready]', { timeout: 10000 });
+  await toNaming(page);
+  await press(page, 'Enter');
+  assert.match((await display(page)).cells[0], /\w/);
+  await context.close();
+});
+
+// Storage faults: the student is told once in plain words and the drill goes on.
+const storedRuns = (page) => page.evaluate(() => new Promise((resolve) => {
+  const open = indexedDB.open('valtoria');
+  open.onsuccess = () => {
+    const all = open.result.transaction('problems').objectStore('problems').getAll();
+    all.onsuccess = () => { open.result.close(); resolve(all.result); };
+  };
+}));
+
+async function answerOnce(page) {
+  await page.click('button[data-id="1030"]');
+  const top_ = await top(page);
+  if (top_ === 'message') return 'message';
+  await page.focus('textarea');
+  await page.keyboard.type('Q');
+  await press(page, 'Enter');
+  return 'judged';
+}
+
+test('storage: a private window without IndexedDB', async () => {
+  const page = await open({ before: () => { Object.defineProperty(window, 'indexedDB', {
+    get() { throw new DOMException('The user denied permission', 'SecurityError'); } }); } });
+  await waitTop(page, 'message');
+  assert.match(await page.$eval('#message-text', (p) => p.textContent),
+    /cannot be kept in this browser[\s\S]*go on practising/);
+  await press(page, 'Enter');
+  await toNaming(page);
+  assert.equal(await answerOnce(page), 'judged', 'the drill goes on, and nothing is told again');
+  assert.equal((await display(page)).lines[0].text, '***** WRONG ANSWER *****');
+  await page.close();
+});
+
+test('storage: the quota exceeded keeps what was written before', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await open({ context });
+  await toNaming(page);
+  await answerOnce(page);
+  await page.waitForFunction(() => document.querySelector('dialog[open] .line').textContent);
+  assert.equal((await storedRuns(page)).length, 1);
+  await page.evaluate(() => {
+    IDBObjectStore.prototype.put = function full() {
+      throw new DOMException('full', 'QuotaExceededError');
+    };
+  });
+  await page.click('button[data-id="1030"]');
+  await waitTop(page, 'message');
+  assert.match(await page.$eval('#message-text', (p) => p.textContent), /no more room/);
+  await press(page, 'Enter');
+  await waitTop(page, '133');
+  assert.match((await display(page)).cells[0], /\w/, 'the new question is up');
+  const kept = await page.evaluate(() => new Promise((resolve) => {
+    const o = indexedDB.open('valtoria');
+    o.onsuccess = () => {
+      const r = o.result.transaction('problems').objectStore('problems').count();
+      r.onsuccess = () => resolve(r.result);
+    };
+  }));
+  assert.equal(kept, 1);
+  await context.close();
+});
+
+test('storage: two tabs at once keep both runs', async () => {
+  const context = await browser.createBrowserContext();
+  const first = await open({ context });
+  const second = await open({ context });
+  for (const page of [first, second]) {
+    await page.bringToFront();
+    await toNaming(page);
+    await answerOnce(page);
+    await page.waitForFunction(() => document.querySelector('dialog[open] .line').textContent);
+  }
+  const runs = new Set((await storedRuns(first)).map((r) => r.run));
+  assert.equal(runs.size, 2);
+  await context.close();
+});
+
+test('storage: cleared by the browser while open, the drill goes on and is kept again', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await open({ context });
+  await toNaming(page);
+  await answerOnce(page);
+  await page.evaluate(() => new Promise((resolve) => {
+    indexedDB.deleteDatabase('valtoria').onsuccess = resolve;
+  }));
+  assert.equal(await answerOnce(page), 'judged');
+  await page.waitForFunction(() => document.querySelector('dialog[open] .line').textContent);
+  assert.ok((await storedRuns(page)).length >= 1);
+  await context.close();
+});
+
+// Every screen, in both palettes, at desktop width and on a phone.
+const SCREENS = [
+  ['main', async () => {}],
+  ['books', async (p) => { await press(p, 'Enter'); await waitTop(p, '130'); }],
+  ['menu', async (p) => {
+    await press(p, 'Enter'); await waitTop(p, '130');
+    await press(p, 'Space', 'Tab', 'Tab', 'Tab', 'Enter'); await waitTop(p, '131');
+  }],
+  ['naming_mode', async (p) => {
+    await press(p, 'Enter'); await waitTop(p, '130');
+    await press(p, 'Space', 'Tab', 'Tab', 'Tab', 'Enter'); await waitTop(p, '131');
+    await press(p, 'Enter'); await waitTop(p, '132');
+  }],
+  ['naming_judged', async (p) => { await toNaming(p); await answerOnce(p); }],
+  ['help', async (p) => { await p.click('button[data-id="1003"]'); await waitTop(p, '121'); }],
+];
+
+test('axe finds nothing on any screen, in both palettes, wide and at 360 px', async () => {
+  const found = [];
+  for (const contrast of [false, true]) {
+    for (const viewport of [WIDE, { width: 360, height: 740 }]) {
+      for (const [name, reach] of SCREENS) {
+        const context = await browser.createBrowserContext();
+        const page = await open({ context });
+        if (contrast) {
+          await page.evaluate(() => localStorage.setItem('Display/HighContrast', 'true'));
+          await page.reload();
+          await page.waitForSelector('body[data-ready]');
+        }
+        await page.setViewport(viewport);
+        await reach(page);
+        const label = `${name}${contrast ? '_high_contrast' : ''}_${viewport.width}`;
+        found.push(...await axeCheck(page, label));
+        await shoot(page, label);
+        await context.close();
+      }
+    }
+  }
+  assert.deepEqual(found, []);
+});
+
+await run();
+await browser.close();
+server.close();
