@@ -4,6 +4,7 @@
 
 # Installs, with apt-get, whatever the build and the tests need and the machine lacks.
 set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
 
 # Qt Charts draws the progress chart (its CMake files need the OpenGL ones, which qt6-charts-dev
 # does not pull in); the SQLite driver of Qt SQL keeps the progress record.
@@ -20,7 +21,12 @@ if [ "${VALTORIA_SCREEN_READER:-OFF}" = "ON" ]; then
   packages+=(orca xdotool xvfb dbus-daemon at-spi2-core)
 fi
 # The core compiled to WebAssembly and run under Node (tests/web_core_conformance.sh).
-if [ "${VALTORIA_WEB:-OFF}" = "ON" ]; then packages+=(emscripten); fi
+# The page itself is tested in Debian's chromium (tests/web), driven from Node; Node comes with
+# npm from wherever it was installed, from Debian only when it is missing.
+if [ "${VALTORIA_WEB:-OFF}" = "ON" ]; then
+  packages+=(emscripten chromium)
+  if ! command -v node >/dev/null; then packages+=(nodejs npm); fi
+fi
 # The fuzz targets: clang and its libFuzzer and sanitizer run times.
 if [ "${VALTORIA_FUZZ:-OFF}" = "ON" ]; then packages+=(clang-14 libclang-rt-14-dev); fi
 # The release checks of scripts/check_release.sh: cpack -G DEB and its tools, then checks of the
@@ -43,4 +49,13 @@ if [ "${#missing[@]}" -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends \
     "${missing[@]}"
+fi
+
+# The browser tests' Node packages, as the lockfile pins them, whenever it is newer than them;
+# never a browser of puppeteer's own, since chromium comes from Debian.
+web_tests="$root/tests/web"
+if [ "${VALTORIA_WEB:-OFF}" = "ON" ] &&
+  { [ ! -d "$web_tests/node_modules" ] ||
+    [ "$web_tests/package-lock.json" -nt "$web_tests/node_modules" ]; }; then
+  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$web_tests" --no-audit --no-fund
 fi

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the browser tests share: Debian's chromium started headless, the axe checks, and a small
+// runner that prints one line a test and the closing count.
+import puppeteer from 'puppeteer-core';
+import { AxePuppeteer } from '@axe-core/puppeteer';
+
+// Puppeteer's own browser is never downloaded: the machine's chromium is driven.
+export function launch() {
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    // Puppeteer 22 on calls the new headless mode plain true (it no longer takes 'new').
+    headless: true,
+    // No sandbox, as the tests run as root; no GPU to find; /dev/shm may be small.
+    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
+    // A page that hangs fails its test in a minute, not in puppeteer's three.
+    protocolTimeout: 60_000,
+  });
+}
+
+export const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
+
+// The WCAG A and AA failures axe finds on the page as it is now, one readable line each
+// (rule, impact, the elements, and the rule's help); an empty list when there are none.
+export async function axeCheck(page, label) {
+  const results = await new AxePuppeteer(page).withTags(AXE_TAGS).analyze();
+  return results.violations.map((v) => {
+    const targets = v.nodes.map((n) => n.target.join(' ')).join(', ');
+    return `${label}: ${v.id} (${v.impact}) at ${targets}: ${v.help}`;
+  });
+}
+
+const tests = [];
+
+export function test(name, fn) {
+  tests.push({ name, fn });
+}
+
+// Runs the registered tests one after another; any failure makes the exit code 1.
+export async function run() {
+  let passed = 0;
+  let failed = 0;
+  for (const { name, fn } of tests) {
+    try {
+      await fn();
+      passed++;
+      console.log(`ok - ${name}`);
+    } catch (error) {
+      failed++;
+      console.log(`not ok - ${name}`);
+      console.log(String(error?.stack ?? error).replace(/^/gm, '  # '));
+    }
+  }
+  tests.length = 0;
+  console.log(`${passed} passed, ${failed} failed`);
+  if (failed > 0) process.exitCode = 1;
+}

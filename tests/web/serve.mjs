@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A static file server for the browser tests, with the headers the page is meant to be served
+// with, so that a test sees what the page does under its content security policy.
+// Also runs alone: node serve.mjs DIR [PORT]
+import { createServer } from 'node:http';
+import { readFile, stat } from 'node:fs/promises';
+import { extname, join, resolve, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+// No inline script or style, no eval but WebAssembly's compilation, nothing from elsewhere.
+export const CSP = [
+  "default-src 'self'",
+  "script-src 'self' 'wasm-unsafe-eval'",
+  "style-src 'self'",
+  "img-src 'self' data:",
+  "connect-src 'self'",
+  "object-src 'none'",
+  "base-uri 'none'",
+  "form-action 'none'",
+  "frame-ancestors 'none'",
+].join('; ');
+
+export const MIME_TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.json': 'application/json; charset=utf-8',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+const COMMON_HEADERS = {
+  'Content-Security-Policy': CSP,
+  'X-Content-Type-Options': 'nosniff',
+  'Cache-Control': 'no-cache',
+};
+
+// The file under root that a request path names, or null when it would leave root. Both the
+// raw and the percent-decoded path are resolved, so "%2e%2e/" escapes no more than "../" does.
+function fileFor(root, urlPath) {
+  let path;
+  try {
+    path = decodeURIComponent(urlPath.split('?')[0].split('#')[0]);
+  } catch {
+    return null;
+  }
+  if (path.includes('\0')) return null;
+  if (path.endsWith('/')) path += 'index.html';
+  const file = resolve(join(root, path));
+  return file === root || file.startsWith(root + sep) ? file : null;
+}
+
+async function answer(root, req, res) {
+  const send = (status, type, body) => {
+    res.writeHead(status, { ...COMMON_HEADERS, 'Content-Type': type });
+    res.end(req.method === 'HEAD' ? undefined : body);
+  };
+  if (req.method !== 'GET' && req.method !== 'HEAD') {
+    return send(405, MIME_TYPES['.txt'], 'Method not allowed\n');
+  }
+  const file = fileFor(root, req.url ?? '/');
+  if (file === null) return send(403, MIME_TYPES['.txt'], 'Forbidden\n');
+  try {
+    // A folder named without its slash is served its index too (no redirect to build).
+    const path = (await stat(file)).isDirectory() ? join(file, 'index.html') : file;
+    const type = MIME_TYPES[extname(path).toLowerCase()] ?? 'application/octet-stream';
+    return send(200, type, await readFile(path));
+  } catch {
+    return send(404, MIME_TYPES['.txt'], 'Not found\n');
+  }
+}
+
+// Serves rootDir on 127.0.0.1 (port 0: any free port); resolves to the server and its base URL.
+export async function serve(rootDir, port = 0) {
+  const root = resolve(rootDir);
+  const server = createServer((req, res) => {
+    answer(root, req, res).catch(() => res.destroy());
+  });
+  await new Promise((done, fail) => {
+    server.once('error', fail);
+    server.listen(port, '127.0.0.1', done);
+  });
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  const [dir, port] = process.argv.slice(2);
+  if (!dir) {
+    console.error('usage: node serve.mjs DIR [PORT]');
+    process.exit(2);
+  }
+  const { url } = await serve(dir, Number(port ?? 0));
+  console.log(url);
+}
