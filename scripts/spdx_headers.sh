@@ -15,7 +15,7 @@ licence="GPL-3.0-or-later"
 style_of() {
   case "$1" in
     LICENSE | LICENSES/*) ;;
-    *.cpp | *.h | *.h.in) echo slash ;;
+    *.cpp | *.h | *.h.in | *.mjs | *.js) echo slash ;;
     CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | *.yml | *.yaml) echo hash ;;
     *.toml | .ci/run | .gitignore | .clang-format | *.desktop) echo hash ;;
     *.xml | *.xml.in | *.qrc | *.ui) echo xml ;;

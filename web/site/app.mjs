@@ -314,6 +314,7 @@ function mainWindow() {
   showModal(screen, () => {});
   document.getElementById('loading')?.remove();
   document.body.dataset.ready = '1';
+  document.body.dataset.readyMs = String(performance.now());
 }
 
 function exitPgm(screen) {
@@ -450,7 +451,10 @@ function namingScreen() {
     if (!model.processAnswer()) return;
     render();
     const view = model.view();
+    // Measured for the budgets: the time from Return to the verdict's lines in place, and the
+    // core's memory.
     document.body.dataset.verdictMs = String(performance.now() - started);
+    document.body.dataset.coreBytes = String(core.HEAP8.length);
     tell([...view.lines.map((l) => l.text), view.prompt.text].filter((t) => t.trim()).join(' '));
     if (!view.processAnswer) button(screen, 1030).focus();
   };

@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The web page's budgets, measured (not run by the tests): what a first visit transfers,
+// compressed; the time from navigation to an interactive main window, with no cache; the time
+// from Return to a painted verdict; the tab's memory after 500 judged answers.
+// Usage: node tools/web_budgets.mjs SITE_DIR   (from tests/web's packages: NODE_PATH or cwd)
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync, brotliCompressSync } from 'node:zlib';
+import { serve } from '../tests/web/serve.mjs';
+import { launch } from '../tests/web/browser.mjs';
+
+const site = process.argv[2];
+let gzip = 0;
+let brotli = 0;
+for (const name of readdirSync(site)) {
+  if (name.endsWith('.png') || name.endsWith('.zip')) continue;  // icons load only to install
+  const bytes = readFileSync(join(site, name));
+  gzip += gzipSync(bytes, { level: 9 }).length;
+  brotli += brotliCompressSync(bytes).length;
+}
+console.log(`first visit, compressed: ${(gzip / 1024).toFixed(0)} KiB gzip, ` +
+  `${(brotli / 1024).toFixed(0)} KiB brotli`);
+
+const { server, url } = await serve(site);
+const browser = await launch();
+const ready = [];
+for (let i = 0; i < 5; ++i) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setCacheEnabled(false);
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready]');
+  ready.push(Number(await page.evaluate(() => document.body.dataset.readyMs)));
+  await context.close();
+}
+ready.sort((a, b) => a - b);
+console.log(`navigation to interactive main window: median ${ready[2].toFixed(0)} ms ` +
+  `(of ${ready.map((r) => r.toFixed(0)).join(', ')})`);
+
+const page = await browser.newPage();
+await page.goto(url);
+await page.waitForSelector('body[data-ready]');
+const press = (k) => page.keyboard.press(k);
+await press('Enter');
+await page.waitForSelector('dialog[data-template="130"]');
+for (const k of ['Space', 'Tab', 'Tab', 'Tab', 'Enter']) await press(k);
+await page.waitForSelector('dialog[data-template="131"]');
+await press('Enter');
+await page.waitForSelector('dialog[data-template="132"]');
+await press('Enter');
+await page.waitForSelector('dialog[data-template="133"]');
+const verdicts = [];
+for (let i = 0; i < 500; ++i) {
+  await page.click('button[data-id="1030"]');
+  await page.focus('textarea');
+  await page.keyboard.type('Q');
+  await press('Enter');
+  verdicts.push(Number(await page.evaluate(() => document.body.dataset.verdictMs)));
+}
+verdicts.sort((a, b) => a - b);
+console.log(`verdict after Return: median ${verdicts[250].toFixed(2)} ms, ` +
+  `slowest ${verdicts[499].toFixed(2)} ms`);
+const session = await page.createCDPSession();
+await session.send('HeapProfiler.collectGarbage');
+const { usedSize } = await session.send('Runtime.getHeapUsage');
+const core = Number(await page.evaluate(() => document.body.dataset.coreBytes));
+console.log(`after 500 judged answers: JavaScript heap ${(usedSize / 1048576).toFixed(1)} MiB + ` +
+  `WebAssembly memory ${(core / 1048576).toFixed(1)} MiB = ` +
+  `${((usedSize + core) / 1048576).toFixed(1)} MiB`);
+await browser.close();
+server.close();
