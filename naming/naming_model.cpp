@@ -12,7 +12,6 @@
 #include "engine/random.h"
 #include "engine/smart_search.h"
 #include "naming/answer_text.h"
-#include "naming/naming_flow.h"
 
 namespace valtoria {
 
@@ -27,7 +26,7 @@ NamingScreenModel::NamingScreenModel(ProgramState& s) : s_(s) {
   S41_42_SetupSmartSearchArray();
 }
 
-void NamingScreenModel::Generate() {
+void NamingScreenModel::BeginQuestion() {
   Leave();
   has_compound_ = false;
   ResetProblemState();
@@ -48,14 +47,16 @@ void NamingScreenModel::Generate() {
   view_.generate_caption =
       s_.eScn3_NameFormulaeSelection == NAME_STRUCT_BOTH ? "Generate Another" : question->caption;
   view_.prompt = {question->prompt, TextRole::kNormal};
+}
 
+bool NamingScreenModel::DrawQuestion() {
   if (Generate_Chemical_Name()) {
     // The student was told why nothing was generated; with no compound nothing may ask for an
     // answer, and the prompt and the last question's name go too.
     view_.answer_box = false;
     view_.prompt = {};
     view_.name_cell.clear();
-    return;
+    return false;
   }
   if (s_.csProgramChemicalName == INIT_CSTRING) {
     ReportFatalError("CScreen_4_1::S41_2_OnBnClicked41GenerateName-4 csProgramChemicalName ERROR");
@@ -65,6 +66,7 @@ void NamingScreenModel::Generate() {
   CurrentPracticeLog().Posed(NamingProblemOf(s_));
   posed_ = true;
   PutUpQuestion();
+  return true;
 }
 
 void NamingScreenModel::PutUpQuestion() {
@@ -88,8 +90,8 @@ void NamingScreenModel::Type(const std::string& typed) {
   if (!view_.input_cell.empty() && has_compound_) view_.process_answer = true;
 }
 
-bool NamingScreenModel::ProcessAnswer() {
-  if (!has_compound_) return false;
+std::optional<ProcessedAnswer> NamingScreenModel::ProcessAnswer() {
+  if (!has_compound_) return std::nullopt;
   view_.lines = {};
   PrepareAnswerTexts();
   view_.show_why = true;
@@ -112,12 +114,12 @@ bool NamingScreenModel::ProcessAnswer() {
   view_.question.clear();
   if (!answer.verdict.accepted) {
     view_.prompt = answer.prompt;
-    return true;
+    return answer;
   }
   view_.prompt = {};
   view_.process_answer = false;
   view_.generate_caption = answer.caption;
-  return true;
+  return answer;
 }
 
 int NamingScreenModel::ShowWhyTopic() {

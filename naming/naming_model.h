@@ -7,9 +7,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "data/program_state.h"
+#include "naming/naming_flow.h"
 #include "naming/verdict.h"
 
 namespace valtoria {
@@ -42,11 +44,21 @@ class NamingScreenModel {
   bool HasCompound() const { return has_compound_; }
 
   // "Generate": a new question, or the refusal the engine reported (no compound on screen).
-  void Generate();
+  void Generate() {
+    BeginQuestion();
+    DrawQuestion();
+  }
+  // Generate's two steps, for a shell that shows the cleared screen and the prompt before the
+  // compound is drawn (a refusal's message box comes up over them): the last question is left
+  // and cleared away, the direction chosen and its prompt set; then the compound is drawn and
+  // put up, false when it was refused.
+  void BeginQuestion();
+  bool DrawQuestion();
   // The answer box changed.
   void Type(const std::string& typed);
-  // "Process Answer": ignored while no question is on screen. Returns whether it judged.
-  bool ProcessAnswer();
+  // "Process Answer": what it judged, and the screen shows it; nothing while no question is on
+  // screen.
+  std::optional<ProcessedAnswer> ProcessAnswer();
   // "Show WHY": the explanation topic to open (it is also set as eHelp_Data).
   int ShowWhyTopic();
   // The options: they take effect from the next question.

@@ -15,11 +15,6 @@
 #include "data/fatal_error.h"
 #include "data/practice.h"
 #include "data/program_state.h"
-#include "engine/compound_name.h"
-#include "engine/formula.h"
-#include "engine/random.h"
-#include "engine/smart_search.h"
-#include "naming/answer_text.h"
 #include "naming/naming_flow.h"
 #include "ui/display_area.h"
 
@@ -112,14 +107,8 @@ void CScreen_4_1::OnInitDialog() {
   process_answer_->hide();
   show_why_->hide();
 
-  const char* caption = OpeningCaption(s.eScn3_NameFormulaeSelection);
-  if (caption == nullptr) {
-    ReportFatalError("ERROR CScreen_4_1::OnInitDialog eScn3_NameFormulaeSelection");
-  }
-  SetGenerateCaption(QString::fromLatin1(caption));
-  s.eScn4_NameFormulaeCurrent = s.eScn3_NameFormulaeSelection;
-
-  S41_42_SetupSmartSearchArray();
+  model_.emplace(s);
+  SetGenerateCaption(QString::fromStdString(model_->View().generate_caption));
   // The keyboard starts where a question starts.
   generate_->setFocus();
 }
@@ -186,10 +175,8 @@ void CScreen_4_1::Putup_Correct_Name() {
 // Generate ---------------------------------------------------------------------------------
 
 void CScreen_4_1::S41_2_OnBnClicked41GenerateName() {
-  ProgramState& s = State();
-  LeaveQuestion();
-  has_compound_ = false;
-  ResetProblemState();
+  model_->BeginQuestion();
+  const NamingView& view = model_->View();
 
   for (int line = 1; line <= 3; ++line) ClearMessageLine(line);
   {
@@ -209,21 +196,11 @@ void CScreen_4_1::S41_2_OnBnClicked41GenerateName() {
     PaintRowLabels();
   }
 
-  if (s.eScn3_NameFormulaeSelection == NAME_STRUCT_BOTH) {
-    s.eScn4_NameFormulaeCurrent = DrawDirection();
-  }
-
-  const std::optional<QuestionTexts> question = QuestionFor(s.eScn4_NameFormulaeCurrent);
-  if (!question) ReportFatalError("ERROR CScreen_4_1::S41_2_OnBnClicked41GenerateName-3");
-  SetGenerateCaption(QString::fromLatin1(question->caption));
-  csPrompt = question->prompt;
+  SetGenerateCaption(QString::fromStdString(view.generate_caption));
+  csPrompt = view.prompt.text;
   PaintPrompt();
 
-  if (s.eScn3_NameFormulaeSelection == NAME_STRUCT_BOTH) {
-    SetGenerateCaption(QStringLiteral("Generate Another"));
-  }
-
-  if (Generate_Chemical_Name()) {
+  if (!model_->DrawQuestion()) {
     // The student was told why nothing was generated. There is no compound to answer, so
     // nothing may ask for one: the answer box goes until a "Generate" succeeds ("Process
     // Answer" is already hidden), and the prompt and the last question's name go too.
@@ -232,110 +209,82 @@ void CScreen_4_1::S41_2_OnBnClicked41GenerateName() {
     ClearCell(kNameCell);
     return;
   }
-  if (s.csProgramChemicalName == INIT_CSTRING) {
-    ReportFatalError("CScreen_4_1::S41_2_OnBnClicked41GenerateName-4 csProgramChemicalName ERROR");
-  }
-  Calculate_Chemical_Formula();
-  has_compound_ = true;
-  CurrentPracticeLog().Posed(NamingProblemOf(s));
-  posed_ = true;
-
-  const std::optional<CellsShown> cells =
-      CellsAtGenerate(s.eScn4_NameFormulaeCurrent, s.iDisplayAnswers == 1);
-  if (!cells) ReportFatalError("ERROR CCScreen_4_1::S41_2_OnBnClicked41GenerateName-5");
   // The two cells do not overlap, so one order of painting serves both directions.
-  if (cells->formula) S41_53_Putup_Correct_Formulae();
+  if (!view.formula_cell.empty()) S41_53_Putup_Correct_Formulae();
   ClearCell(kNameCell);
-  if (cells->name) Putup_Correct_Name();
+  if (!view.name_cell.empty()) Putup_Correct_Name();
   // The keyboard goes to the answer, which tells a screen reader the question it answers, and
   // the question is told once, after the instruction painted before it.
-  answer_->setAccessibleDescription(QuestionShown());
+  const QString question = QString::fromStdString(view.question);
+  answer_->setAccessibleDescription(question);
   answer_->setFocus();
-  display_->Tell(QuestionShown());
-}
-
-QString CScreen_4_1::QuestionShown() const {
-  QStringList shown;
-  for (const int cell : {kNameCell, kFormulaCell}) {
-    const QString text = display_->TextAt(cell).trimmed();
-    if (!text.isEmpty()) shown << display_->Label(cell) + QStringLiteral(": ") + text;
-  }
-  return shown.join(QStringLiteral(", "));
+  display_->Tell(question);
 }
 
 // The answer -------------------------------------------------------------------------------
 
 void CScreen_4_1::OnEnChangeAnswer() {
-  ProgramState& s = State();
   ClearCell(kInputCell);
-  s.scsStudentResponse = answer_->toPlainText().toStdString();
-  csStudentEcho = Mark_Subscripts(s.scsStudentResponse);
+  model_->Type(answer_->toPlainText().toStdString());
+  csStudentEcho = model_->View().input_cell;
   if (!csStudentEcho.empty()) {
-    if (has_compound_) process_answer_->show();
+    if (model_->View().process_answer) process_answer_->show();
     PaintInCell(kInputCell, csStudentEcho);
   }
 }
 
 void CScreen_4_1::S41_1_OnBnClicked41ProcessData() {
   // Only a question on screen can be judged; after a refused "Generate" there is none.
-  if (!has_compound_) return;
+  if (!model_->HasCompound()) return;
 
   for (int line = 1; line <= 3; ++line) ClearMessageLine(line);
-  PrepareAnswerTexts();
   csPrompt.clear();
   show_why_->show();
 
-  const ProcessedAnswer answer = ProcessAnswer(State());
-  CurrentPracticeLog().Judged(answer.judged);
-  if (answer.check == AnswerCheck::kFormula) {
+  const std::optional<ProcessedAnswer> answer = model_->ProcessAnswer();
+  if (answer->check == AnswerCheck::kFormula) {
     S41_53_Putup_Correct_Formulae();
   } else {
     Putup_Correct_Name();
   }
   Clear_Prompt_Line();
-  for (const MessageLine& m : answer.verdict.lines) Show_Message_Line(m);
+  for (const MessageLine& m : answer->verdict.lines) Show_Message_Line(m);
 
-  if (!answer.verdict.accepted) {
-    csPrompt = answer.prompt.text;
-    PaintPrompt(answer.prompt.role);
+  if (!answer->verdict.accepted) {
+    csPrompt = answer->prompt.text;
+    PaintPrompt(answer->prompt.role);
     return;
   }
   process_answer_->hide();
-  SetGenerateCaption(QString::fromLatin1(answer.caption));
+  SetGenerateCaption(QString::fromLatin1(answer->caption));
 }
 
 void CScreen_4_1::done(int result) {
   // "Back", Escape or the close box: the question on screen is left.
-  LeaveQuestion();
+  if (model_) model_->Leave();
   TemplateDialog::done(result);
 }
 
-void CScreen_4_1::LeaveQuestion() {
-  if (posed_) CurrentPracticeLog().Left();
-  posed_ = false;
-}
-
 void CScreen_4_1::S41_4_OnBnClicked41ShowDetails() {
-  ProgramState& s = State();
-  s.eHelp_Data = ExplanationTopic(s.eScn4_NameFormulaeCurrent, s.eNameType);
+  model_->ShowWhyTopic();
   CurrentPlatform().OpenHelpWindow();
 }
 
 // Options ----------------------------------------------------------------------------------
 
 void CScreen_4_1::OnBnClickedDisplayAnswers() {
-  State().iDisplayAnswers = GetCheck(kDisplayAnswers);
+  model_->SetDisplayAnswers(GetCheck(kDisplayAnswers) == 1);
 }
 
 void CScreen_4_1::OnBnClickedTotallyRandom() {
   // Once ticked the box stays ticked: the numbers cannot be made repeatable again in this run.
   SetCheck(kTotallyRandom, 1);
-  SeedRandomOnce();
+  model_->TotallyRandom();
 }
 
 void CScreen_4_1::OnBnClickedCategory(const Category& category) {
-  State().*category.flag = GetCheck(category.naming_box);
-  S41_42_SetupSmartSearchArray();
+  model_->SetCategory(static_cast<std::size_t>(&category - kCategories.data()),
+                      GetCheck(category.naming_box) == 1);
 }
 
 void CScreen_4_1::OnBnClickedExitPgm() {

@@ -5,8 +5,10 @@
 // answer echoed as it is typed, the correct answer revealed, and the explanation on request.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "naming/naming_model.h"
 #include "naming/verdict.h"
 #include "ui/template_dialog.h"
 
@@ -50,7 +52,7 @@ class CScreen_4_1 : public TemplateDialog {
   void Putup_Correct_Name();
 
   // A question is on screen: the engine accepted the last "Generate".
-  bool HasCompound() const { return has_compound_; }
+  bool HasCompound() const { return model_ && model_->HasCompound(); }
 
   std::string csBlankLine;
   std::string csPrompt;
@@ -74,10 +76,6 @@ class CScreen_4_1 : public TemplateDialog {
   [[noreturn]] void OnBnClickedExitPgm();
 
   void SetGenerateCaption(const QString& caption);
-  // Tells the practice log that the question on screen, if any, is left.
-  void LeaveQuestion();
-  // The question's cells as a screen reader names them, with what they show.
-  QString QuestionShown() const;
 
   // The painting table of the screen.
   void PaintRowLabels();
@@ -91,9 +89,8 @@ class CScreen_4_1 : public TemplateDialog {
   QPushButton* process_answer_ = nullptr;
   QPushButton* generate_ = nullptr;
   QPushButton* show_why_ = nullptr;
-  bool has_compound_ = false;
-  // A question was posed to the practice log and not yet left.
-  bool posed_ = false;
+  // What each button does; made when the dialog opens, for the practice chosen.
+  std::optional<NamingScreenModel> model_;
 };
 
 }  // namespace valtoria

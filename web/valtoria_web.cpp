@@ -7,20 +7,14 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <ctime>
 #include <fstream>
-#include <iterator>
-#include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
 
-#include "base/platform.h"
 #include "base/sstextout.h"
 #include "data/books.h"
 #include "data/categories.h"
 #include "data/codes.h"
-#include "data/practice.h"
 #include "data/program_state.h"
 #include "engine/run_start.h"
 #include "help/help_output.h"
@@ -143,30 +137,29 @@ val PrintTopic(int topic) {
   return v;
 }
 
-// The naming screen's model as the page drives it.
-class NamingScreen {
- public:
-  NamingScreen() : model_(State()) {}
-  void Generate() { model_.Generate(); }
-  void Type(const std::string& typed) { model_.Type(typed); }
-  bool ProcessAnswer() { return model_.ProcessAnswer(); }
-  int ShowWhyTopic() { return model_.ShowWhyTopic(); }
-  void SetDisplayAnswers(bool shown) { model_.SetDisplayAnswers(shown); }
-  void SetCategory(int index, bool ticked) {
-    model_.SetCategory(static_cast<std::size_t>(index), ticked);
-  }
-  void TotallyRandom() { model_.TotallyRandom(); }
-  bool TotallyRandomChosen() const { return State().iTotallyRand != 0; }
-  bool DisplayAnswers() const { return State().iDisplayAnswers != 0; }
-  void Leave() { model_.Leave(); }
-  val View() const;
+// The naming screen's model as the page drives it: the model itself, with these beside it.
+NamingScreenModel* OpenNamingScreen() {
+  return new NamingScreenModel(State());
+}
 
- private:
-  NamingScreenModel model_;
-};
+bool Judge(NamingScreenModel& model) {
+  return model.ProcessAnswer().has_value();
+}
 
-val NamingScreen::View() const {
-  const NamingView& n = model_.View();
+void SetCategory(NamingScreenModel& model, int index, bool ticked) {
+  model.SetCategory(static_cast<std::size_t>(index), ticked);
+}
+
+bool DisplayAnswers(const NamingScreenModel&) {
+  return State().iDisplayAnswers != 0;
+}
+
+bool TotallyRandomChosen(const NamingScreenModel&) {
+  return State().iTotallyRand != 0;
+}
+
+val ViewOf(const NamingScreenModel& model) {
+  const NamingView& n = model.View();
   val v = val::object();
   v.set("generateCaption", n.generate_caption);
   v.set("labels", n.labels);
@@ -201,19 +194,19 @@ EMSCRIPTEN_BINDINGS(valtoria) {
   function("helpTopic", &HelpTopic);
   function("printTopic", &PrintTopic);
   function("takeEvents", &TakeEvents);
-  class_<NamingScreen>("NamingScreen")
-      .constructor<>()
-      .function("generate", &NamingScreen::Generate)
-      .function("type", &NamingScreen::Type)
-      .function("processAnswer", &NamingScreen::ProcessAnswer)
-      .function("showWhyTopic", &NamingScreen::ShowWhyTopic)
-      .function("setDisplayAnswers", &NamingScreen::SetDisplayAnswers)
-      .function("setCategory", &NamingScreen::SetCategory)
-      .function("totallyRandom", &NamingScreen::TotallyRandom)
-      .function("totallyRandomChosen", &NamingScreen::TotallyRandomChosen)
-      .function("displayAnswers", &NamingScreen::DisplayAnswers)
-      .function("leave", &NamingScreen::Leave)
-      .function("view", &NamingScreen::View);
+  class_<NamingScreenModel>("NamingScreen")
+      .constructor(&OpenNamingScreen)
+      .function("generate", &NamingScreenModel::Generate)
+      .function("type", &NamingScreenModel::Type)
+      .function("processAnswer", &Judge)
+      .function("showWhyTopic", &NamingScreenModel::ShowWhyTopic)
+      .function("setDisplayAnswers", &NamingScreenModel::SetDisplayAnswers)
+      .function("setCategory", &SetCategory)
+      .function("totallyRandom", &NamingScreenModel::TotallyRandom)
+      .function("totallyRandomChosen", &TotallyRandomChosen)
+      .function("displayAnswers", &DisplayAnswers)
+      .function("leave", &NamingScreenModel::Leave)
+      .function("view", &ViewOf);
   constant("BOOK_COLLEGE", BOOK_COLLEGE);
   constant("BOOK_HIGH_SCHOOL", BOOK_HIGH_SCHOOL);
   constant("BOOK_NONE", BOOK_NONE);

@@ -28,18 +28,18 @@ async function open({ context = browser, before } = {}) {
   return page;
 }
 
-const top = (page) => page.evaluate(() => {
+// Which dialog is on top: its template number, or 'message' for a message box.
+function topDialog() {
   const all = document.querySelectorAll('dialog[open]');
   const d = all[all.length - 1];
   return d.dataset.template ?? (d.classList.contains('message') ? 'message' : '');
-});
+}
 
-async function waitTop(page, template) {
-  await page.waitForFunction((t) => {
-    const all = document.querySelectorAll('dialog[open]');
-    const d = all[all.length - 1];
-    return (d.dataset.template ?? (d.classList.contains('message') ? 'message' : '')) === t;
-  }, { timeout: 5000 }, template);
+const top = (page) => page.evaluate(topDialog);
+
+function waitTop(page, template) {
+  return page.waitForFunction(`(${topDialog})() === ${JSON.stringify(template)}`,
+    { timeout: 5000 });
 }
 
 const focused = (page) => page.evaluate(() => {
@@ -270,14 +270,7 @@ test('storage: the quota exceeded keeps what was written before', async () => {
   await press(page, 'Enter');
   await waitTop(page, '133');
   assert.match((await display(page)).cells[0], /\w/, 'the new question is up');
-  const kept = await page.evaluate(() => new Promise((resolve) => {
-    const o = indexedDB.open('valtoria');
-    o.onsuccess = () => {
-      const r = o.result.transaction('problems').objectStore('problems').count();
-      r.onsuccess = () => resolve(r.result);
-    };
-  }));
-  assert.equal(kept, 1);
+  assert.equal((await storedRuns(page)).length, 1);
   await context.close();
 });
 

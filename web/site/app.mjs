@@ -44,120 +44,84 @@ function renderMarked(element, marked, opaque = false) {
   }
 }
 
-function renderRemark(element, remark) {
+// A verdict line or the prompt: its text and, as a class, its role.
+function renderRemark(element, remark, kind = 'line') {
   renderMarked(element, remark.text, true);
-  element.className = `line ${ROLE_CLASS[remark.role]}`;
+  element.className = `${kind} ${ROLE_CLASS[remark.role]}`;
 }
 
 // Dialogs ---------------------------------------------------------------------------------------
+
+// An element with its properties and attributes set and its children appended.
+function el(tag, { attrs = {}, ...props } = {}, ...children) {
+  const element = document.createElement(tag);
+  Object.assign(element, props);
+  for (const [name, value] of Object.entries(attrs)) element.setAttribute(name, value);
+  element.append(...children);
+  return element;
+}
 
 // Builds a dialog from its template: controls placed in dialog units where the window is wide,
 // one column (in the same order, the desktop's tab order) where it is narrow.
 function buildDialog(id) {
   const t = core.dialog(id);
-  const dialog = document.createElement('dialog');
-  dialog.className = 'screen';
+  const caption = el('h2', { id: `caption-${id}`, className: 'caption' }, t.caption || 'Valtoria');
+  const body = el('div', { className: 'controls' });
+  const dialog = el('dialog', { className: 'screen', attrs: { 'aria-labelledby': caption.id } },
+    caption, body);
   dialog.dataset.template = String(id);
-  dialog.setAttribute('aria-labelledby', `caption-${id}`);
-  const caption = document.createElement('h2');
-  caption.id = `caption-${id}`;
-  caption.className = 'caption';
-  caption.textContent = t.caption || 'Valtoria';
-  const body = document.createElement('div');
-  body.className = 'controls';
-  body.style.setProperty('--w', t.width);
   dialog.style.setProperty('--w', t.width);
+  body.style.setProperty('--w', t.width);
   body.style.setProperty('--h', t.height);
   const controls = new Map();
   for (const c of t.controls) {
     const element = buildControl(c);
     if (!element) continue;
     element.classList.add('control');
-    element.style.setProperty('--x', c.x);
-    element.style.setProperty('--y', c.y);
-    element.style.setProperty('--cw', c.width);
-    element.style.setProperty('--ch', c.height);
+    for (const [name, value] of [['--x', c.x], ['--y', c.y], ['--cw', c.width], ['--ch', c.height]]) {
+      element.style.setProperty(name, value);
+    }
     if (c.style & STYLE.hidden) element.hidden = true;
+    if (c.id > 0) element.dataset.id = String(c.id);
     body.append(element);
     if (c.id > 0) controls.set(c.id, element);
   }
-  dialog.append(caption, body);
   return { dialog, body, controls };
 }
 
 function buildControl(c) {
+  const named = { attrs: { 'aria-label': c.name } };
   switch (c.kind) {
     case KIND.Label:
-    case KIND.CentredLabel: {
-      const p = document.createElement('p');
-      p.className = c.kind === KIND.CentredLabel ? 'label centred' : 'label';
-      p.textContent = c.text;
-      return p;
-    }
-    case KIND.GroupBox: {
-      const frame = document.createElement('div');
-      frame.className = 'group';
-      if (c.text) {
-        const title = document.createElement('span');
-        title.className = 'group-title';
-        title.textContent = c.text;
-        frame.append(title);
-      }
-      return frame;
-    }
+    case KIND.CentredLabel:
+      return el('p', { className: c.kind === KIND.CentredLabel ? 'label centred' : 'label' }, c.text);
+    case KIND.GroupBox:
+      return el('div', { className: 'group' },
+        ...(c.text ? [el('span', { className: 'group-title' }, c.text)] : []));
     case KIND.PushButton:
-    case KIND.DefPushButton: {
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.textContent = c.text;
-      button.dataset.id = String(c.id);
-      if (c.kind === KIND.DefPushButton) button.classList.add('default');
-      return button;
-    }
+    case KIND.DefPushButton:
+      return el('button', { type: 'button', className: c.kind === KIND.DefPushButton ? 'default' : '' },
+        c.text);
     case KIND.CheckBox: {
-      const label = document.createElement('label');
-      label.className = 'check';
-      const box = document.createElement('input');
-      box.type = 'checkbox';
+      const box = el('input', { type: 'checkbox' });
       box.dataset.id = String(c.id);
-      label.append(box, ` ${c.text}`);
-      return label;
+      return el('label', { className: 'check' }, box, ` ${c.text}`);
     }
-    case KIND.Edit: {
-      if (c.style & STYLE.readOnly) {
-        const field = document.createElement('output');
-        field.className = 'field';
-        field.setAttribute('aria-label', c.name);
-        return c.id === 1021 ? null : field;  // the spare box shows nothing, ever
-      }
-      const edit = document.createElement(c.style & STYLE.multiLine ? 'textarea' : 'input');
-      edit.className = 'field edit';
-      edit.setAttribute('aria-label', c.name);
-      edit.setAttribute('autocomplete', 'off');
-      edit.setAttribute('spellcheck', 'false');
-      edit.setAttribute('autocapitalize', 'off');
-      if (edit.tagName === 'TEXTAREA') edit.rows = 1;
-      return edit;
-    }
-    case KIND.ListBox: {
-      const list = document.createElement('div');
-      list.className = 'list';
-      list.setAttribute('role', 'region');
-      list.setAttribute('aria-label', c.name);
-      list.tabIndex = 0;
-      return list;
-    }
-    case KIND.DropList: {
-      const select = document.createElement('select');
-      select.setAttribute('aria-label', c.name);
-      return select;
-    }
-    case KIND.Icon: {
-      const img = document.createElement('img');
-      img.src = 'icon.svg';
-      img.alt = '';
-      return img;
-    }
+    case KIND.Edit:
+      if (c.id === 1021) return null;  // the spare box shows nothing, ever
+      if (c.style & STYLE.readOnly) return el('output', { className: 'field', ...named });
+      return el(c.style & STYLE.multiLine ? 'textarea' : 'input', {
+        className: 'field edit',
+        attrs: { ...named.attrs, autocomplete: 'off', spellcheck: 'false', autocapitalize: 'off' },
+        ...(c.style & STYLE.multiLine ? { rows: 1 } : {}),
+      });
+    case KIND.ListBox:
+      return el('div', { className: 'list', tabIndex: 0,
+        attrs: { role: 'region', 'aria-label': c.name } });
+    case KIND.DropList:
+      return el('select', named);
+    case KIND.Icon:
+      return el('img', { src: 'icon.svg', alt: '' });
     default:
       return null;
   }
@@ -229,24 +193,15 @@ async function drainEvents() {
 }
 
 function messageBox(text) {
-  const dialog = document.createElement('dialog');
-  dialog.className = 'message';
-  dialog.setAttribute('role', 'alertdialog');
-  dialog.setAttribute('aria-labelledby', 'message-caption');
-  dialog.setAttribute('aria-describedby', 'message-text');
-  const caption = document.createElement('h2');
-  caption.id = 'message-caption';
-  caption.textContent = 'Valtoria';
-  const body = document.createElement('p');
-  body.id = 'message-text';
-  body.textContent = text;
-  const ok = document.createElement('button');
-  ok.type = 'button';
-  ok.textContent = 'OK';
-  dialog.append(caption, body, ok);
+  const ok = el('button', { type: 'button' }, 'OK');
+  ok.dataset.autofocus = '';
+  const dialog = el('dialog', {
+    className: 'message',
+    attrs: { role: 'alertdialog', 'aria-labelledby': 'message-caption',
+      'aria-describedby': 'message-text' },
+  }, el('h2', { id: 'message-caption' }, 'Valtoria'), el('p', { id: 'message-text' }, text), ok);
   const screen = { dialog, controls: new Map() };
   ok.addEventListener('click', () => screen.close(IDOK));
-  ok.dataset.autofocus = '';
   return showModal(screen);
 }
 
@@ -264,8 +219,7 @@ async function helpWindow(help) {
   list.dataset.autofocus = '';
   onClick(screen, 1120, () => printTopic(help.topic));
   onClick(screen, IDOK, () => screen.close(IDOK));
-  const exit = button(screen, IDCANCEL);
-  exit.addEventListener('click', () => guard(async () => { screen.close(IDCANCEL); restart(); }));
+  onClick(screen, IDCANCEL, exitPgm(screen));
   return showModal(screen, () => screen.close(IDOK));
 }
 
@@ -309,7 +263,7 @@ function mainWindow() {
   onClick(screen, 1002, bookSelection);
   onClick(screen, 1003, () => openHelp(core.HELP_PROGRAM_INFO));
   // A page cannot end: Exit Pgm starts again here.
-  onClick(screen, IDCANCEL, () => { screen.close(IDCANCEL); restart(); });
+  onClick(screen, IDCANCEL, exitPgm(screen));
   button(screen, 1002).dataset.autofocus = '';
   showModal(screen, () => {});
   document.getElementById('loading')?.remove();
@@ -377,36 +331,18 @@ const NAMING_ROWS = [
 ];
 
 function buildNamingDisplay(screen) {
-  const display = document.createElement('div');
-  display.className = 'display';
-  display.setAttribute('role', 'group');
-  display.setAttribute('aria-label', 'Display panel');
   const cells = {};
-  for (const [key, heading, name] of NAMING_ROWS) {
-    const row = document.createElement('div');
-    row.className = 'row';
-    const label = document.createElement('span');
-    label.className = 'row-heading';
-    label.textContent = heading;
-    const cell = document.createElement('span');
-    cell.className = 'cell';
-    cell.setAttribute('aria-label', name);
-    cell.setAttribute('role', 'status');
-    cell.setAttribute('aria-live', 'off');
-    row.append(label, cell);
-    display.append(row);
-    cells[key] = { row, label, cell };
-  }
-  const lines = [1, 2, 3].map(() => {
-    const line = document.createElement('p');
-    line.className = 'line';
-    display.append(line);
-    return line;
+  const rows = NAMING_ROWS.map(([key, heading, name]) => {
+    const label = el('span', { className: 'row-heading' }, heading);
+    const cell = el('span', { className: 'cell',
+      attrs: { 'aria-label': name, role: 'status', 'aria-live': 'off' } });
+    cells[key] = { label, cell };
+    return el('div', { className: 'row' }, label, cell);
   });
-  const prompt = document.createElement('p');
-  prompt.className = 'line prompt';
-  display.append(prompt);
-  screen.body.before(display);
+  const lines = [1, 2, 3].map(() => el('p', { className: 'line' }));
+  const prompt = el('p', { className: 'line prompt' });
+  screen.body.before(el('div', { className: 'display',
+    attrs: { role: 'group', 'aria-label': 'Display panel' } }, ...rows, ...lines, prompt));
   // The controls below the display keep their places, measured from the display's bottom.
   screen.body.style.setProperty('--top', DISPLAY_BOTTOM);
   return { cells, lines, prompt };
@@ -483,8 +419,7 @@ function renderNaming(screen, display, view) {
     renderMarked(cell, view[key]);
   }
   view.lines.forEach((remark, i) => renderRemark(display.lines[i], remark));
-  renderRemark(display.prompt, view.prompt);
-  display.prompt.classList.add('prompt');
+  renderRemark(display.prompt, view.prompt, 'line prompt');
 }
 
 // Readability -----------------------------------------------------------------------------------

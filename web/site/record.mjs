@@ -6,13 +6,6 @@
 const DB_NAME = 'valtoria';
 const STORE = 'problems';
 
-function request(r) {
-  return new Promise((resolve, reject) => {
-    r.onsuccess = () => resolve(r.result);
-    r.onerror = () => reject(r.error);
-  });
-}
-
 function openDatabase() {
   return new Promise((resolve, reject) => {
     const open = indexedDB.open(DB_NAME, 1);
@@ -70,14 +63,6 @@ export async function openRecord(tell, run = crypto.randomUUID()) {
       } catch (error) {
         await fail(error);
       }
-    },
-    async all() {
-      if (!db) return [];
-      return request(db.transaction(STORE).objectStore(STORE).getAll());
-    },
-    async clear() {
-      if (!db) return;
-      await request(db.transaction(STORE, 'readwrite').objectStore(STORE).clear());
     },
   };
 }
