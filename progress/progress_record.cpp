@@ -164,6 +164,15 @@ std::string LocalDay(std::int64_t seconds) {
   return DaysBefore(seconds, 0);
 }
 
+std::vector<ProgressRow> RowsShown(std::span<const ProblemRecord> run,
+                                   const std::optional<std::vector<DayTally>>& stored,
+                                   std::optional<Activity> activity, Period period,
+                                   std::int64_t now) {
+  const std::vector<DayTally> days =
+      period == Period::kThisRun || !stored ? TallyByDay(run) : *stored;
+  return ProgressRows(days, activity, FirstDayOf(period, now));
+}
+
 std::string FirstDayOf(Period period, std::int64_t now) {
   switch (period) {
     case Period::kToday:

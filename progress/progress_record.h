@@ -127,6 +127,13 @@ std::vector<ProgressRow> ProgressRows(std::span<const DayTally> days,
                                       std::optional<Activity> activity, std::string_view first_day);
 Tally Total(std::span<const ProgressRow> rows);
 
+// The rows a choice shows: this run's own problems for "This run", and also when no record is
+// kept (nothing stored); otherwise the record's days from the period's first day at `now`.
+std::vector<ProgressRow> RowsShown(std::span<const ProblemRecord> run,
+                                   const std::optional<std::vector<DayTally>>& stored,
+                                   std::optional<Activity> activity, Period period,
+                                   std::int64_t now);
+
 // The most frequent faults, most frequent first (ties in the order of the kinds), with their
 // counts: "anion 3, letter case 1"; empty when none was named.
 std::string MostFrequentFaults(const Tally& tally, int how_many = 3);

@@ -130,12 +130,8 @@ QString ProgressWindow::Title() const {
 }
 
 void ProgressWindow::ShowChoice() {
-  const Period period = ChosenPeriod();
-  // Without a record on disk, this run is all there is to show.
-  const std::vector<DayTally> days =
-      period == Period::kThisRun || !stored_days_ ? TallyByDay(recorder_.Run()) : *stored_days_;
-  rows_ =
-      ProgressRows(days, ChosenActivity(), FirstDayOf(period, CurrentPlatform().CalendarTime()));
+  rows_ = RowsShown(recorder_.Run(), stored_days_, ChosenActivity(), ChosenPeriod(),
+                    CurrentPlatform().CalendarTime());
   FillTable();
   DrawChart();
 }

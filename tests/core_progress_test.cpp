@@ -617,6 +617,28 @@ TEST(ProgressTableTest, PeriodsStartOnTheirFirstLocalDay) {
   EXPECT_EQ(today.size(), 10u);
 }
 
+// Which problems a choice counts: the run's own for "This run" and when nothing is kept, the
+// record's days otherwise.
+TEST(ProgressTableTest, RowsShownComeFromTheRunOrTheRecord) {
+  const std::int64_t now = 1'772'452'800;  // 2026-03-02 12:00 UTC
+  const std::vector<ProblemRecord> all = TwoDays();
+  const std::vector<ProblemRecord> run(all.begin(), all.begin() + 1);
+  const std::vector<DayTally> stored = TallyByDay(all);
+  struct Case {
+    const char* label;
+    Period period;
+    bool kept;
+    int problems;
+  };
+  for (const Case& c :
+       {Case{"ThisRun", Period::kThisRun, true, 1}, Case{"AllDaysKept", Period::kAllDays, true, 6},
+        Case{"AllDaysNothingKept", Period::kAllDays, false, 1}}) {
+    const std::optional<std::vector<DayTally>> days = c.kept ? std::optional(stored) : std::nullopt;
+    EXPECT_EQ(Total(RowsShown(run, days, std::nullopt, c.period, now)).problems, c.problems)
+        << c.label;
+  }
+}
+
 TEST(ProgressExportTest, OneLinePerDayActivityAndCategory) {
   const std::string csv = ProgressCsv(TallyByDay(TwoDays()));
   const std::string heading =

@@ -7,8 +7,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "base/sstextout.h"
@@ -128,12 +126,9 @@ val PrintTopic(int topic) {
   State().eHelp_Data = topic;
   CapturingHelpWindow window;
   PrintHelpTopic(window);
-  std::ifstream file(kHelpFileName, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
   val v = val::object();
   v.set("name", std::string(kHelpFileName));
-  v.set("text", text.str());
+  v.set("text", ReportText());
   return v;
 }
 
@@ -142,7 +137,7 @@ NamingScreenModel* OpenNamingScreen() {
   return new NamingScreenModel(State());
 }
 
-bool Judge(NamingScreenModel& model) {
+bool ProcessTypedAnswer(NamingScreenModel& model) {
   return model.ProcessAnswer().has_value();
 }
 
@@ -198,7 +193,7 @@ EMSCRIPTEN_BINDINGS(valtoria) {
       .constructor(&OpenNamingScreen)
       .function("generate", &NamingScreenModel::Generate)
       .function("type", &NamingScreenModel::Type)
-      .function("processAnswer", &Judge)
+      .function("processAnswer", &ProcessTypedAnswer)
       .function("showWhyTopic", &NamingScreenModel::ShowWhyTopic)
       .function("setDisplayAnswers", &NamingScreenModel::SetDisplayAnswers)
       .function("setCategory", &SetCategory)

@@ -6,7 +6,9 @@
 #include <emscripten.h>
 
 #include <ctime>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,10 @@ class WebPracticeLog final : public PracticeLog {
     current_.reset();
   }
   const std::vector<ProblemRecord>& Run() const { return run_; }
+  void Clear() {
+    run_.clear();
+    current_.reset();
+  }
 
  private:
   void Changed() { Pending().changed.push_back(*current_); }
@@ -140,6 +146,21 @@ void InstallWebEvents() {
   InstallPlatform(&ThePlatform());
   InstallPracticeLog(&TheLog());
   Pending() = Queue{};
+}
+
+const std::vector<ProblemRecord>& RunRecords() {
+  return TheLog().Run();
+}
+
+void ClearRun() {
+  TheLog().Clear();
+}
+
+std::string ReportText() {
+  std::ifstream file(kHelpFileName, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
 }
 
 val HelpLines() {

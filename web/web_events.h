@@ -7,7 +7,10 @@
 
 #include <emscripten/val.h>
 
+#include <vector>
+
 #include "help/help_output.h"
+#include "progress/progress_record.h"
 
 namespace valtoria {
 
@@ -26,6 +29,13 @@ void InstallWebEvents();
 
 // The lines of the topic in eHelp_Data: {topic, lines, tabStops}.
 emscripten::val HelpLines();
+
+// The run's problems as the practice log keeps them, and their end when the record is cleared.
+const std::vector<ProblemRecord>& RunRecords();
+void ClearRun();
+
+// The report file PRINT writes, as it stands.
+std::string ReportText();
 
 // Takes what was queued: {messages, beeps, help, records, exitCode}.
 emscripten::val TakeEvents();

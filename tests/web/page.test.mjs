@@ -303,6 +303,60 @@ test('storage: cleared by the browser while open, the drill goes on and is kept 
   await context.close();
 });
 
+// What the progress window's table shows: each row's cells.
+const tableRows = (page) => page.$$eval('dialog[open] .table-area tr',
+  (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
+
+async function toProgress(page) {
+  await press(page, 'Escape', 'Escape');  // the naming screen and its menu
+  await waitTop(page, '131');
+  await page.click('button[data-id="1150"]');
+  await waitTop(page, '140');
+}
+
+test('the progress window counts the run, exports it as CSV, prints it and clears it', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await open({ context });
+  await page.evaluate(() => {
+    window.offered = [];
+    const make = URL.createObjectURL;
+    URL.createObjectURL = (blob) => { window.offered.push(blob.text()); return make(blob); };
+  });
+  await toNaming(page);
+  await answerOnce(page);
+  await page.waitForFunction(() => document.querySelector('dialog[open] .line').textContent);
+  await toProgress(page);
+  const rows = await tableRows(page);
+  assert.deepEqual(rows[0].slice(0, 5),
+    ['Activity', 'Problems', 'Solved first time', 'Solved later', 'Not solved']);
+  assert.deepEqual(rows[1].slice(0, 5), ['Naming: name to formula', '1', '0', '0', '1']);
+  assert.equal(rows[2][0], 'Total');
+  assert.equal(await focused(page), '1601', 'the keyboard starts at the activity');
+
+  await page.click('button[data-id="1607"]');  // Export
+  const csv = await page.evaluate(() => window.offered.at(-1));
+  assert.match(csv, /\n.*Naming: name to formula/);
+  await page.click('button[data-id="1606"]');  // PRINT
+  assert.match(await page.evaluate(() => document.body.dataset.printed),
+    /Progress - All activities/);
+
+  await page.click('button[data-id="1608"]');  // Clear my record
+  await waitTop(page, 'message');
+  assert.equal(await focused(page), 'No', 'the safe answer has the keyboard');
+  await press(page, 'Enter');
+  await waitTop(page, '140');
+  assert.equal((await tableRows(page)).length, 3, 'nothing cleared on No');
+  await page.click('button[data-id="1608"]');
+  await waitTop(page, 'message');
+  await press(page, 'Tab', 'Enter');  // Yes
+  await waitTop(page, '140');
+  assert.equal((await tableRows(page))[1][0], 'Nothing was practised in this time.');
+  assert.match(await page.$eval('dialog[open] [data-id="1605"]', (n) => n.textContent),
+    /^Your record is cleared\. Kept only in this browser/);
+  assert.deepEqual(await storedRuns(page), []);
+  await context.close();
+});
+
 // Every screen, in both palettes, at desktop width and on a phone.
 const SCREENS = [
   ['main', async () => {}],
@@ -318,6 +372,7 @@ const SCREENS = [
   }],
   ['naming_judged', async (p) => { await toNaming(p); await answerOnce(p); }],
   ['help', async (p) => { await p.click('button[data-id="1003"]'); await waitTop(p, '121'); }],
+  ['progress', async (p) => { await toNaming(p); await answerOnce(p); await toProgress(p); }],
 ];
 
 test('axe finds nothing on any screen, in both palettes, wide and at 360 px', async () => {

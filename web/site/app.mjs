@@ -122,6 +122,11 @@ function buildControl(c) {
       return el('select', named);
     case KIND.Icon:
       return el('img', { src: 'icon.svg', alt: '' });
+    case KIND.Custom:
+      return el('div', { className: 'custom' });
+    case KIND.Table:
+      return el('div', { className: 'table-area', tabIndex: 0,
+        attrs: { role: 'region', 'aria-label': c.name } });
     default:
       return null;
   }
@@ -192,17 +197,33 @@ async function drainEvents() {
   for (const help of events.help) await helpWindow(help);
 }
 
-function messageBox(text) {
-  const ok = el('button', { type: 'button' }, 'OK');
-  ok.dataset.autofocus = '';
+// A message box: the text and its buttons; it resolves to the button chosen, the first one
+// having the keyboard.
+function ask(captionText, text, answers) {
+  const buttons = answers.map((answer) => el('button', { type: 'button' }, answer));
+  buttons[0].dataset.autofocus = '';
   const dialog = el('dialog', {
     className: 'message',
     attrs: { role: 'alertdialog', 'aria-labelledby': 'message-caption',
       'aria-describedby': 'message-text' },
-  }, el('h2', { id: 'message-caption' }, 'Valtoria'), el('p', { id: 'message-text' }, text), ok);
+  }, el('h2', { id: 'message-caption' }, captionText), el('p', { id: 'message-text' }, text),
+  el('p', { className: 'answers' }, ...buttons));
   const screen = { dialog, controls: new Map() };
-  ok.addEventListener('click', () => screen.close(IDOK));
-  return showModal(screen);
+  buttons.forEach((b, i) => b.addEventListener('click', () => screen.close(answers[i])));
+  return showModal(screen, () => screen.close(answers[answers.length - 1]));
+}
+
+function messageBox(text) {
+  return ask('Valtoria', text, ['OK']);
+}
+
+// Offers a text as a file to download.
+function offerDownload(name, text, type = 'text/plain') {
+  const link = el('a', { href: URL.createObjectURL(new Blob([text], { type })), download: name });
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 0);
 }
 
 // Help ------------------------------------------------------------------------------------------
@@ -229,15 +250,14 @@ function openHelp(topic) {
 
 function printTopic(topic) {
   const report = core.printTopic(topic);
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([report.text], { type: 'text/plain' }));
-  link.download = report.name;
-  document.body.append(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(link.href), 0);
-  document.body.dataset.printed = report.text;
-  tell(`Added to ${report.name}, offered as a download.`);
+  offerReport(report.text);
+}
+
+// PRINT's report, as the desktop writes it to ValtoriaHelp.txt.
+function offerReport(text) {
+  offerDownload('ValtoriaHelp.txt', text);
+  document.body.dataset.printed = text;
+  tell('Added to ValtoriaHelp.txt, offered as a download.');
 }
 
 // Screens ---------------------------------------------------------------------------------------
@@ -305,7 +325,7 @@ function activityMenu() {
     onClick(screen, id, () => messageBox('The reactions screens are not in the web page yet.'));
   }
   button(screen, 1150).setAttribute('aria-description', 'What you practised, and how it went');
-  onClick(screen, 1150, () => messageBox('The progress window is not in the web page yet.'));
+  onClick(screen, 1150, progressWindow);
   return showModal(screen);
 }
 
@@ -420,6 +440,95 @@ function renderNaming(screen, display, view) {
   }
   view.lines.forEach((remark, i) => renderRemark(display.lines[i], remark));
   renderRemark(display.prompt, view.prompt, 'line prompt');
+}
+
+// The progress window ---------------------------------------------------------------------------
+
+const RECORD_NOTES = {
+  kept: 'Kept only in this browser, on this device.',
+  partly: 'Part of this run could not be kept in this browser.',
+  none: 'Only this run is shown: your record cannot be kept in this browser.',
+};
+
+async function progressWindow() {
+  const screen = buildDialog(140);
+  const choices = core.progressChoices();
+  const [activity, period] = [1601, 1602].map((id) => screen.controls.get(id));
+  for (const c of choices.activities) activity.add(new Option(c.name, c.value));
+  for (const c of choices.periods) period.add(new Option(c.name, c.value));
+  period.value = String(core.openingPeriod());
+  const chart = screen.controls.get(1603);
+  const table = screen.controls.get(1604);
+  const note = screen.controls.get(1605);
+  let stored = await record.all();
+  const notes = () => (stored === null ? RECORD_NOTES.none
+    : record.kept ? RECORD_NOTES.kept : RECORD_NOTES.partly);
+  const chosen = () => [Number(activity.value), Number(period.value)];
+  const show = () => {
+    const shown = core.progressTable(stored, ...chosen());
+    renderChart(chart, shown, choices);
+    renderTable(table, shown, choices.nothing);
+  };
+  note.textContent = notes();
+  for (const list of [activity, period]) list.addEventListener('change', () => guard(show));
+  onClick(screen, 1606, () => offerReport(core.printProgress(stored, ...chosen())));
+  onClick(screen, 1607, () => {
+    offerDownload('valtoria-progress.csv', core.exportCsv(stored), 'text/csv');
+    note.textContent = 'Written to valtoria-progress.csv, offered as a download.';
+    tell(note.textContent);
+  });
+  onClick(screen, 1608, async () => {
+    const answer = await ask('Clear my record', 'Clear your whole progress record, this run and ' +
+      'earlier days? This cannot be undone.', ['No', 'Yes']);
+    if (answer !== 'Yes') return;
+    const cleared = await record.clear();
+    if (!cleared) await messageBox('Your progress record could not be cleared.');
+    if (cleared) core.clearRun();
+    stored = await record.all();
+    show();
+    note.textContent = (cleared ? 'Your record is cleared. ' : '') + notes();
+    tell(note.textContent);
+  });
+  onClick(screen, IDOK, () => screen.close(IDOK));
+  activity.dataset.autofocus = '';
+  show();
+  return showModal(screen);
+}
+
+// The chart: a bar a row, its problems split by how they ended; told apart by more than hue
+// (solid, hatched, the fault colour). The table below says the same in numbers.
+function renderChart(chart, shown, choices) {
+  chart.setAttribute('role', 'img');
+  chart.setAttribute('aria-label',
+    'Chart of how problems ended. The table below has the same numbers.');
+  const most = Math.max(1, ...shown.rows.map((r) => r.counts[0]));
+  const bars = shown.rows.map((row) => el('div', { className: 'bar-row' },
+    el('span', { className: 'bar-label' }, row.label),
+    el('span', { className: 'bar' }, ...['first', 'later', 'unsolved'].flatMap((kind, i) => {
+      if (row.counts[i + 1] === 0) return [];
+      const part = el('span', { className: `part ${kind}` });
+      part.style.width = `${(100 * row.counts[i + 1]) / most}%`;
+      return [part];
+    }))));
+  const legend = el('p', { className: 'legend' }, ...['first', 'later', 'unsolved'].map(
+    (kind, i) => el('span', {}, el('span', { className: `swatch part ${kind}` }),
+      ` ${choices.outcomes[i]}`)));
+  chart.replaceChildren(...(bars.length ? [...bars, legend]
+    : [el('p', { className: 'empty' }, choices.nothing)]));
+}
+
+function renderTable(area, shown, nothing) {
+  const row = (cells, tag = 'td') => el('tr', {}, ...cells.map((text, i) =>
+    el(i === 0 ? 'th' : tag, { className: i > 0 && i < 5 ? 'number' : '',
+      ...(i === 0 && tag === 'td' ? { scope: 'row' } : {}) }, String(text))));
+  const line = (r) => [r.label, ...r.counts, r.faults];
+  const body = shown.rows.length ? shown.rows.map((r) => row(line(r)))
+    : [el('tr', {}, el('td', { colSpan: shown.headings.length }, nothing))];
+  area.replaceChildren(el('table', {},
+    el('caption', {}, shown.title),
+    el('thead', {}, el('tr', {}, ...shown.headings.map((h) => el('th', { scope: 'col' }, h)))),
+    el('tbody', {}, ...body),
+    ...(shown.rows.length ? [el('tfoot', {}, row(line(shown.total)))] : [])));
 }
 
 // Readability -----------------------------------------------------------------------------------

@@ -6,6 +6,13 @@
 const DB_NAME = 'valtoria';
 const STORE = 'problems';
 
+function request(r) {
+  return new Promise((resolve, reject) => {
+    r.onsuccess = () => resolve(r.result);
+    r.onerror = () => reject(r.error);
+  });
+}
+
 function openDatabase() {
   return new Promise((resolve, reject) => {
     const open = indexedDB.open(DB_NAME, 1);
@@ -62,6 +69,26 @@ export async function openRecord(tell, run = crypto.randomUUID()) {
         });
       } catch (error) {
         await fail(error);
+      }
+    },
+    // Whether every problem of this run was written.
+    get kept() { return !told; },
+    // Every problem kept, of every run; null when the browser keeps no record.
+    async all() {
+      try {
+        if (!db) return null;
+        return await request(db.transaction(STORE).objectStore(STORE).getAll());
+      } catch {
+        return null;
+      }
+    },
+    // Empties the record; false when it could not be.
+    async clear() {
+      try {
+        if (db) await request(db.transaction(STORE, 'readwrite').objectStore(STORE).clear());
+        return true;
+      } catch {
+        return false;
       }
     },
   };

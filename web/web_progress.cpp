@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The progress window as the page asks for it: the records the browser keeps come in as they
+// were stored, and the core counts them, words them and writes the report and the CSV.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/platform.h"
+#include "progress/progress_print.h"
+#include "progress/progress_record.h"
+#include "progress/progress_words.h"
+#include "web/web_events.h"
+
+using emscripten::val;
+
+namespace valtoria {
+namespace {
+
+namespace words = progress_words;
+
+int IntOf(const val& v, const char* key) {
+  const val field = v[key];
+  return field.isNumber() ? field.as<int>() : 0;
+}
+
+// A stored record; a field that is missing or of another type reads as nothing, and the
+// counting leaves out what it does not know.
+ProblemRecord RecordOf(const val& v) {
+  ProblemRecord r;
+  r.problem.activity = static_cast<Activity>(IntOf(v, "activity"));
+  r.problem.cation_category = IntOf(v, "cation");
+  r.problem.anion_category = IntOf(v, "anion");
+  r.problem.answer_shown = v["answerShown"].isTrue();
+  r.day = v["day"].isString() ? v["day"].as<std::string>() : "";
+  r.outcome = static_cast<Outcome>(IntOf(v, "outcome"));
+  r.answers = IntOf(v, "answers");
+  r.wrong = IntOf(v, "wrong");
+  const val faults = v["faults"];
+  if (faults.isArray()) {
+    const int n = std::min(faults["length"].as<int>(), kFaultKinds);
+    for (int f = 0; f < n; ++f) {
+      const val count = faults[f];
+      r.faults[static_cast<std::size_t>(f)] = count.isNumber() ? count.as<int>() : 0;
+    }
+  }
+  return r;
+}
+
+// Every day the browser keeps; nothing when it keeps no record (null).
+std::optional<std::vector<DayTally>> StoredDays(const val& stored) {
+  if (!stored.isArray()) return std::nullopt;
+  std::vector<ProblemRecord> records;
+  const int n = stored["length"].as<int>();
+  for (int i = 0; i < n; ++i) records.push_back(RecordOf(stored[i]));
+  return TallyByDay(records);
+}
+
+std::optional<Activity> ActivityChosen(int activity) {
+  if (activity < 1 || activity > kActivities) return std::nullopt;
+  return static_cast<Activity>(activity);
+}
+
+std::string TitleOf(int activity, Period period) {
+  const std::optional<Activity> chosen = ActivityChosen(activity);
+  return words::Title(chosen ? words::ActivityName(*chosen) : words::kAllActivities, period);
+}
+
+std::vector<ProgressRow> Rows(const val& stored, int activity, int period) {
+  return RowsShown(RunRecords(), StoredDays(stored), ActivityChosen(activity),
+                   static_cast<Period>(period), CurrentPlatform().CalendarTime());
+}
+
+val RowValue(const std::string& label, const Tally& t) {
+  val v = val::object();
+  v.set("label", label);
+  val counts = val::array();
+  for (const int n : {t.problems, t.first_time, t.later, t.unsolved}) counts.call<void>("push", n);
+  v.set("counts", counts);
+  v.set("faults", MostFrequentFaults(t));
+  return v;
+}
+
+template <typename Texts>
+val TextArray(const Texts& texts) {
+  val a = val::array();
+  for (const auto& t : texts) a.call<void>("push", std::string(t));
+  return a;
+}
+
+// The choices of the two lists, in the window's order: {value, name}.
+val ProgressChoices() {
+  val activities = val::array();
+  auto add = [](val& list, int value, std::string_view name) {
+    val v = val::object();
+    v.set("value", value);
+    v.set("name", std::string(name));
+    list.call<void>("push", v);
+  };
+  add(activities, 0, words::kAllActivities);
+  for (int a = 1; a <= kActivities; ++a) {
+    add(activities, a, words::ActivityName(static_cast<Activity>(a)));
+  }
+  val periods = val::array();
+  for (const Period p : kPeriods) add(periods, static_cast<int>(p), words::PeriodName(p));
+  val v = val::object();
+  v.set("activities", activities);
+  v.set("periods", periods);
+  v.set("outcomes", TextArray(words::kOutcomes));
+  v.set("nothing", std::string(words::kNothingPractised));
+  return v;
+}
+
+// This run's problems when there are any, otherwise every day's.
+int OpeningPeriod() {
+  return static_cast<int>(RunRecords().empty() ? Period::kAllDays : Period::kThisRun);
+}
+
+val ProgressTable(const val& stored, int activity, int period) {
+  const std::vector<ProgressRow> rows = Rows(stored, activity, period);
+  val v = val::object();
+  v.set("title", TitleOf(activity, static_cast<Period>(period)));
+  val headings = val::array();
+  headings.call<void>("push", std::string(words::RowHeading(ActivityChosen(activity).has_value())));
+  for (const std::string_view h : words::kCountHeadings)
+    headings.call<void>("push", std::string(h));
+  v.set("headings", headings);
+  val list = val::array();
+  for (const ProgressRow& r : rows) list.call<void>("push", RowValue(r.label, r.tally));
+  v.set("rows", list);
+  v.set("total", RowValue(std::string(words::kTotal), Total(rows)));
+  return v;
+}
+
+// PRINT: the table added to the report file, whose whole text comes back.
+std::string PrintProgress(const val& stored, int activity, int period) {
+  const std::vector<ProgressRow> rows = Rows(stored, activity, period);
+  PrintProgressTable(TitleOf(activity, static_cast<Period>(period)),
+                     words::RowHeading(ActivityChosen(activity).has_value()), rows);
+  return ReportText();
+}
+
+// Export: the whole history, the browser's record or, without one, this run.
+std::string ExportCsv(const val& stored) {
+  const std::optional<std::vector<DayTally>> days = StoredDays(stored);
+  return ProgressCsv(days ? *days : TallyByDay(RunRecords()));
+}
+
+}  // namespace
+}  // namespace valtoria
+
+EMSCRIPTEN_BINDINGS(valtoria_progress) {
+  using namespace emscripten;
+  using namespace valtoria;
+  function("progressChoices", &ProgressChoices);
+  function("openingPeriod", &OpeningPeriod);
+  function("progressTable", &ProgressTable);
+  function("printProgress", &PrintProgress);
+  function("exportCsv", &ExportCsv);
+  function("clearRun", &ClearRun);
+}
