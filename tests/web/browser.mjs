@@ -41,7 +41,9 @@ export function test(name, fn) {
 export async function run() {
   let passed = 0;
   let failed = 0;
-  for (const { name, fn } of tests) {
+  // TEST_FILTER runs only the tests whose names hold it, when a developer asks for one.
+  const only = process.env.TEST_FILTER ?? '';
+  for (const { name, fn } of tests.filter((t) => t.name.includes(only))) {
     try {
       await fn();
       passed++;

@@ -5,6 +5,7 @@
 // report, the settings, the offline start, the storage faults, and axe on every screen.
 // Usage: node page.test.mjs SITE_DIR   (screenshots go to $WEB_SHOTS when it is set)
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { serve } from './serve.mjs';
@@ -301,6 +302,89 @@ test('storage: cleared by the browser while open, the drill goes on and is kept 
   await page.waitForFunction(() => document.querySelector('dialog[open] .line').textContent);
   assert.ok((await storedRuns(page)).length >= 1);
   await context.close();
+});
+
+// The desktop's core judging, as valtoria_core_probe prints it: per book, each problem with its
+// typed answers and the lines of their verdicts ("line role text").
+function desktopJudging(probe, problems) {
+  const books = {};
+  let book = null;
+  let problem = null;
+  for (const line of execFileSync(probe, [String(problems)], { encoding: 'utf8' }).split('\n')) {
+    let m;
+    if ((m = /^book (\d+)$/.exec(line))) {
+      book = books[m[1]] = [];
+    } else if ((m = /^problem \d+: (.*) \| (.*)$/.exec(line))) {
+      problem = { name: m[1], formula: m[2], answers: [] };
+      book.push(problem);
+    } else if ((m = /^ {2}typed "(.*)": (.*)$/.exec(line))) {
+      problem.answers.push({ typed: m[1], lines: ['', '', ''], roles: ['', '', ''] });
+    } else if ((m = /^ {4}(\d) (\d) (.*)$/.exec(line))) {
+      const answer = problem.answers.at(-1);
+      answer.lines[m[1] - 1] = m[3];
+      answer.roles[m[1] - 1] = ['normal', 'fault', 'given'][m[2]];
+    }
+  }
+  return books;
+}
+
+// Drives the naming screen in the page with every category ticked: each problem's name and
+// each answer's verdict lines as the page shows them. Empty answers cannot be sent.
+function pageJudging(problems) {
+  const screen = document.querySelector('dialog[open][data-template="133"]');
+  const q = (selector) => screen.querySelector(selector);
+  const seen = [];
+  for (const p of problems) {
+    q('button[data-id="1030"]').click();
+    const shown = { name: q('.cell').textContent, answers: [] };
+    for (const typed of p.answers) {
+      const box = q('textarea');
+      box.value = typed;
+      box.dispatchEvent(new Event('input'));
+      q('button[data-id="1029"]').click();
+      const lines = [...screen.querySelectorAll('.display .line:not(.prompt)')];
+      shown.answers.push({ typed, lines: lines.map((l) => l.textContent),
+        roles: lines.map((l) => (l.textContent ? l.className.replace('line', '').trim() : '')) });
+    }
+    seen.push(shown);
+  }
+  return seen;
+}
+
+test('the page poses the problems and shows the judged lines of the desktop\'s core', async () => {
+  const probe = process.env.VALTORIA_CORE_PROBE;
+  assert.ok(probe, 'VALTORIA_CORE_PROBE names the desktop build\'s core probe');
+  const books = desktopJudging(probe, 60);
+  let judged = 0;
+  for (const [book, box] of [['98', '1008'], ['97', '1009']]) {
+    const page = await open();
+    await press(page, 'Enter');
+    await waitTop(page, '130');
+    await page.click(`input[data-id="${box}"]`);
+    await page.click('button[data-id="1011"]');
+    await waitTop(page, '131');
+    await page.click('button[data-id="1013"]');
+    await waitTop(page, '132');
+    await page.click('button[data-id="1017"]');  // name to formula
+    await waitTop(page, '133');
+    await page.$$eval('dialog[data-template="133"] .check input:not(:checked)', (boxes) => boxes
+      .filter((b) => !['1036', '1037'].includes(b.dataset.id)).forEach((b) => b.click()));
+    // The probe asks every other problem the other way round; the problems drawn are the same.
+    const asked = books[book].map((p, i) => (i % 2 === 0 ? p
+      : { ...p, answers: [] })).map((p) => ({ ...p,
+      answers: p.answers.filter((a) => a.typed !== '') }));
+    const seen = await page.evaluate(pageJudging, asked.map((p) => ({
+      answers: p.answers.map((a) => a.typed) })));
+    asked.forEach((p, i) => {
+      assert.equal(seen[i].name, p.name, `book ${book}, problem ${i}`);
+      p.answers.forEach((a, k) => {
+        assert.deepEqual(seen[i].answers[k], a, `book ${book}, problem ${i}, "${a.typed}"`);
+        ++judged;
+      });
+    });
+    await page.close();
+  }
+  assert.ok(judged >= 250, `${judged} answers compared`);
 });
 
 // What the progress window's table shows: each row's cells.

@@ -567,12 +567,11 @@ function applyReadability() {
 
 async function main() {
   loadReadability();
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-  }
   core = await createValtoria();
   core.start();
   mainWindow();
+  // The offline copy is made once the page is up, not in the way of its first start.
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
   // Opened after the main window shows, so that a record that cannot be kept is told over it.
   record = await openRecord(messageBox);
 }
