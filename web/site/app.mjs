@@ -228,8 +228,8 @@ function offerDownload(name, text, type = 'text/plain') {
 
 // Help ------------------------------------------------------------------------------------------
 
-// The help window: the topic's lines, PRINT (the same report text, as a download and to the
-// browser's print), Return; Escape returns too.
+// The help window: the topic's lines, PRINT (the same report text, offered as a download),
+// Return; Escape returns too.
 async function helpWindow(help) {
   const screen = buildDialog(121);
   const list = screen.controls.get(1007);
