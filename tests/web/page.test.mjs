@@ -434,6 +434,9 @@ test('the progress window counts the run, exports it as CSV, prints it and clear
   await waitTop(page, 'message');
   await press(page, 'Tab', 'Enter');  // Yes
   await waitTop(page, '140');
+  // Clearing the store takes a moment; the note changes once it is done.
+  await page.waitForFunction(() => /^Your record is cleared/.test(
+    document.querySelector('dialog[data-template="140"] [data-id="1605"]').textContent));
   assert.equal((await tableRows(page))[1][0], 'Nothing was practised in this time.');
   assert.match(await page.$eval('dialog[open] [data-id="1605"]', (n) => n.textContent),
     /^Your record is cleared\. Kept only in this browser/);
