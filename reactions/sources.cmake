@@ -10,6 +10,7 @@ target_sources(valtoria_core PRIVATE
   reactions/reaction_level.cpp
   reactions/reaction_problem.cpp
   reactions/reaction_steps.cpp
+  reactions/reactions_model.cpp
   reactions/weight_text.cpp
 )
 # The Qt files: not in a build of the core alone (the web page's).
