@@ -444,6 +444,111 @@ test('the progress window counts the run, exports it as CSV, prints it and clear
   await context.close();
 });
 
+// The reactions screen -----------------------------------------------------------------------
+
+// From the main window to the reactions screen of the activity menu's button.
+async function toReactions(page, levelButton) {
+  await press(page, 'Enter');
+  await waitTop(page, '130');
+  await press(page, 'Space', 'Tab', 'Tab', 'Tab', 'Enter');
+  await waitTop(page, '131');
+  await page.click(`button[data-id="${levelButton}"]`);
+  await waitTop(page, '137');
+}
+
+// A rectangle of the display: compound k's line (0 the answers, 1 the entries) and column
+// (0 weight, 1 unit, 2 coefficient, 3 formula).
+const FIELD = (k, line, column) => 10 + k * 8 + line * 4 + column;
+const MESSAGE = 6;
+const toldText = (page) => page.$eval('#told', (n) => n.textContent);
+
+// What the rectangle shows, as text, and its role.
+const rect = (page, id) => page.$eval(`dialog[data-template="137"] [data-rect="${id}"]`,
+  (c) => ({
+    text: c.querySelector('.lead').textContent + c.querySelector('.text').textContent,
+    role: c.querySelector('.text').className.replace('text', '').trim(),
+  }));
+
+// Each of the eight fields reached by Return and typed: answers[i] for the i-th field in
+// reading order (coefficient, then formula, compound by compound).
+async function enterByKeys(page, answers) {
+  for (const answer of answers) {
+    await press(page, 'Enter');
+    await page.keyboard.type(answer);
+  }
+}
+
+// Generate by keys: the keyboard starts on Generate and goes to the entry box.
+async function generateByKeys(page) {
+  assert.equal(await focused(page), '1050');
+  await press(page, 'Enter');
+  await page.waitForFunction(() => document.activeElement.dataset.id === '1478');
+}
+
+test('reactions by keys: Return walks the fields and checks on the last; faults told once and underlined', async () => {
+  const page = await open();
+  await toReactions(page, 1015);
+  assert.equal(await page.$eval('dialog[open] button[data-id="1075"]', (b) => b.hidden), true,
+    'nothing to check before a problem');
+  await generateByKeys(page);
+  await page.waitForFunction(() => document.getElementById('told').textContent);
+  assert.match(await toldText(page),
+    / ---->\. Enter the formulas of the reactants and products and balance the equation\.$/);
+  await page.keyboard.type('2');
+  assert.equal((await rect(page, MESSAGE)).text, 'Click CHECK box above to select field');
+  await page.$eval('dialog[open] textarea', (t) => { t.value = ''; });
+
+  await enterByKeys(page, ['2', 'Xy', '2', 'Xy', '2', 'Xy', '2', 'Xy']);
+  assert.equal(await focused(page), '1478');
+  assert.equal(await page.$eval('dialog[open] textarea', (t) => t.getAttribute('aria-label')),
+    'Entry for the second product formula');
+  assert.equal((await rect(page, FIELD(3, 1, 3))).text.trim(), 'Xy');
+  await press(page, 'Enter');  // the last field: the check
+  await page.waitForFunction(() => /^Errors in Answer/.test(document.getElementById('told').textContent));
+  const told = await toldText(page);
+  assert.match(told,
+    /^Errors in Answer Coef\/Form - ReEnter\. Wrong: .*Reactant 1 formula, .*Product 2 formula$/);
+  assert.equal(told.match(/Errors in Answer/g).length, 1, 'told once');
+  assert.deepEqual(await rect(page, FIELD(0, 1, 3)), { text: '   Xy', role: 'fault' });
+  assert.equal(await page.$eval(`dialog[open] [data-rect="${FIELD(0, 1, 3)}"]`,
+    (c) => getComputedStyle(c.querySelector('.text')).textDecorationLine), 'underline');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('reactions read off the screen: a right equation opens the weights, Periodic Table shows them', async () => {
+  const page = await open();
+  await toReactions(page, 1020);
+  await generateByKeys(page);
+  const reveal = [1115, 1116, 1101];  // Coefficients, Reactant Formula, Product Formula
+  for (const id of reveal) await page.click(`dialog[open] input[data-id="${id}"]`);
+  const answers = [];
+  for (let k = 0; k < 4; ++k) {
+    answers.push((await rect(page, FIELD(k, 0, 2))).text.trim());
+    answers.push((await rect(page, FIELD(k, 0, 3))).text.trim());
+  }
+  for (const id of reveal) await page.click(`dialog[open] input[data-id="${id}"]`);
+  await page.focus('dialog[open] textarea');
+  await enterByKeys(page, answers);
+  await press(page, 'Enter');
+  await page.waitForFunction(() => document.querySelector('dialog[open] button[data-id="1075"]')
+    .textContent === 'Check Weights');
+  assert.equal(await page.$eval('dialog[open] button[data-id="1137"]', (b) => b.hidden), false);
+  assert.equal(await page.$eval('dialog[open] textarea', (t) => t.getAttribute('aria-label')),
+    'Entry, no field selected', 'no field stays selected');
+  await shoot(page, 'reactions_weights_phase');
+
+  await page.click('dialog[open] button[data-id="1137"]');
+  await waitTop(page, '121');
+  assert.match(await page.$eval('dialog[open] .help-text', (p) => p.textContent),
+    /Periodic Table of Some of the Elements/);
+  await press(page, 'Escape');
+  await waitTop(page, '137');
+  assert.equal(await focused(page), '1137', 'the keyboard comes back to the button');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 // Every screen, in both palettes, at desktop width and on a phone.
 const SCREENS = [
   ['main', async () => {}],
@@ -460,6 +565,13 @@ const SCREENS = [
   ['naming_judged', async (p) => { await toNaming(p); await answerOnce(p); }],
   ['help', async (p) => { await p.click('button[data-id="1003"]'); await waitTop(p, '121'); }],
   ['progress', async (p) => { await toNaming(p); await answerOnce(p); await toProgress(p); }],
+  ['reactions_checked', async (p) => {
+    await toReactions(p, 1015);
+    await generateByKeys(p);
+    await enterByKeys(p, ['2', 'NaCl', '3', 'H2O', '1', 'Xy', '2', '']);
+    await press(p, 'Enter');
+    await p.waitForFunction(() => /^Errors/.test(document.getElementById('told').textContent));
+  }],
 ];
 
 test('axe finds nothing on any screen, in both palettes, wide and at 360 px', async () => {

@@ -15,6 +15,8 @@ const ROLE_CLASS = ['normal', 'fault', 'given', 'blank'];
 const TEXT_SIZES = [100, 125, 150, 200];
 const IDOK = 1;
 const IDCANCEL = 2;
+const SS_OPAQUE = 2;
+const SS_CLIPPED = 4;
 
 let core = null;
 let record = null;
@@ -32,8 +34,13 @@ function tell(text) {
 
 // Marked text ("_2" lowers the 2) as text nodes and <sub>/<sup>, never as a picture.
 function renderMarked(element, marked, opaque = false) {
+  renderRuns(element, marked, opaque ? SS_OPAQUE : SS_CLIPPED);
+}
+
+// The same, painted in the subscript painter's mode.
+function renderRuns(element, marked, mode) {
   element.replaceChildren();
-  for (const run of core.scriptRuns(marked, opaque ? 2 : 4)) {
+  for (const run of core.scriptRuns(marked, mode)) {
     if (run.script === 0) {
       element.append(run.text);
     } else {
@@ -103,7 +110,8 @@ function buildControl(c) {
       return el('button', { type: 'button', className: c.kind === KIND.DefPushButton ? 'default' : '' },
         c.text);
     case KIND.CheckBox: {
-      const box = el('input', { type: 'checkbox' });
+      // The field-select boxes have no caption: their name says which field they select.
+      const box = el('input', { type: 'checkbox', ...(c.text.trim() ? {} : named) });
       box.dataset.id = String(c.id);
       return el('label', { className: 'check' }, box, ` ${c.text}`);
     }
@@ -321,9 +329,9 @@ function activityMenu() {
   onClick(screen, 1013, namingMode);
   onClick(screen, IDCANCEL, () => screen.close(IDCANCEL));
   onClick(screen, 1047, exitPgm(screen));
-  for (const id of [1014, 1113, 1015, 1020]) {
-    onClick(screen, id, () => messageBox('The reactions screens are not in the web page yet.'));
-  }
+  const levels = [[1014, core.REACTION_LEVEL_BALANCE], [1113, core.REACTION_LEVEL_PRODUCTS],
+    [1015, core.REACTION_LEVEL_REACTIONS], [1020, core.REACTION_LEVEL_WEIGHTS]];
+  for (const [id, level] of levels) onClick(screen, id, () => reactionsScreen(level));
   button(screen, 1150).setAttribute('aria-description', 'What you practised, and how it went');
   onClick(screen, 1150, progressWindow);
   return showModal(screen);
@@ -440,6 +448,151 @@ function renderNaming(screen, display, view) {
   }
   view.lines.forEach((remark, i) => renderRemark(display.lines[i], remark));
   renderRemark(display.prompt, view.prompt, 'line prompt');
+}
+
+// The reactions screen ---------------------------------------------------------------------------
+
+const MESSAGE_RECT = 6;
+const FIELD_RECTS = 10;
+const ENTRY_BOX = 1478;
+const SS_CENTRE = 1;
+
+// Where a rectangle goes when the screen is one column: its row and column of a grid.
+function flowPlace(id) {
+  const simple = { 6: [1, 1], 1: [2, 1], 2: [5, 1], 3: [8, 1], 4: [9, 1], 5: [12, 1] };
+  if (id < FIELD_RECTS) return simple[id];
+  const k = Math.floor((id - FIELD_RECTS) / 8);
+  const line = Math.floor(((id - FIELD_RECTS) % 8) / 4);
+  return [[3, 6, 10, 13][k] + line, ((id - FIELD_RECTS) % 4) + 1];
+}
+
+// The display area: each of the level's rectangles a box of text at its place (or in its row
+// and column when the screen is one column); a field's box carries its name for a screen reader.
+function buildReactionDisplay(screen, rects) {
+  const display = el('div', { className: 'reaction-display',
+    attrs: { role: 'group', 'aria-label': 'Display' } });
+  const cells = new Map();
+  for (const r of rects) {
+    const text = el('span', { className: 'text' });
+    const lead = el('span', { className: 'lead' });
+    const cell = el('div', { className: 'rect' }, lead, text);
+    if (r.id >= FIELD_RECTS) {
+      cell.prepend(el('span', { className: 'visually-hidden' }, `${r.label}: `));
+    }
+    const [row, column] = flowPlace(r.id);
+    for (const [name, value] of [['--l', r.left], ['--t', r.top], ['--r', r.right],
+      ['--b', r.bottom], ['--row', row], ['--col', column]]) {
+      cell.style.setProperty(name, value);
+    }
+    cell.dataset.rect = String(r.id);
+    cells.set(r.id, { cell, lead, text, announced: r.announced });
+    display.append(cell);
+  }
+  screen.body.prepend(display);
+  return cells;
+}
+
+// One painting of the subscript painter, as text with its role; a fault is also named.
+function paintRect(place, d) {
+  // The blanks that align a text stay out of its underline.
+  const lead = d.text.match(/^ */)[0];
+  place.lead.textContent = lead;
+  renderRuns(place.text, d.text.slice(lead.length), d.mode);
+  place.cell.classList.toggle('field-bg', d.field);
+  place.cell.classList.toggle('centred', d.justification === SS_CENTRE);
+  place.text.className = `text ${ROLE_CLASS[d.role]}`;
+  place.cell.querySelector('.fault-word')?.remove();
+  if (ROLE_CLASS[d.role] === 'fault') {
+    place.cell.append(el('span', { className: 'visually-hidden fault-word' }, ', wrong'));
+  }
+}
+
+function reactionsScreen(level) {
+  const screen = buildDialog(137);
+  screen.dialog.classList.add('reactions');
+  const model = new core.ReactionsScreen(level);
+  const cells = buildReactionDisplay(screen, model.rects());
+  const entry = screen.controls.get(ENTRY_BOX);
+  const entryName = entry.getAttribute('aria-label');
+  let revision = 0;
+
+  const render = () => {
+    const told = [];
+    for (const d of model.takeDrawings()) {
+      if (d.kind === 'move') cells.get(MESSAGE_RECT).cell.style.setProperty('--l', d.left);
+      if (d.kind === 'tell' && d.text) told.push(d.text);
+      if (d.kind !== 'paint') continue;
+      const place = cells.get(d.rect);
+      paintRect(place, d);
+      // As on the desktop: what is painted into the message line is told at once.
+      if (place.announced && ROLE_CLASS[d.role] !== 'blank' && d.text.trim()) told.push(d.text);
+    }
+    const view = model.view();
+    renderReactionsView(screen, cells, view, entryName);
+    if (view.entryRevision !== revision) {
+      revision = view.entryRevision;
+      entry.value = view.entryText;
+    }
+    if (model.takeFocusRequest()) entry.focus();
+    tell(told.join('. '));
+  };
+  const act = (handler) => () => { handler(); render(); };
+
+  onClick(screen, 1050, act(() => model.generate()));
+  onClick(screen, 1075, act(() => model.check()));
+  onClick(screen, 1137, () => openHelp(model.periodicTableTopic()));
+  entry.addEventListener('input', () => guard(act(() => model.type(entry.value))));
+  // Return moves to the next field and, on the last, checks; it never breaks the line.
+  entry.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter') return;
+    event.preventDefault();
+    guard(act(() => model.returnInEntry()));
+  });
+  const onChange = (id, handler) => checkBox(screen, id).addEventListener('change',
+    (event) => guard(act(() => handler(event.target.checked))));
+  for (const box of model.view().selectBoxes) {
+    onChange(box.id, (ticked) => model.clickSelectBox(box.id, ticked));
+  }
+  model.view().displayBoxes.forEach((box, index) => {
+    onChange(box.id, (ticked) => model.setDisplay(index, ticked));
+  });
+  core.categories().forEach((category, index) => {
+    onChange(category.reactionsBox, (ticked) => model.setCategory(index, ticked));
+  });
+  onChange(1099, () => model.randomReactants());
+  button(screen, 1120).hidden = true;
+  button(screen, 1050).dataset.autofocus = '';
+  render();
+
+  const leave = () => { model.leave(); model.delete(); };
+  onClick(screen, IDOK, () => { leave(); screen.close(IDOK); });
+  onClick(screen, 1077, () => { leave(); exitPgm(screen)(); });
+  return showModal(screen, () => guard(() => { leave(); screen.close(IDCANCEL); }));
+}
+
+function renderReactionsView(screen, cells, view, entryName) {
+  for (const id of [1139, 1140, 1141, 1142]) screen.controls.get(id).hidden = id !== view.titleId;
+  for (const box of [...view.selectBoxes, ...view.displayBoxes]) {
+    screen.controls.get(box.id).hidden = !box.shown;
+    checkBox(screen, box.id).checked = box.ticked;
+  }
+  core.categories().forEach((category, index) => {
+    screen.controls.get(category.reactionsBox).hidden = !view.categoriesShown[index];
+  });
+  if (view.randomTicked) checkBox(screen, 1099).checked = true;
+  const check = button(screen, 1075);
+  check.hidden = !view.checkShown;
+  if (view.checkCaption) check.textContent = view.checkCaption;
+  const periodic = button(screen, 1137);
+  periodic.hidden = !view.periodicShown;
+  if (view.periodicCaption) periodic.textContent = view.periodicCaption;
+  for (const { cell } of cells.values()) {
+    cell.classList.toggle('outlined', Number(cell.dataset.rect) === view.outline);
+  }
+  const selected = view.selected ? screen.controls.get(view.selected) : null;
+  const field = selected?.querySelector('input').getAttribute('aria-label');
+  screen.controls.get(ENTRY_BOX).setAttribute('aria-label',
+    field ? `Entry for the ${field[0].toLowerCase()}${field.slice(1)}` : entryName);
 }
 
 // The progress window ---------------------------------------------------------------------------
