@@ -145,8 +145,12 @@ test('Show WHY opens the explanation; Escape returns to the button that opened i
   await page.close();
 });
 
-test('PRINT offers ValtoriaHelp.txt: the first opens it afresh, the next appends', async () => {
-  const page = await open();
+test('PRINT offers ValtoriaHelp.txt: the first opens it afresh, the next appends; each prints what it added', async () => {
+  // The browser's print, counted with what it would put on paper.
+  const page = await open({ before: () => {
+    window.printed = [];
+    window.print = () => window.printed.push(document.getElementById('printout').textContent);
+  } });
   await page.click('button[data-id="1003"]');  // About: the program information
   await waitTop(page, '121');
   await page.click('button[data-id="1120"]');
@@ -156,6 +160,10 @@ test('PRINT offers ValtoriaHelp.txt: the first opens it afresh, the next appends
   const second = await page.evaluate(() => document.body.dataset.printed);
   assert.ok(second.startsWith(first), 'what was printed before stays');
   assert.match(second.slice(first.length), /APPENDING TO ValtoriaHelp\.txt/);
+  assert.deepEqual(await page.evaluate(() => window.printed), [first, second.slice(first.length)]);
+  await page.emulateMediaType('print');
+  assert.deepEqual(await page.evaluate(() => [...document.body.children]
+    .filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.id)), ['printout']);
   await page.close();
 });
 

@@ -261,11 +261,16 @@ function printTopic(topic) {
   offerReport(report.text);
 }
 
-// PRINT's report, as the desktop writes it to ValtoriaHelp.txt.
+// PRINT's report, as the desktop writes it to ValtoriaHelp.txt: the whole file offered as a
+// download, and what this PRINT added to it handed to the browser's print.
 function offerReport(text) {
+  const before = document.body.dataset.printed ?? '';
   offerDownload('ValtoriaHelp.txt', text);
   document.body.dataset.printed = text;
-  tell('Added to ValtoriaHelp.txt, offered as a download.');
+  tell('Added to ValtoriaHelp.txt, offered as a download and to print.');
+  document.getElementById('printout').textContent =
+    text.startsWith(before) ? text.slice(before.length) : text;
+  window.print();
 }
 
 // Screens ---------------------------------------------------------------------------------------
