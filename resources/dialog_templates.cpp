@@ -4,6 +4,7 @@
 #include "resources/dialog_templates.h"
 
 #include <array>
+#include <cctype>
 
 #include "base/version.h"
 
@@ -223,6 +224,25 @@ const DialogTemplate* FindDialogTemplate(int id) {
     if (t.id == id) return &t;
   }
   return nullptr;
+}
+
+int MnemonicIndex(std::string_view caption, std::string_view taken) {
+  auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  auto lower = [](char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  };
+  for (const bool word_starts_only : {true, false}) {
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+      const bool starts_word =
+          i == 0 || std::isalnum(static_cast<unsigned char>(caption[i - 1])) == 0;
+      if (!letter(caption[i]) || (word_starts_only && !starts_word) ||
+          taken.find(lower(caption[i])) != std::string_view::npos) {
+        continue;
+      }
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
 }
 
 }  // namespace valtoria

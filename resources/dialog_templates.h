@@ -80,4 +80,9 @@ const DialogTemplate* FindDialogTemplate(int id);
 // Every template.
 std::span<const DialogTemplate> DialogTemplates();
 
+// The letter of a button's caption that Alt presses it by: the first letter starting a word,
+// else the first letter, that is not among the letters taken (lower case) by the screen's other
+// buttons; -1 when every letter is taken.
+int MnemonicIndex(std::string_view caption, std::string_view taken);
+
 }  // namespace valtoria

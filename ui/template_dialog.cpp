@@ -3,6 +3,8 @@
 
 #include "ui/template_dialog.h"
 
+#include <string>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -432,24 +434,14 @@ QString TemplateDialog::Caption(int id) const {
 }
 
 QString TemplateDialog::WithMnemonic(int id, const QString& caption) const {
-  QString taken;
+  std::string taken;
   for (auto it = controls_.cbegin(); it != controls_.cend(); ++it) {
     const auto* other = qobject_cast<const QPushButton*>(it.value());
     if (it.key() == id || other == nullptr) continue;
     const QChar letter = MnemonicOf(other->text());
-    if (!letter.isNull()) taken += letter;
+    if (!letter.isNull()) taken += letter.toLatin1();
   }
-  qsizetype pick = -1;
-  for (const bool word_starts_only : {true, false}) {
-    for (qsizetype i = 0; i < caption.size() && pick < 0; ++i) {
-      const QChar c = caption[i];
-      const bool starts_word = i == 0 || !caption[i - 1].isLetterOrNumber();
-      if (!c.isLetter() || (word_starts_only && !starts_word) || taken.contains(c.toLower())) {
-        continue;
-      }
-      pick = i;
-    }
-  }
+  const qsizetype pick = MnemonicIndex(caption.toStdString(), taken);
   QString marked;
   for (qsizetype i = 0; i < caption.size(); ++i) {
     if (i == pick) marked += QLatin1Char('&');

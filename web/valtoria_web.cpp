@@ -172,6 +172,10 @@ val ViewOf(const NamingScreenModel& model) {
   return v;
 }
 
+int Mnemonic(const std::string& caption, const std::string& taken) {
+  return MnemonicIndex(caption, taken);
+}
+
 }  // namespace
 }  // namespace valtoria
 
@@ -189,6 +193,7 @@ EMSCRIPTEN_BINDINGS(valtoria) {
   function("helpTopic", &HelpTopic);
   function("printTopic", &PrintTopic);
   function("takeEvents", &TakeEvents);
+  function("mnemonicIndex", &Mnemonic);
   class_<NamingScreenModel>("NamingScreen")
       .constructor(&OpenNamingScreen)
       .function("generate", &NamingScreenModel::Generate)

@@ -557,6 +557,37 @@ test('reactions read off the screen: a right equation opens the weights, Periodi
   await page.close();
 });
 
+// Each button of the top screen: its caption, its Alt+letter (underlined) and what a screen
+// reader is told of it.
+const letters = (page) => page.$$eval('dialog[open]:last-of-type button[data-id]', (buttons) =>
+  buttons.map((b) => ({
+    caption: b.textContent, key: b.dataset.key, underlined: b.querySelector('u')?.textContent,
+    told: b.getAttribute('aria-keyshortcuts'), hidden: b.hidden,
+  })));
+
+test('Alt+letters: each button has its own, underlined and told; Alt and the letter press it', async () => {
+  const page = await open();
+  await toReactions(page, 1015);
+  await generateByKeys(page);
+  const buttons = await letters(page);
+  const keys = buttons.map((b) => b.key);
+  assert.equal(new Set(keys).size, keys.length, `letters of their own: ${keys}`);
+  for (const b of buttons) {
+    assert.equal(b.underlined.toLowerCase(), b.key, b.caption);
+    assert.equal(b.told, `Alt+${b.key.toUpperCase()}`, b.caption);
+  }
+  const check = buttons.find((b) => b.caption === 'Check Equation');
+  assert.ok(check && !check.hidden, 'the caption set after the screen opened has a letter too');
+  const generate = buttons.find((b) => b.caption === 'Generate');
+  await page.focus('dialog[open] button[data-id="1"]');  // Back
+  await page.keyboard.down('Alt');
+  await page.keyboard.press(`Key${generate.key.toUpperCase()}`);
+  await page.keyboard.up('Alt');
+  await page.waitForFunction(() => document.activeElement.dataset.id === '1478');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 // Every screen, in both palettes, at desktop width and on a phone.
 const SCREENS = [
   ['main', async () => {}],

@@ -173,12 +173,62 @@ function showModal(screen, onCancel) {
       (onCancel ?? (() => screen.close(IDCANCEL)))();
     });
     screen.dialog.showModal();
+    if (screen.controls.size && !screen.lettered) giveLetters(screen);
     fitScreens();
     const first = screen.dialog.querySelector('[data-autofocus]') ??
       screen.dialog.querySelector('input, button:not([hidden]), select, textarea');
     first?.focus();
   });
 }
+
+// Alt+letters, as on the desktop: when a screen is first shown its buttons get their letters,
+// those shown first in the template's order, then those it keeps for later.
+function giveLetters(screen) {
+  const buttons = [...screen.controls.values()].filter((c) => c.matches('button'));
+  for (const shown of [true, false]) {
+    for (const b of buttons) if (b.hidden !== shown) letter(screen, b, b.textContent);
+  }
+  screen.lettered = true;
+}
+
+// A button's caption, its Alt+letter underlined and told to a screen reader once the screen has
+// letters.
+function setCaption(screen, b, caption) {
+  if (b.dataset.caption === caption) return;
+  b.dataset.caption = caption;
+  if (screen.lettered) letter(screen, b, caption);
+  else b.textContent = caption;
+}
+
+function letter(screen, b, caption) {
+  const taken = [...screen.controls.values()]
+    .filter((c) => c !== b && c.dataset.key).map((c) => c.dataset.key).join('');
+  const i = core.mnemonicIndex(caption, taken);
+  b.dataset.caption = caption;
+  if (i < 0) {
+    b.textContent = caption;
+    delete b.dataset.key;
+    b.removeAttribute('aria-keyshortcuts');
+    return;
+  }
+  b.replaceChildren(caption.slice(0, i), el('u', {}, caption[i]), caption.slice(i + 1));
+  b.dataset.key = caption[i].toLowerCase();
+  b.setAttribute('aria-keyshortcuts', `Alt+${caption[i].toUpperCase()}`);
+}
+
+// Alt and a letter presses the top screen's shown button of that letter; a combination the
+// browser keeps for itself never reaches the page.
+document.addEventListener('keydown', (event) => {
+  if (!event.altKey || event.ctrlKey || event.metaKey || !/^Key[A-Z]$/.test(event.code)) return;
+  const open = document.querySelectorAll('dialog[open]');
+  const top = open[open.length - 1];
+  const key = event.code.slice(3).toLowerCase();
+  const target = top?.querySelector(`button[data-key="${key}"]:not([hidden])`);
+  if (!target) return;
+  event.preventDefault();
+  target.focus();
+  target.click();
+});
 
 function onClick(screen, id, handler) {
   button(screen, id)?.addEventListener('click', () => guard(handler));
@@ -442,7 +492,7 @@ function namingScreen() {
 }
 
 function renderNaming(screen, display, view) {
-  button(screen, 1030).textContent = view.generateCaption;
+  setCaption(screen, button(screen, 1030), view.generateCaption);
   button(screen, 1029).hidden = !view.processAnswer;
   button(screen, 1032).hidden = !view.showWhy;
   screen.controls.get(1028).hidden = !view.answerBox;
@@ -587,10 +637,10 @@ function renderReactionsView(screen, cells, view, entryName) {
   if (view.randomTicked) checkBox(screen, 1099).checked = true;
   const check = button(screen, 1075);
   check.hidden = !view.checkShown;
-  if (view.checkCaption) check.textContent = view.checkCaption;
+  if (view.checkCaption) setCaption(screen, check, view.checkCaption);
   const periodic = button(screen, 1137);
   periodic.hidden = !view.periodicShown;
-  if (view.periodicCaption) periodic.textContent = view.periodicCaption;
+  if (view.periodicCaption) setCaption(screen, periodic, view.periodicCaption);
   for (const { cell } of cells.values()) {
     cell.classList.toggle('outlined', Number(cell.dataset.rect) === view.outline);
   }
