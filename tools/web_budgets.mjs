@@ -15,7 +15,8 @@ const site = process.argv[2];
 let gzip = 0;
 let brotli = 0;
 for (const name of readdirSync(site)) {
-  if (name.endsWith('.png') || name.endsWith('.zip')) continue;  // icons load only to install
+  // Icons load only to install; the font's licence is never fetched by the page.
+  if (/\.(png|zip|txt)$/.test(name)) continue;
   const bytes = readFileSync(join(site, name));
   gzip += gzipSync(bytes, { level: 9 }).length;
   brotli += brotliCompressSync(bytes).length;

@@ -214,7 +214,7 @@ test('safe by construction: no request but to its own origin, no cookie, no inli
   await page.close();
 });
 
-test('after the first visit the page starts with the network off', async () => {
+test('after the first visit the page starts with the network off, its font included', async () => {
   const context = await browser.createBrowserContext();
   const page = await open({ context });
   await page.evaluate(() => navigator.serviceWorker.ready);
@@ -226,6 +226,12 @@ test('after the first visit the page starts with the network off', async () => {
   await toNaming(page);
   await press(page, 'Enter');
   assert.match((await display(page)).cells[0], /\w/);
+  // The page's own font came from the offline copy too.
+  assert.equal(await page.evaluate(async () => {
+    await document.fonts.ready;
+    return document.fonts.check('1em "Valtoria Sans"') &&
+      [...document.fonts].some((f) => f.family.includes('Valtoria') && f.status === 'loaded');
+  }), true);
   await context.close();
 });
 

@@ -5,7 +5,8 @@
 // is answered from the cache, then refreshed from the server when one answers.
 const CACHE = 'valtoria-@VERSION@';
 const FILES = ['./', 'index.html', 'style.css', 'app.mjs', 'record.mjs', 'valtoria.mjs',
-  'valtoria.wasm', 'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png'];
+  'valtoria.wasm', 'DejaVuSans.woff2', 'DejaVuSans-Bold.woff2', 'manifest.webmanifest',
+  'icon.svg', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
