@@ -526,6 +526,15 @@ test('reactions by keys: Return walks the fields and checks on the last; faults 
   assert.deepEqual(await rect(page, FIELD(0, 1, 3)), { text: '   Xy', role: 'fault' });
   assert.equal(await page.$eval(`dialog[open] [data-rect="${FIELD(0, 1, 3)}"]`,
     (c) => getComputedStyle(c.querySelector('.text')).textDecorationLine), 'underline');
+
+  // Left unsolved, the problem is counted in the progress window.
+  await press(page, 'Escape');
+  await waitTop(page, '131');
+  await page.click('button[data-id="1150"]');
+  await waitTop(page, '140');
+  const rows = await tableRows(page);
+  assert.deepEqual(rows[1].slice(1, 5), ['1', '0', '0', '1']);
+  assert.match(rows[1][0], /reactions/i);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
