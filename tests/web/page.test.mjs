@@ -48,6 +48,14 @@ const focused = (page) => page.evaluate(() => {
   return e.dataset.id ?? e.getAttribute('aria-label') ?? e.textContent;
 });
 
+// What the live region says as a screen reader gets it: null when it is hidden from them (a
+// modal screen hides all outside it).
+async function heard(page) {
+  const node = await page.accessibility.snapshot({ root: await page.$('#told'),
+    interestingOnly: false });
+  return node && (node.children ?? []).map((c) => c.name).join('');
+}
+
 // What the naming screen's display shows: each line's text and role.
 const display = (page) => page.evaluate(() => {
   const d = document.querySelector('dialog[open] .display');
@@ -102,6 +110,7 @@ test('keys only: a wrong formula is judged part by part, told once, faults under
   assert.match(judged.lines[3].text, /TRY AGAIN/);
   assert.match(judged.cells[1], /\w/, 'the correct formula is revealed');
   await page.waitForFunction(() => /WRONG ANSWER/.test(document.getElementById('told').textContent));
+  assert.match(await heard(page), /^\*{5} WRONG ANSWER/, 'a screen reader gets the verdict');
   const decoration = await page.$eval('dialog[open] .line.fault',
     (l) => getComputedStyle(l).textDecorationLine);
   assert.equal(decoration, 'underline');
@@ -523,6 +532,7 @@ test('reactions by keys: Return walks the fields and checks on the last; faults 
   assert.match(told,
     /^Errors in Answer Coef\/Form - ReEnter\. Wrong: .*Reactant 1 formula, .*Product 2 formula$/);
   assert.equal(told.match(/Errors in Answer/g).length, 1, 'told once');
+  assert.equal(await heard(page), told, 'a screen reader gets it');
   assert.deepEqual(await rect(page, FIELD(0, 1, 3)), { text: '   Xy', role: 'fault' });
   assert.equal(await page.$eval(`dialog[open] [data-rect="${FIELD(0, 1, 3)}"]`,
     (c) => getComputedStyle(c.querySelector('.text')).textDecorationLine), 'underline');

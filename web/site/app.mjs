@@ -26,6 +26,16 @@ const told = document.getElementById('told');
 // Screen readers --------------------------------------------------------------------------------
 
 // Tells a screen reader a text once, through the live region; the same text twice is told twice.
+// The region sits in the top screen: a modal dialog hides everything outside it from screen
+// readers, a live region too.
+function placeTold() {
+  const open = screens.querySelectorAll('dialog[open]');
+  const top = open[open.length - 1] ?? document.body;
+  if (told.parentElement === top) return;
+  told.textContent = '';
+  top.append(told);
+}
+
 function tell(text) {
   if (!text) return;
   told.textContent = '';
@@ -164,6 +174,7 @@ function showModal(screen, onCancel) {
     screen.close = (result) => {
       screen.dialog.close();
       screen.dialog.remove();
+      placeTold();
       if (opener instanceof HTMLElement && opener.isConnected) opener.focus();
       resolve(result);
     };
@@ -173,6 +184,7 @@ function showModal(screen, onCancel) {
       (onCancel ?? (() => screen.close(IDCANCEL)))();
     });
     screen.dialog.showModal();
+    placeTold();
     if (screen.controls.size && !screen.lettered) giveLetters(screen);
     fitScreens();
     const first = screen.dialog.querySelector('[data-autofocus]') ??
@@ -327,6 +339,7 @@ function offerReport(text) {
 
 function restart() {
   for (const dialog of screens.querySelectorAll('dialog')) dialog.remove();
+  placeTold();
   core.start();
   mainWindow();
 }
@@ -570,6 +583,7 @@ function reactionsScreen(level) {
   const entry = screen.controls.get(ENTRY_BOX);
   const entryName = entry.getAttribute('aria-label');
   let revision = 0;
+  let selected = 0;
 
   const render = () => {
     const told = [];
@@ -584,6 +598,12 @@ function reactionsScreen(level) {
     }
     const view = model.view();
     renderReactionsView(screen, cells, view, entryName);
+    // Return moved to another field: its name changed under the keyboard, which a screen reader
+    // does not say by itself.
+    if (view.selected !== selected && view.selected && document.activeElement === entry) {
+      told.unshift(entry.getAttribute('aria-label'));
+    }
+    selected = view.selected;
     if (view.entryRevision !== revision) {
       revision = view.entryRevision;
       entry.value = view.entryText;
