@@ -5,6 +5,10 @@
 desktops, and weighs every utterance against what the program told.
 
 Usage: screen_reader_speech.py PROGRAM OUTDIR [PATH...]
+PROGRAM is the desktop program, or the web page's site folder (build/web/site), which is then
+opened in chromium by tests/web/speech_page.mjs and driven along the paths its keys share with
+the desktop (all but the weights level, whose equation is filled in through the desktop's
+accessibility tree).
 
 Each path runs on a fresh Xvfb display in a D-Bus session of its own with the accessibility bus,
 Orca (its debug log gives every "SPEECH OUTPUT:", with or without a synthesiser) and the program,
@@ -69,6 +73,14 @@ PATHS = {
 }
 
 
+# The web page's paths: the same keys as on the desktop.
+WEB_PATHS = [name for name in PATHS if name != "reactions_weights"]
+
+
+def is_site(program):
+    return os.path.isdir(program)
+
+
 def words(text):
     """Words as a student hears them: runs of letters or digits, not the signs between them."""
     return re.findall(r"[A-Za-z0-9]+", text)
@@ -84,8 +96,9 @@ def xdotool(*args):
     subprocess.run(["xdotool", *args], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def focus_program(pid):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+def focus_program(pid, web=False):
+    query = ["--class", "chromium"] if web else ["--pid", str(pid)]
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", *query],
                            capture_output=True, text=True).stdout.split()
     if found:
         xdotool("windowfocus", "--sync", found[-1])
@@ -155,18 +168,28 @@ def run_path(program, name, out):
     orca = subprocess.Popen(["orca", "--replace", "--debug-file=" + os.path.join(out, "orca.log")],
                             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(5)
-    told = open(os.path.join(out, "told.log"), "w")
-    app_env = dict(env, QT_LOGGING_RULES="valtoria.told.info=true",
-                   QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz} - %{category}: %{message}")
-    app = subprocess.Popen([program], env=app_env, cwd=out, stdout=subprocess.DEVNULL, stderr=told)
-    time.sleep(3)
+    told_log = os.path.join(out, "told.log")
+    told = open(told_log, "w")
+    web = is_site(program)
+    if web:
+        driver = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web",
+                              "speech_page.mjs")
+        app = subprocess.Popen(["node", driver, program, told_log], env=env, cwd=out,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(8)
+    else:
+        app_env = dict(env, QT_LOGGING_RULES="valtoria.told.info=true",
+                       QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz} - %{category}: %{message}")
+        app = subprocess.Popen([program], env=app_env, cwd=out, stdout=subprocess.DEVNULL,
+                               stderr=told)
+        time.sleep(3)
     mark(marks, "start")
     for step, keys, text in PATHS[name]:
         if step == "fill equation":
             mark(marks, step)
             fill_equation(app.pid)
             continue
-        focus_program(app.pid)
+        focus_program(app.pid, web)
         if text:
             xdotool("type", "--delay", "120", text)
             time.sleep(0.8)
@@ -183,7 +206,7 @@ def run_path(program, name, out):
         xdotool("key", "shift")
         time.sleep(0.3)
     app.terminate()
-    time.sleep(1)
+    time.sleep(3 if web else 1)
     subprocess.run(["orca", "--quit"], env=env, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL, timeout=20)
     for _ in range(20):
@@ -279,8 +302,9 @@ def main():
         print(__doc__)
         return 64
     program, outdir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    names = sys.argv[3:] or list(PATHS)
-    for tool in ("orca", "Xvfb", "xdotool", "dbus-run-session"):
+    names = sys.argv[3:] or (WEB_PATHS if is_site(program) else list(PATHS))
+    for tool in ("orca", "Xvfb", "xdotool", "dbus-run-session") + (
+            ("node", "chromium") if is_site(program) else ()):
         if shutil.which(tool) is None:
             print("no %s: skipped" % tool)
             return 77

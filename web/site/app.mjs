@@ -278,7 +278,8 @@ function ask(captionText, text, answers) {
       'aria-describedby': 'message-text' },
   }, el('h2', { id: 'message-caption' }, captionText), el('p', { id: 'message-text' }, text),
   el('p', { className: 'answers' }, ...buttons));
-  const screen = { dialog, controls: new Map() };
+  // Its buttons get Alt+letters too (Alt+Y for "Yes"), as the desktop's message boxes have.
+  const screen = { dialog, controls: new Map(buttons.map((b, i) => [-1 - i, b])) };
   buttons.forEach((b, i) => b.addEventListener('click', () => screen.close(answers[i])));
   return showModal(screen, () => screen.close(answers[answers.length - 1]));
 }
