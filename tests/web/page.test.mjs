@@ -638,6 +638,25 @@ const SCREENS = [
   }],
 ];
 
+test('reflow: at 320 px no screen scrolls sideways', async () => {
+  const wide = [];
+  for (const [name, reach] of SCREENS) {
+    const context = await browser.createBrowserContext();
+    const page = await open({ context });
+    await page.setViewport({ width: 320, height: 640 });
+    await reach(page);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() =>
+      requestAnimationFrame(r))));
+    const sizes = await page.evaluate(() => {
+      const d = [...document.querySelectorAll('dialog[open]')].at(-1);
+      return [document.documentElement.scrollWidth, d.scrollWidth, d.clientWidth];
+    });
+    if (sizes[0] > 320 || sizes[1] > sizes[2]) wide.push(`${name}: ${sizes}`);
+    await context.close();
+  }
+  assert.deepEqual(wide, []);
+});
+
 test('axe finds nothing on any screen, in both palettes, wide and at 360 px', async () => {
   const found = [];
   for (const contrast of [false, true]) {
