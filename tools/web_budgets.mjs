@@ -63,11 +63,26 @@ for (let i = 0; i < 500; ++i) {
 verdicts.sort((a, b) => a - b);
 console.log(`verdict after Return: median ${verdicts[250].toFixed(2)} ms, ` +
   `slowest ${verdicts[499].toFixed(2)} ms`);
+
+// The reactions screen's check of an equation left empty, judged and painted.
+for (const k of ['Escape', 'Escape']) await press(k);
+await page.waitForSelector('dialog[data-template="131"]');
+await page.click('button[data-id="1015"]');
+await page.waitForSelector('dialog[data-template="137"]');
+const checks = [];
+for (let i = 0; i < 100; ++i) {
+  await page.click('button[data-id="1050"]');
+  await page.click('button[data-id="1075"]');
+  checks.push(Number(await page.evaluate(() => document.body.dataset.verdictMs)));
+}
+checks.sort((a, b) => a - b);
+console.log(`reaction checked after a click: median ${checks[50].toFixed(2)} ms, ` +
+  `slowest ${checks[99].toFixed(2)} ms`);
 const session = await page.createCDPSession();
 await session.send('HeapProfiler.collectGarbage');
 const { usedSize } = await session.send('Runtime.getHeapUsage');
 const core = Number(await page.evaluate(() => document.body.dataset.coreBytes));
-console.log(`after 500 judged answers: JavaScript heap ${(usedSize / 1048576).toFixed(1)} MiB + ` +
+console.log(`after 500 judged answers and 100 checks: JavaScript heap ${(usedSize / 1048576).toFixed(1)} MiB + ` +
   `WebAssembly memory ${(core / 1048576).toFixed(1)} MiB = ` +
   `${((usedSize + core) / 1048576).toFixed(1)} MiB`);
 await browser.close();

@@ -615,7 +615,13 @@ function reactionsScreen(level) {
   const act = (handler) => () => { handler(); render(); };
 
   onClick(screen, 1050, act(() => model.generate()));
-  onClick(screen, 1075, act(() => model.check()));
+  onClick(screen, 1075, () => {
+    // Measured for the budgets, as the naming screen's verdict is.
+    const started = performance.now();
+    model.check();
+    render();
+    document.body.dataset.verdictMs = String(performance.now() - started);
+  });
   onClick(screen, 1137, () => openHelp(model.periodicTableTopic()));
   entry.addEventListener('input', () => guard(act(() => model.type(entry.value))));
   // Return moves to the next field and, on the last, checks; it never breaks the line.
