@@ -549,8 +549,9 @@ test('reactions by keys: Return walks the fields and checks on the last; faults 
   await page.close();
 });
 
-test('reactions read off the screen: a right equation opens the weights, Periodic Table shows them', async () => {
-  const page = await open();
+// The weights level with its equation answered right, read off the screen (the display boxes
+// show the answers) and typed field by field as Return selects them.
+async function toWeightPhase(page) {
   await toReactions(page, 1020);
   await generateByKeys(page);
   const reveal = [1115, 1116, 1101];  // Coefficients, Reactant Formula, Product Formula
@@ -566,10 +567,14 @@ test('reactions read off the screen: a right equation opens the weights, Periodi
   await press(page, 'Enter');
   await page.waitForFunction(() => document.querySelector('dialog[open] button[data-id="1075"]')
     .textContent === 'Check Weights');
+}
+
+test('reactions read off the screen: a right equation opens the weights, Periodic Table shows them', async () => {
+  const page = await open();
+  await toWeightPhase(page);
   assert.equal(await page.$eval('dialog[open] button[data-id="1137"]', (b) => b.hidden), false);
   assert.equal(await page.$eval('dialog[open] textarea', (t) => t.getAttribute('aria-label')),
     'Entry, no field selected', 'no field stays selected');
-  await shoot(page, 'reactions_weights_phase');
 
   await page.click('dialog[open] button[data-id="1137"]');
   await waitTop(page, '121');
@@ -635,6 +640,12 @@ const SCREENS = [
     await enterByKeys(p, ['2', 'NaCl', '3', 'H2O', '1', 'Xy', '2', '']);
     await press(p, 'Enter');
     await p.waitForFunction(() => /^Errors/.test(document.getElementById('told').textContent));
+  }],
+  ['reactions_weights', toWeightPhase],
+  ['periodic_table', async (p) => {
+    await toWeightPhase(p);
+    await p.click('dialog[open] button[data-id="1137"]');
+    await waitTop(p, '121');
   }],
 ];
 

@@ -123,7 +123,9 @@ function buildControl(c) {
       // The field-select boxes have no caption: their name says which field they select.
       const box = el('input', { type: 'checkbox', ...(c.text.trim() ? {} : named) });
       box.dataset.id = String(c.id);
-      return el('label', { className: 'check' }, box, ` ${c.text}`);
+      // In one column a box is no longer under its field: there its name shows beside it.
+      const shown = c.text.trim() ? ` ${c.text}` : el('span', { className: 'box-name' }, ` ${c.name}`);
+      return el('label', { className: 'check' }, box, shown);
     }
     case KIND.Edit:
       if (c.id === 1021) return null;  // the spare box shows nothing, ever
