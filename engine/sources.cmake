@@ -5,6 +5,7 @@ target_sources(valtoria_core PRIVATE
   engine/compound.cpp
   engine/compound_name.cpp
   engine/compound_sweep.cpp
+  engine/fsrs.cpp
   engine/formula.cpp
   engine/random.cpp
   engine/run_start.cpp
