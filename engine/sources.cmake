@@ -6,6 +6,7 @@ target_sources(valtoria_core PRIVATE
   engine/compound_name.cpp
   engine/compound_sweep.cpp
   engine/fsrs.cpp
+  engine/item_memory.cpp
   engine/practice_items.cpp
   engine/formula.cpp
   engine/random.cpp

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/item_memory.h"
+
+#include <optional>
+
+namespace valtoria {
+
+void ItemMemory::Add(double time_days, const std::vector<ItemOutcome>& outcomes) {
+  for (const ItemOutcome& o : outcomes) {
+    const Grade grade = o.passed ? Grade::kGood : Grade::kAgain;
+    auto [it, added] = items_.try_emplace(o.item.key);
+    ItemState& s = it->second;
+    std::optional<MemoryState> before;
+    if (!added) before = s.memory;
+    s.item = o.item;
+    s.memory = fsrs_.Next(before, time_days - s.last_review, grade);
+    s.last_review = time_days;
+    ++s.reviews;
+    if (!o.passed) {
+      s.last_failed = time_days;
+      ++s.lapses;
+    }
+  }
+}
+
+const ItemState* ItemMemory::Find(const std::string& key) const {
+  const auto it = items_.find(key);
+  return it == items_.end() ? nullptr : &it->second;
+}
+
+ItemStage ItemMemory::Stage(const std::string& key) const {
+  const ItemState* s = Find(key);
+  if (s == nullptr) return ItemStage::kNew;
+  return s->memory.stability >= kMasteredStability ? ItemStage::kMastered : ItemStage::kLearning;
+}
+
+double ItemMemory::Recall(const std::string& key, double now_days) const {
+  const ItemState* s = Find(key);
+  if (s == nullptr) return 0;
+  return fsrs_.Retrievability(now_days - s->last_review, s->memory.stability);
+}
+
+double ItemMemory::DueDay(const std::string& key, double now_days) const {
+  const ItemState* s = Find(key);
+  if (s == nullptr) return now_days;
+  return s->last_review + fsrs_.IntervalDays(s->memory.stability, kDesiredRetention);
+}
+
+}  // namespace valtoria

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The memory of every practice item, derived from the judged answers in the order they were
+// given: each answer is a review of the items it used, passed (recalled) or failed (forgotten).
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/fsrs.h"
+#include "engine/practice_items.h"
+
+namespace valtoria {
+
+// Stability at which an item counts as mastered, in days.
+inline constexpr double kMasteredStability = 21.0;
+// The share of recall the reviews aim to keep.
+inline constexpr double kDesiredRetention = 0.9;
+
+enum class ItemStage { kNew, kLearning, kMastered };
+
+struct ItemState {
+  PracticeItem item;
+  MemoryState memory;
+  double last_review = 0;   // days
+  double last_failed = -1;  // days; -1 when it never failed
+  int reviews = 0;
+  int lapses = 0;
+};
+
+class ItemMemory {
+ public:
+  // One judged answer at the time (in days, not before the last one added).
+  void Add(double time_days, const std::vector<ItemOutcome>& outcomes);
+
+  // The item's state; nullptr for an item never reviewed.
+  const ItemState* Find(const std::string& key) const;
+  ItemStage Stage(const std::string& key) const;
+  // The chance the item is recalled now; 0 for an item never reviewed.
+  double Recall(const std::string& key, double now_days) const;
+  // When recall falls to the retention wished for, in days; now for an item never reviewed.
+  double DueDay(const std::string& key, double now_days) const;
+  const std::map<std::string, ItemState>& Items() const { return items_; }
+
+ private:
+  Fsrs6 fsrs_;
+  std::map<std::string, ItemState> items_;
+};
+
+}  // namespace valtoria
