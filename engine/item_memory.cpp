@@ -20,9 +20,11 @@ void ItemMemory::Add(double time_days, const std::vector<ItemOutcome>& outcomes)
     ++s.reviews;
     if (!o.passed) {
       s.last_failed = time_days;
+      s.failed_answer = answers_;
       ++s.lapses;
     }
   }
+  ++answers_;
 }
 
 const ItemState* ItemMemory::Find(const std::string& key) const {

@@ -26,6 +26,7 @@ struct ItemState {
   MemoryState memory;
   double last_review = 0;   // days
   double last_failed = -1;  // days; -1 when it never failed
+  int failed_answer = -1;   // the number of the answer that last failed it
   int reviews = 0;
   int lapses = 0;
 };
@@ -43,9 +44,12 @@ class ItemMemory {
   // When recall falls to the retention wished for, in days; now for an item never reviewed.
   double DueDay(const std::string& key, double now_days) const;
   const std::map<std::string, ItemState>& Items() const { return items_; }
+  // Answers added so far.
+  int Answers() const { return answers_; }
 
  private:
   Fsrs6 fsrs_;
+  int answers_ = 0;
   std::map<std::string, ItemState> items_;
 };
 

@@ -7,6 +7,7 @@ target_sources(valtoria_core PRIVATE
   engine/compound_sweep.cpp
   engine/fsrs.cpp
   engine/item_memory.cpp
+  engine/practice_focus.cpp
   engine/practice_items.cpp
   engine/formula.cpp
   engine/random.cpp
