@@ -57,7 +57,6 @@ val ViewOf(const ReactionsScreenModel& model) {
   v.set("entryRevision", r.entry_revision);
   v.set("outline", r.outline ? val(*r.outline) : val::null());
   v.set("selected", r.selected != nullptr ? r.selected->id : 0);
-  v.set("step", State().eReactionStep);
   return v;
 }
 
