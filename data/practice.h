@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "data/codes.h"
 
@@ -76,12 +79,47 @@ struct PracticeProblem {
   friend bool operator==(const PracticeProblem&, const PracticeProblem&) = default;
 };
 
+// What a student remembers or forgets, item by item: each ion of the book in each direction,
+// and the skills the checks judge.
+enum class ItemKind {
+  kCation,
+  kAnion,
+  kAcid,
+  kNonMetal,
+  kNumeral,      // the Roman numeral of one metal of several charges
+  kSubscripts,   // the counts from the charges
+  kParentheses,  // around a polyatomic ion taken more than once
+  kPrefixes,     // the counting prefixes of a non-metal compound
+  kAcidNames,    // the -ic / -ous acid endings
+};
+
+struct PracticeItem {
+  ItemKind kind = ItemKind::kCation;
+  // Stored with each answer, stable across versions: "anion SO4 name-to-formula".
+  std::string key;
+  // As a student reads it: "sulfate".
+  std::string label;
+  friend bool operator==(const PracticeItem&, const PracticeItem&) = default;
+};
+
+struct ItemOutcome {
+  PracticeItem item;
+  bool passed = false;
+  friend bool operator==(const ItemOutcome&, const ItemOutcome&) = default;
+};
+
 // One judged answer: right or not, whether it solves the problem (a right equation of the
 // weights level is followed by the weights), and the faults the checks named.
 struct JudgedAnswer {
+  JudgedAnswer() = default;
+  JudgedAnswer(bool right_, bool solves_, Faults faults_, std::vector<ItemOutcome> items_ = {})
+      : right(right_), solves(solves_), faults(faults_), items(std::move(items_)) {}
+
   bool right = false;
   bool solves = false;
   Faults faults;
+  // The items the answer used, each passed or failed; none when it judged no item.
+  std::vector<ItemOutcome> items;
   friend bool operator==(const JudgedAnswer&, const JudgedAnswer&) = default;
 };
 

@@ -15,33 +15,6 @@
 
 namespace valtoria {
 
-enum class ItemKind {
-  kCation,
-  kAnion,
-  kAcid,
-  kNonMetal,
-  kNumeral,      // the Roman numeral of one metal of several charges
-  kSubscripts,   // the counts from the charges
-  kParentheses,  // around a polyatomic ion taken more than once
-  kPrefixes,     // the counting prefixes of a non-metal compound
-  kAcidNames,    // the -ic / -ous acid endings
-};
-
-struct PracticeItem {
-  ItemKind kind = ItemKind::kCation;
-  // Stored with each answer, stable across versions: "anion SO4 name-to-formula".
-  std::string key;
-  // As a student reads it: "sulfate".
-  std::string label;
-  friend bool operator==(const PracticeItem&, const PracticeItem&) = default;
-};
-
-struct ItemOutcome {
-  PracticeItem item;
-  bool passed = false;
-  friend bool operator==(const ItemOutcome&, const ItemOutcome&) = default;
-};
-
 // The items a naming answer to the compound used, in the direction practised, and how each went:
 // an accepted answer passes them all; a wrong one fails the items its faults point at and passes
 // the rest. An answer of the other kind (a name for a formula) judges no item, nor does a wrong

@@ -9,6 +9,7 @@
 #include "data/codes.h"
 #include "data/fatal_error.h"
 #include "engine/compound.h"
+#include "engine/practice_items.h"
 #include "engine/random.h"
 #include "naming/answer_kind.h"
 #include "naming/formula_check.h"
@@ -98,7 +99,11 @@ ProcessedAnswer ProcessAnswer(const ProgramState& s) {
     const std::vector<std::string> same_formula = SameFormulaNames(s, compound);
     answer.verdict = CheckTypedName(compound, s.scsStudentResponse, s.csRoman, known, same_formula);
   }
-  answer.judged = {answer.verdict.accepted, answer.verdict.accepted, answer.verdict.faults};
+  const Activity activity =
+      answer.check == AnswerCheck::kFormula ? Activity::kNameToFormula : Activity::kFormulaToName;
+  answer.judged = {
+      answer.verdict.accepted, answer.verdict.accepted, answer.verdict.faults,
+      NamingOutcomes(compound, activity, answer.verdict.accepted, answer.verdict.faults)};
   if (!answer.verdict.accepted) {
     answer.prompt = Remark{TryAgainPrompt(direction), TextRole::kFault};
     return answer;
