@@ -24,6 +24,7 @@ struct Category {
   int ProgramState::*max_row;  // largest valid row of the category's table
   const char* max_row_name;    // its name in the state
   const char* name;            // the boxes' caption
+  const char* key;             // short, for tools: "CS", "AH"
   // A cation or an acid drawn from the category: the kind of cation it is, and the number of
   // the draw's check of its row (anions: none).
   int cation_type = CATION_UNDEFINED;
@@ -40,6 +41,7 @@ inline constexpr std::array<Category, 8> kCategories = {{
      .max_row = &ProgramState::iMaxCationSingle,
      .max_row_name = "iMaxCationSingle",
      .name = "Single Charge Cations",
+     .key = "CS",
      .cation_type = CATION_TYPE_I,
      .draw_check = 5},
     {.code = TYPE_CATION_HARDER,
@@ -50,6 +52,7 @@ inline constexpr std::array<Category, 8> kCategories = {{
      .max_row = &ProgramState::iMaxCationHarder,
      .max_row_name = "iMaxCationHarder",
      .name = "Level Harder Cations",
+     .key = "CH",
      .cation_type = CATION_TYPE_I,
      .draw_check = 6},
     {.code = TYPE_CATION_MULTI,
@@ -60,6 +63,7 @@ inline constexpr std::array<Category, 8> kCategories = {{
      .max_row = &ProgramState::iMaxCationMulti,
      .max_row_name = "iMaxCationMulti",
      .name = "Multi-Charge Cations",
+     .key = "CM",
      .cation_type = CATION_TYPE_II,
      .draw_check = 7},
     {.code = TYPE_CATION_NONMETAL,
@@ -70,6 +74,7 @@ inline constexpr std::array<Category, 8> kCategories = {{
      .max_row = &ProgramState::iMaxCationNonMetal,
      .max_row_name = "iMaxCationNonMetal",
      .name = "Non-Metals",
+     .key = "CN",
      .cation_type = CATION_NONMETAL,
      .draw_check = 8},
     {.code = TYPE_ANION_SIMPLE,
@@ -79,7 +84,8 @@ inline constexpr std::array<Category, 8> kCategories = {{
      .flag = &ProgramState::iAnionSimple,
      .max_row = &ProgramState::iMaxAnionSimple,
      .max_row_name = "iMaxAnionSimple",
-     .name = "Simple Anions"},
+     .name = "Simple Anions",
+     .key = "AS"},
     {.code = TYPE_ANION_HARDER,
      .kind = CategoryKind::kAnion,
      .naming_box = 1044,
@@ -87,7 +93,8 @@ inline constexpr std::array<Category, 8> kCategories = {{
      .flag = &ProgramState::iAnionHarder,
      .max_row = &ProgramState::iMaxAnionHarder,
      .max_row_name = "iMaxAnionHarder",
-     .name = "Level Harder Anions"},
+     .name = "Level Harder Anions",
+     .key = "AH"},
     {.code = TYPE_ACID_COMMON,
      .kind = CategoryKind::kAcid,
      .naming_box = 1045,
@@ -96,6 +103,7 @@ inline constexpr std::array<Category, 8> kCategories = {{
      .max_row = &ProgramState::iMaxAcidCommon,
      .max_row_name = "iMaxAcidCommon",
      .name = "Common Acids",
+     .key = "AC",
      .cation_type = CATION_ACID,
      .draw_check = 9},
     {.code = TYPE_ACID_HARDER,
@@ -106,6 +114,7 @@ inline constexpr std::array<Category, 8> kCategories = {{
      .max_row = &ProgramState::iMaxAcidHarder,
      .max_row_name = "iMaxAcidHarder",
      .name = "Harder Acids",
+     .key = "AA",
      .cation_type = CATION_ACID,
      .draw_check = 10},
 }};

@@ -87,6 +87,17 @@ void BuildPairing(const Pairing& p) {
   Calculate_Chemical_Formula();
 }
 
+std::vector<Compound> CompoundsOf(const ProgramState& s, const std::vector<Pairing>& pairings) {
+  const BorrowedState borrowed(s);
+  std::vector<Compound> compounds;
+  compounds.reserve(pairings.size());
+  for (const Pairing& p : pairings) {
+    BuildPairing(p);
+    compounds.push_back(CurrentCompound(State()));
+  }
+  return compounds;
+}
+
 std::vector<Compound> EveryCompound(const ProgramState& book) {
   const BorrowedState borrowed(book);
   ProgramState& s = State();

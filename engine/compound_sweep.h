@@ -32,4 +32,8 @@ std::vector<Pairing> EveryPairing(const ProgramState& s);
 // Builds the pairing into the program state as the random pick would have.
 void BuildPairing(const Pairing& p);
 
+// The compound of each pairing, built in a copy of `s`; the program state is the same afterwards
+// as before.
+std::vector<Compound> CompoundsOf(const ProgramState& s, const std::vector<Pairing>& pairings);
+
 }  // namespace valtoria

@@ -3,6 +3,7 @@
 
 #include "engine/item_memory.h"
 
+#include <cmath>
 #include <optional>
 
 namespace valtoria {
@@ -14,6 +15,7 @@ void ItemMemory::Add(double time_days, const std::vector<ItemOutcome>& outcomes)
     ItemState& s = it->second;
     std::optional<MemoryState> before;
     if (!added) before = s.memory;
+    if (added) s.first_review = time_days;
     s.item = o.item;
     s.memory = fsrs_.Next(before, time_days - s.last_review, grade);
     s.last_review = time_days;
@@ -48,6 +50,15 @@ double ItemMemory::DueDay(const std::string& key, double now_days) const {
   const ItemState* s = Find(key);
   if (s == nullptr) return now_days;
   return s->last_review + fsrs_.IntervalDays(s->memory.stability, kDesiredRetention);
+}
+
+int ItemMemory::DueToday(double now_days) const {
+  const double day_end = std::floor(now_days) + 1;
+  int due = 0;
+  for (const auto& [key, s] : items_) {
+    if (DueDay(key, now_days) < day_end) ++due;
+  }
+  return due;
 }
 
 }  // namespace valtoria

@@ -24,6 +24,7 @@ enum class ItemStage { kNew, kLearning, kMastered };
 struct ItemState {
   PracticeItem item;
   MemoryState memory;
+  double first_review = 0;  // days
   double last_review = 0;   // days
   double last_failed = -1;  // days; -1 when it never failed
   int failed_answer = -1;   // the number of the answer that last failed it
@@ -43,6 +44,8 @@ class ItemMemory {
   double Recall(const std::string& key, double now_days) const;
   // When recall falls to the retention wished for, in days; now for an item never reviewed.
   double DueDay(const std::string& key, double now_days) const;
+  // The items met before whose review falls due by the end of the day of the time.
+  int DueToday(double now_days) const;
   const std::map<std::string, ItemState>& Items() const { return items_; }
   // Answers added so far.
   int Answers() const { return answers_; }

@@ -9,6 +9,7 @@ target_sources(valtoria_core PRIVATE
   engine/item_memory.cpp
   engine/practice_focus.cpp
   engine/practice_items.cpp
+  engine/practice_plan.cpp
   engine/formula.cpp
   engine/random.cpp
   engine/run_start.cpp
