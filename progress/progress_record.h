@@ -41,6 +41,13 @@ struct ProblemRecord {
   friend bool operator==(const ProblemRecord&, const ProblemRecord&) = default;
 };
 
+// One judged answer that judged items, as the record keeps it: when, and how each item went.
+struct ItemReview {
+  std::int64_t judged = 0;  // calendar time, seconds
+  std::vector<ItemOutcome> outcomes;
+  friend bool operator==(const ItemReview&, const ItemReview&) = default;
+};
+
 // A problem posed on the day: open, or already unsolved when its answer is shown with it.
 ProblemRecord Pose(const PracticeProblem& problem, std::string day);
 // Counts the answer; a problem still open is solved by an answer that solves it, the first time

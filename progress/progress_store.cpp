@@ -14,7 +14,9 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
+#include <array>
 #include <atomic>
+#include <span>
 
 #include <sys/stat.h>
 
@@ -22,7 +24,9 @@ namespace valtoria {
 
 namespace {
 
-constexpr const char* kSchema[] = {
+// The statements of each version, from an empty file on; a file of an earlier version runs those
+// of the versions after its own.
+constexpr const char* kVersion1[] = {
     // A cleared record never gives a problem's number again: another copy of the program may
     // still be writing to the problem that had it.
     "CREATE TABLE problems ("
@@ -42,13 +46,39 @@ constexpr const char* kSchema[] = {
     " faults INTEGER NOT NULL)",
     "CREATE INDEX answers_by_problem ON answers(problem)",
 };
+constexpr const char* kVersion2[] = {
+    // Its own key keeps the items in the order they were judged: VACUUM may number the rows of
+    // a table without one afresh.
+    "CREATE TABLE answer_items ("
+    " id INTEGER PRIMARY KEY,"
+    " answer INTEGER NOT NULL REFERENCES answers(id),"
+    " item TEXT NOT NULL,"
+    " label TEXT NOT NULL,"
+    " kind INTEGER NOT NULL,"
+    " passed INTEGER NOT NULL)",
+    "CREATE INDEX answer_items_by_answer ON answer_items(answer)",
+};
+constexpr std::array<std::span<const char* const>, 2> kVersions = {kVersion1, kVersion2};
+static_assert(kVersions.size() == ProgressStore::kSchemaVersion);
 
-// What a record of this schema must answer; a file that cannot is no record.
-constexpr const char* kShapeChecks[] = {
+// What a record of each version must answer; a file that cannot is no record.
+constexpr const char* kShapesOfVersion1[] = {
     "SELECT id, run, posed, day, activity, cation_category, anion_category, outcome"
     " FROM problems LIMIT 0",
     "SELECT id, problem, judged, correct, faults FROM answers LIMIT 0",
 };
+constexpr const char* kShapesOfVersion2[] = {
+    "SELECT id, answer, item, label, kind, passed FROM answer_items LIMIT 0",
+};
+constexpr std::array<std::span<const char* const>, 2> kShapes = {kShapesOfVersion1,
+                                                                 kShapesOfVersion2};
+
+// The kinds are stored by their numbers: one put among the others would change what every
+// record says.
+static_assert(static_cast<int>(ItemKind::kCation) == 0 &&
+              static_cast<int>(ItemKind::kNumeral) == 4 &&
+              static_cast<int>(ItemKind::kAcidNames) == 8);
+constexpr int kItemKinds = 9;
 
 // While another copy of the program holds the file, SQLite waits this many milliseconds, in
 // short steps, before a statement gives up; the statement is then tried again, until the file
@@ -204,12 +234,12 @@ ProgressStore::FileCheck ProgressStore::CheckFile() {
       check = FileCheck::kNewer;
       return true;
     }
-    if (version == 0) {
+    if (version <= 0) {
       // A file of no schema: new and empty, or another program's.
       if (!Exec(q, QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) {
         return false;
       }
-      check = q.value(0).toInt() == 0 ? FileCheck::kEmpty : FileCheck::kDamaged;
+      check = version == 0 && q.value(0).toInt() == 0 ? FileCheck::kEmpty : FileCheck::kDamaged;
       last_error_ = QStringLiteral("It is not a progress record.");
       return true;
     }
@@ -219,13 +249,16 @@ ProgressStore::FileCheck ProgressStore::CheckFile() {
       check = FileCheck::kDamaged;
       return true;
     }
-    for (const char* shape : kShapeChecks) {
-      if (!q.exec(QString::fromLatin1(shape))) {
-        last_error_ = Reason(q.lastError());
-        check = FileCheck::kDamaged;
-        return true;
+    for (int v = 0; v < version; ++v) {
+      for (const char* shape : kShapes[static_cast<std::size_t>(v)]) {
+        if (!q.exec(QString::fromLatin1(shape))) {
+          last_error_ = Reason(q.lastError());
+          check = FileCheck::kDamaged;
+          return true;
+        }
       }
     }
+    if (version < kSchemaVersion) check = FileCheck::kEarlier;
     return true;
   });
   if (read) return check;
@@ -260,16 +293,31 @@ bool ProgressStore::Write(Body body) {
   return Transaction(QStringLiteral("BEGIN IMMEDIATE"), body);
 }
 
-bool ProgressStore::CreateSchema() {
-  return Write([](QSqlQuery& q) {
-    // Another copy of the program may have made it since the file was looked at.
+ProgressStore::FileCheck ProgressStore::BringUp() {
+  FileCheck check = FileCheck::kGood;
+  const bool written = Write([&](QSqlQuery& q) {
+    // Another copy of the program may have made it, or brought it up, since the file was looked
+    // at; the version read now holds until COMMIT.
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return false;
-    if (q.value(0).toInt() != 0) return true;
-    for (const char* statement : kSchema) {
-      if (!q.exec(QString::fromLatin1(statement))) return false;
+    const int version = q.value(0).toInt();
+    if (version > kSchemaVersion) {
+      check = FileCheck::kNewer;
+      last_error_ = QStringLiteral("It was made by a newer version of Valtoria.");
+      return true;
+    }
+    if (version == kSchemaVersion) return true;
+    if (version < 0) {
+      last_error_ = QStringLiteral("It is not a progress record.");
+      return false;
+    }
+    for (int v = version; v < kSchemaVersion; ++v) {
+      for (const char* statement : kVersions[static_cast<std::size_t>(v)]) {
+        if (!q.exec(QString::fromLatin1(statement))) return false;
+      }
     }
     return q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
   });
+  return written ? check : FileCheck::kUnreadable;
 }
 
 QString ProgressStore::SetAside() {
@@ -310,14 +358,16 @@ ProgressStore::Opened ProgressStore::Open() {
   for (int look = 0; look < 2; ++look) {
     if (!Connect()) return unusable(last_error_);
     const FileIdentity seen = IdentityOf(path_);
-    switch (CheckFile()) {
+    FileCheck check = CheckFile();
+    if (check == FileCheck::kEmpty || check == FileCheck::kEarlier) check = BringUp();
+    switch (check) {
       case FileCheck::kGood:
         state_ = opened.state = State::kOpen;
         return opened;
       case FileCheck::kEmpty:
-        if (!CreateSchema()) return unusable(last_error_);
-        state_ = opened.state = State::kOpen;
-        return opened;
+      case FileCheck::kEarlier:  // brought up above
+      case FileCheck::kUnreadable:
+        return unusable(last_error_);
       case FileCheck::kNewer:
         Disconnect();
         state_ = opened.state = State::kNewer;
@@ -332,11 +382,9 @@ ProgressStore::Opened ProgressStore::Open() {
           return unusable(QStringLiteral("It cannot be read (%1), and could not be moved aside.")
                               .arg(last_error_));
         }
-        if (!Connect() || !CreateSchema()) return unusable(last_error_);
+        if (!Connect() || BringUp() != FileCheck::kGood) return unusable(last_error_);
         state_ = opened.state = State::kOpen;
         return opened;
-      case FileCheck::kUnreadable:
-        return unusable(last_error_);
     }
   }
   return unusable(last_error_);
@@ -378,6 +426,21 @@ bool ProgressStore::AddAnswer(std::int64_t problem_id, const JudgedAnswer& answe
     q.addBindValue(static_cast<qint64>(answer.faults.Bits()));
     q.addBindValue(static_cast<qint64>(problem_id));
     if (!q.exec()) return false;
+    // The last row's number is an earlier answer's when none was added.
+    if (q.numRowsAffected() == 1 && !answer.items.empty()) {
+      const QVariant answer_id = q.lastInsertId();
+      q.prepare(
+          QStringLiteral("INSERT INTO answer_items (answer, item, label, kind, passed)"
+                         " VALUES (?, ?, ?, ?, ?)"));
+      for (const ItemOutcome& outcome : answer.items) {
+        q.addBindValue(answer_id);
+        q.addBindValue(QString::fromStdString(outcome.item.key));
+        q.addBindValue(QString::fromStdString(outcome.item.label));
+        q.addBindValue(static_cast<int>(outcome.item.kind));
+        q.addBindValue(outcome.passed ? 1 : 0);
+        if (!q.exec()) return false;
+      }
+    }
     q.prepare(QStringLiteral("UPDATE problems SET outcome = ? WHERE id = ?"));
     q.addBindValue(static_cast<int>(outcome));
     q.addBindValue(static_cast<qint64>(problem_id));
@@ -398,7 +461,8 @@ bool ProgressStore::SetOutcome(std::int64_t problem_id, Outcome outcome) {
 bool ProgressStore::Clear() {
   if (state_ != State::kOpen) return false;
   const bool cleared = Write([](QSqlQuery& q) {
-    return q.exec(QStringLiteral("DELETE FROM answers")) &&
+    return q.exec(QStringLiteral("DELETE FROM answer_items")) &&
+           q.exec(QStringLiteral("DELETE FROM answers")) &&
            q.exec(QStringLiteral("DELETE FROM problems"));
   });
   if (!cleared) return false;
@@ -438,6 +502,35 @@ std::optional<std::vector<DayTally>> ProgressStore::Days() {
   });
   if (!read) return std::nullopt;
   return tallies.Rows();
+}
+
+std::optional<std::vector<ItemReview>> ProgressStore::ItemReviews() {
+  if (state_ != State::kOpen) return std::nullopt;
+  std::vector<ItemReview> reviews;
+  const bool read = Transaction(QStringLiteral("BEGIN"), [&](QSqlQuery& q) {
+    if (!Exec(q, QStringLiteral("SELECT a.id, a.judged, i.kind, i.item, i.label, i.passed"
+                                " FROM answer_items i JOIN answers a ON a.id = i.answer"
+                                " ORDER BY a.id, i.id"))) {
+      return false;
+    }
+    std::optional<qint64> answer;
+    while (q.next()) {
+      const int kind = q.value(2).toInt();
+      // A kind this version does not know is left out.
+      if (kind < 0 || kind >= kItemKinds) continue;
+      if (answer != q.value(0).toLongLong()) {
+        answer = q.value(0).toLongLong();
+        reviews.push_back({q.value(1).toLongLong(), {}});
+      }
+      reviews.back().outcomes.push_back(
+          {{static_cast<ItemKind>(kind), q.value(3).toString().toStdString(),
+            q.value(4).toString().toStdString()},
+           q.value(5).toInt() != 0});
+    }
+    return true;
+  });
+  if (!read) return std::nullopt;
+  return reviews;
 }
 
 std::optional<std::int64_t> ProgressStore::AnswerCount() {

@@ -20,7 +20,7 @@ namespace valtoria {
 class ProgressStore {
  public:
   // The file's schema; a file of a later one is left as it is.
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = 2;
 
   // Where the record is kept: progress.sqlite in the program's folder of the user's data
   // folder, ~/.local/share/Valtoria.
@@ -49,9 +49,9 @@ class ProgressStore {
     QString set_aside;  // where an unreadable file was moved before a new one was started
     QString problem;    // why the record cannot be used
   };
-  // Opens the file, creating the folder and the file when they are missing; a file that cannot
-  // be read as a record is set aside under a new name and a new one started. Opening again
-  // does nothing.
+  // Opens the file, creating the folder and the file when they are missing; a file of an earlier
+  // schema is brought to this one, and a file that cannot be read as a record is set aside under
+  // a new name and a new one started. Opening again does nothing.
   Opened Open();
   State CurrentState() const { return state_; }
   const QString& Path() const { return path_; }
@@ -60,6 +60,7 @@ class ProgressStore {
   // LastError() telling why, when it could not be written.
   std::optional<std::int64_t> AddProblem(const ProblemRecord& problem, const QString& run,
                                          std::int64_t posed);
+  // The answer with the items it judged.
   bool AddAnswer(std::int64_t problem_id, const JudgedAnswer& answer, std::int64_t judged,
                  Outcome outcome);
   bool SetOutcome(std::int64_t problem_id, Outcome outcome);
@@ -68,6 +69,9 @@ class ProgressStore {
 
   // Every day's counts; nothing when the record cannot be read.
   std::optional<std::vector<DayTally>> Days();
+  // Every answer that judged items, in the order they were given, each with its items in the
+  // order they were judged; nothing when the record cannot be read.
+  std::optional<std::vector<ItemReview>> ItemReviews();
   // The number of answers kept (for checks and measurements).
   std::optional<std::int64_t> AnswerCount();
 
@@ -75,11 +79,13 @@ class ProgressStore {
   QString LastError() const { return last_error_; }
 
  private:
-  enum class FileCheck { kGood, kEmpty, kNewer, kDamaged, kUnreadable };
+  enum class FileCheck { kGood, kEmpty, kEarlier, kNewer, kDamaged, kUnreadable };
   bool Connect();
   void Disconnect();
   FileCheck CheckFile();
-  bool CreateSchema();
+  // Makes the schema in a file that has none, or brings an earlier one to this: kGood, kNewer
+  // when a later version of the program got there first, or kUnreadable.
+  FileCheck BringUp();
   QString SetAside();
   // Runs the statement, again while another copy of the program holds the file, for a while.
   bool Exec(QSqlQuery& q, const QString& statement);

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Records judged answers into a progress record, as a copy of the program would while a
-// student drills: a problem posed, then its answers. Two of these at once check that copies of
-// the program running together lose no update. Exits 0 when every answer was written.
+// student drills: a problem posed, then its answers, each with the item it judged. Two of these
+// at once check that copies of the program running together lose no update. Exits 0 when every
+// answer was written.
 // Usage: progress_writer PATH ANSWERS
 #include <QCoreApplication>
 #include <cstdio>
@@ -25,7 +26,10 @@ int main(int argc, char** argv) {
     if (i % 4 == 0) recorder.Posed({valtoria::Activity::kBalance, 11, 15, false});
     const bool right = i % 4 == 3;
     recorder.Judged(
-        {right, right, right ? valtoria::Faults{} : valtoria::Faults{Fault::kCoefficients}});
+        {right,
+         right,
+         right ? valtoria::Faults{} : valtoria::Faults{Fault::kCoefficients},
+         {{{valtoria::ItemKind::kSubscripts, "skill subscripts", "subscripts"}, right}}});
   }
   recorder.Left();
   return recorder.RunKept() ? 0 : 1;
