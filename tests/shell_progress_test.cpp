@@ -670,6 +670,9 @@ TEST_F(ProgressTest, TwoCopiesOfTheProgramRecordingAtOnceLoseNothing) {
   ProgressStore store(StorePath());
   store.Open();
   EXPECT_EQ(store.AnswerCount(), 2 * kAnswersEach);
+  const std::optional<std::vector<ItemReview>> reviews = store.ItemReviews();
+  ASSERT_TRUE(reviews.has_value());
+  EXPECT_EQ(reviews->size(), 2u * kAnswersEach) << "each answer with its item";
   const std::optional<std::vector<DayTally>> days = store.Days();
   ASSERT_TRUE(days.has_value());
   Tally all;
