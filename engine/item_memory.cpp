@@ -10,14 +10,17 @@ namespace valtoria {
 
 void ItemMemory::Add(double time_days, const std::vector<ItemOutcome>& outcomes) {
   for (const ItemOutcome& o : outcomes) {
-    const Grade grade = o.passed ? Grade::kGood : Grade::kAgain;
     auto [it, added] = items_.try_emplace(o.item.key);
+    const Grade grade = o.passed ? Grade::kGood : Grade::kAgain;
     ItemState& s = it->second;
     std::optional<MemoryState> before;
     if (!added) before = s.memory;
     if (added) s.first_review = time_days;
     s.item = o.item;
-    s.memory = fsrs_.Next(before, time_days - s.last_review, grade);
+    // Days as the calendar counts them: a review the next morning is a new day's review, however
+    // few hours passed, and two on the same day are a short-term review.
+    const double elapsed = std::floor(time_days) - std::floor(s.last_review);
+    s.memory = fsrs_.Next(before, elapsed, grade);
     s.last_review = time_days;
     ++s.reviews;
     if (!o.passed) {

@@ -13,14 +13,13 @@ bool SameDay(double a, double b) {
   return std::floor(a) == std::floor(b);
 }
 
-// Failed today, not passed since, and enough problems in between.
+}  // namespace
+
 bool FailedAndWaited(const ItemMemory& memory, const ItemState& s, double now,
                      const FocusRules& rules) {
   return s.last_failed >= 0 && s.last_review == s.last_failed && SameDay(s.last_failed, now) &&
          memory.Answers() - s.failed_answer >= rules.failed_gap;
 }
-
-}  // namespace
 
 std::optional<Focus> NextFocus(const ItemMemory& memory, const std::vector<std::string>& candidates,
                                double now_days, int new_today, const FocusRules& rules) {

@@ -27,6 +27,11 @@ struct Focus {
   friend bool operator==(const Focus&, const Focus&) = default;
 };
 
+// Whether the item failed today, was not passed since, and enough problems came in between: it is
+// to come back now.
+bool FailedAndWaited(const ItemMemory& memory, const ItemState& s, double now,
+                     const FocusRules& rules);
+
 // Among the candidates (the item keys the ticked categories can pose, in the order new items
 // are to be met), at the time in days; new_today counts the items met first today. Nothing when
 // there is no candidate.

@@ -53,8 +53,11 @@ std::string ReasonLine(const Focus& focus, const PracticeItem& item, const ItemM
 
 void PracticePlanner::SetChoice(const ProgramState& s, const std::vector<Activity>& directions) {
   problems_.clear();
+  problem_items_.clear();
+  item_keys_.clear();
   candidates_.clear();
   item_of_.clear();
+  item_place_.clear();
   const std::vector<Pairing> pairings = EveryPairing(s);
   const std::vector<Compound> compounds = CompoundsOf(s, pairings);
   for (const Activity direction : directions) {
@@ -64,11 +67,17 @@ void PracticePlanner::SetChoice(const ProgramState& s, const std::vector<Activit
                        {},
                        compounds[i].csProgramChemicalName,
                        compounds[i].csProgramChemicalFormula};
+      std::vector<int> places;
       for (const ItemOutcome& o : NamingOutcomes(compounds[i], direction, true, {})) {
         p.items.push_back(o.item);
-        item_of_.try_emplace(o.item.key, o.item);
+        if (item_of_.try_emplace(o.item.key, o.item).second) {
+          item_place_[o.item.key] = static_cast<int>(item_keys_.size());
+          item_keys_.push_back(o.item.key);
+        }
+        places.push_back(item_place_[o.item.key]);
       }
       problems_.push_back(std::move(p));
+      problem_items_.push_back(std::move(places));
     }
   }
   // New items are met in the order of the book's categories, each in every direction before the
@@ -130,28 +139,67 @@ std::optional<Focus> PracticePlanner::LeitnerFocus(double now_days) const {
   return std::nullopt;
 }
 
-const PlannedProblem* PracticePlanner::Partnered(const std::string& focus, double now_days) const {
+const PlannedProblem* PracticePlanner::Partnered(const std::string& focus, double now_days,
+                                                 const std::string* with) const {
+  const auto place = item_place_.find(focus);
+  if (place == item_place_.end()) return nullptr;
+  const auto with_place = with != nullptr ? item_place_.find(*with) : item_place_.end();
+  if (with != nullptr && with_place == item_place_.end()) return nullptr;
+  std::vector<double> known(item_keys_.size());
+  for (std::size_t i = 0; i < item_keys_.size(); ++i) {
+    known[i] = Known(memory_, item_keys_[i], now_days);
+    // An item failed earlier today was just shown: known, and due to come back.
+    const ItemState* s = memory_.Find(item_keys_[i]);
+    if (s != nullptr && FailedAndWaited(memory_, *s, now_days, kRules))
+      known[i] = kDesiredRetention;
+  }
   std::vector<const PlannedProblem*> best;
   double best_known = -2;
-  for (const PlannedProblem& p : problems_) {
-    if (std::none_of(p.items.begin(), p.items.end(),
-                     [&](const PracticeItem& i) { return i.key == focus; })) {
+  for (std::size_t n = 0; n < problems_.size(); ++n) {
+    const std::vector<int>& items = problem_items_[n];
+    if (std::find(items.begin(), items.end(), place->second) == items.end()) continue;
+    if (with != nullptr &&
+        std::find(items.begin(), items.end(), with_place->second) == items.end()) {
       continue;
     }
+    const PlannedProblem& p = problems_[n];
     if (p.formula == last_formula_ && p.direction == last_direction_) continue;
-    double known = 1;
-    for (const PracticeItem& i : p.items) {
-      if (i.key != focus) known = std::min(known, Known(memory_, i.key, now_days));
+    double partners = 1;
+    for (const int i : items) {
+      if (i != place->second) partners = std::min(partners, known[static_cast<std::size_t>(i)]);
     }
-    // Partners as well known as the best, within a margin, are drawn among at random.
-    if (known > best_known + 0.02) {
+    // Partners all known are best, and among them those nearest their review, so that the
+    // problem reviews them too while testing one thing; otherwise the best known.
+    const double score = partners >= kDesiredRetention ? 2 - partners : partners;
+    // Partners as good as the best, within a margin, are drawn among at random.
+    if (score > best_known + 0.02) {
       best.clear();
-      best_known = known;
+      best_known = score;
     }
-    if (known >= best_known - 0.02) best.push_back(&p);
+    if (score >= best_known - 0.02) best.push_back(&p);
   }
   if (best.empty()) return nullptr;
   return best[static_cast<std::size_t>(RangedRandDemo(0, static_cast<unsigned>(best.size() - 1)))];
+}
+
+std::optional<PracticePlanner::Next> PracticePlanner::AlongWith(const Focus& failed,
+                                                                double now_days) const {
+  std::vector<std::string> others;
+  for (const std::string& key : candidates_) {
+    const ItemState* s = memory_.Find(key);
+    if (s == nullptr || !FailedAndWaited(memory_, *s, now_days, kRules)) others.push_back(key);
+  }
+  const std::optional<Focus> next =
+      NextFocus(memory_, others, now_days, NewToday(now_days), kRules);
+  if (!next) return std::nullopt;
+  const PlannedProblem* problem = Partnered(next->key, now_days, &failed.key);
+  if (problem == nullptr) return std::nullopt;
+  const PracticeItem& item = item_of_.at(failed.key);
+  const PracticeItem& other = item_of_.at(next->key);
+  return Next{problem,
+              {failed, item,
+               ReasonLine(failed, item, memory_, now_days) + "; " +
+                   ReasonLine(*next, other, memory_, now_days)}};
 }
 
 std::optional<PracticePlanner::Next> PracticePlanner::Choose(PracticeMode mode, double now_days) {
@@ -160,6 +208,9 @@ std::optional<PracticePlanner::Next> PracticePlanner::Choose(PracticeMode mode, 
     focus = LeitnerFocus(now_days);
   } else {
     focus = NextFocus(memory_, candidates_, now_days, NewToday(now_days), kRules);
+    if (focus && focus->reason == FocusReason::kFailedToday) {
+      if (auto both = AlongWith(*focus, now_days)) return both;
+    }
   }
   if (!focus) return std::nullopt;
   const PlannedProblem* problem = Partnered(focus->key, now_days);

@@ -73,11 +73,19 @@ class PracticePlanner {
  private:
   int NewToday(double now_days) const;
   std::optional<Focus> LeitnerFocus(double now_days) const;
-  const PlannedProblem* Partnered(const std::string& focus, double now_days) const;
+  // The problem that tests the focus (and the item `with`, when given) with the best partners.
+  const PlannedProblem* Partnered(const std::string& focus, double now_days,
+                                  const std::string* with = nullptr) const;
+  // A failed item coming back in the problem of the next item due, when one poses both.
+  std::optional<Next> AlongWith(const Focus& failed, double now_days) const;
 
   std::vector<PlannedProblem> problems_;
+  // Each problem's items as places in item_keys_, so that a choice compares numbers.
+  std::vector<std::vector<int>> problem_items_;
+  std::vector<std::string> item_keys_;
   std::vector<std::string> candidates_;
   std::map<std::string, PracticeItem> item_of_;
+  std::map<std::string, int> item_place_;
   ItemMemory memory_;
   struct Box {
     int box = 0;  // 0, 1, 2

@@ -1,0 +1,387 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Simulated students practising naming through the practice engine's JSON lines, the real
+// checks judging every answer. Each student's items have their own exponential forgetting
+// curve (difficulty drawn log-normally); students guess, slip, and make the confusions students
+// make (sulfate/sulfite, -ous/-ic, nitrite/nitrate, a Roman numeral one off). 20 problems a day
+// for 30 days, then a test of every item on day 37; and, apart, practice until the engine counts
+// every item mastered.
+// Usage: valtoria_practice_benchmark [STUDENTS] [FIRST_SEED] [MODE...] (adaptive random leitner);
+// VALTORIA_BENCH_TRACE=1 prints every problem, VALTORIA_BENCH_DAYS=1 every day's counts.
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tools/practice_session.h"
+
+namespace valtoria {
+namespace {
+
+constexpr int kProblemsPerDay = 20;
+constexpr int kPracticeDays = 30;
+constexpr double kTestDay = 37;
+constexpr int kMasteryDayCap = 60;
+constexpr double kDay = 86400;
+
+struct Ion {
+  std::string formula;
+  std::string name;
+  int charge = 0;
+};
+
+struct Problem {
+  std::string name;
+  std::string formula;
+  bool to_formula = true;
+  Ion cation;
+  Ion anion;
+  std::vector<std::string> items;
+};
+
+QJsonObject Send(PracticeSession& session, const QJsonObject& request) {
+  const std::string reply =
+      session.Handle(QJsonDocument(request).toJson(QJsonDocument::Compact).toStdString());
+  const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(reply)).object();
+  if (!o.value("ok").toBool()) {
+    std::fprintf(stderr, "engine: %s\n", reply.c_str());
+    std::exit(1);
+  }
+  return o;
+}
+
+Ion IonOf(const QJsonValue& v) {
+  const QJsonObject o = v.toObject();
+  return {o.value("formula").toString().toStdString(), o.value("name").toString().toStdString(),
+          o.value("charge").toInt()};
+}
+
+std::string Roman(int n) {
+  static const char* kRoman[] = {"", "I", "II", "III", "IV", "V", "VI", "VII"};
+  return n >= 1 && n <= 7 ? kRoman[n] : "I";
+}
+
+bool Polyatomic(const std::string& f) {
+  return std::count_if(f.begin(), f.end(),
+                       [](char c) { return std::isupper(c) || std::isdigit(c); }) > 1;
+}
+
+std::string Part(const std::string& f, int n) {
+  if (n == 1) return f;
+  return (Polyatomic(f) ? "(" + f + ")" : f) + std::to_string(n);
+}
+
+// The formula of the two ions with the charges a student believes.
+std::string Compose(const Ion& cat, int q, const Ion& an, int r) {
+  q = std::max(q, 1);
+  r = std::max(std::abs(r), 1);
+  const int g = std::gcd(q, r);
+  return Part(cat.formula, r / g) + Part(an.formula, q / g);
+}
+
+bool Replace(std::string& s, const std::string& from, const std::string& to, bool last = false) {
+  const std::size_t at = last ? s.rfind(from) : s.find(from);
+  if (from.empty() || at == std::string::npos) return false;
+  s.replace(at, from.size(), to);
+  return true;
+}
+
+// The confusions students make with oxyanions and acids.
+std::string ConfusedFormula(const std::string& f) {
+  static const std::map<std::string, std::string> kSwap = {
+      {"SO4", "SO3"},   {"SO3", "SO4"},   {"NO3", "NO2"},  {"NO2", "NO3"},    {"ClO3", "ClO2"},
+      {"ClO2", "ClO3"}, {"ClO4", "ClO3"}, {"ClO", "ClO2"}, {"PO4", "PO3"},    {"PO3", "PO4"},
+      {"CO3", "CO2"},   {"BrO3", "BrO2"}, {"IO3", "IO2"},  {"CrO4", "Cr2O7"}, {"Cr2O7", "CrO4"}};
+  const auto it = kSwap.find(f);
+  return it == kSwap.end() ? std::string() : it->second;
+}
+
+bool SwapEnding(std::string& name) {
+  return Replace(name, "ate", "ite") || Replace(name, "ite", "ate") ||
+         Replace(name, "ic acid", "ous acid") || Replace(name, "ous acid", "ic acid") ||
+         Replace(name, "ide", "ite");
+}
+
+class Student {
+ public:
+  explicit Student(std::uint64_t seed) : rng_(seed) {}
+
+  // The typed answer, and which items the student recalled.
+  std::string Answer(const Problem& p, double day, std::map<std::string, bool>& recalled) {
+    std::string text = p.to_formula ? p.formula : p.name;
+    for (const std::string& key : p.items) {
+      Memory& m = Of(key);
+      const double r = m.seen ? std::exp(-(day - m.last) / m.stability) : 0.0;
+      bool knows = Chance(r) ? !Chance(kSlip) : Chance(Guess(key));
+      recalled[key] = knows;
+      if (!knows) Corrupt(text, p, key);
+    }
+    return text;
+  }
+
+  // The right answer was shown: every item of the problem was reviewed.
+  void Learn(const std::map<std::string, bool>& recalled, double day) {
+    for (const auto& [key, knew] : recalled) {
+      Memory& m = Of(key);
+      const double r = m.seen ? std::exp(-(day - m.last) / m.stability) : 0.0;
+      const double first = 1.5 / m.difficulty;
+      if (!m.seen) {
+        m.stability = first;
+      } else if (knew) {
+        // Spacing: a review that was hard to recall strengthens most.
+        m.stability *= 1 + (0.5 + 4 * std::pow(1 - r, 0.8)) / m.difficulty;
+      } else {
+        m.stability = std::max(first, 0.5 * m.stability);
+      }
+      m.seen = true;
+      m.last = day;
+    }
+  }
+
+  double RecallAt(const std::string& key, double day) {
+    const Memory& m = Of(key);
+    return m.seen ? std::exp(-(day - m.last) / m.stability) : 0.0;
+  }
+
+  void Saw(const Problem& p) {
+    cations_.push_back(p.cation);
+    anions_.push_back(p.anion);
+  }
+
+ private:
+  static constexpr double kSlip = 0.03;
+  struct Memory {
+    double difficulty = 1;
+    double stability = 0;
+    double last = 0;
+    bool seen = false;
+  };
+
+  Memory& Of(const std::string& key) {
+    auto [it, added] = memory_.try_emplace(key);
+    if (added) it->second.difficulty = std::exp(std::normal_distribution<double>(0, 0.4)(rng_));
+    return it->second;
+  }
+  bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+  static double Guess(const std::string& key) {
+    // Two charges to choose from: a guess is often right.
+    return key.rfind("numeral", 0) == 0 ? 0.4 : 0.05;
+  }
+  const Ion* Other(const std::vector<Ion>& seen, const Ion& not_this) {
+    for (int tries = 0; tries < 8 && !seen.empty(); ++tries) {
+      const Ion& i = seen[std::uniform_int_distribution<std::size_t>(0, seen.size() - 1)(rng_)];
+      if (i.formula != not_this.formula) return &i;
+    }
+    return nullptr;
+  }
+
+  void Corrupt(std::string& text, const Problem& p, const std::string& key) {
+    const bool f = p.to_formula;
+    const std::string kind = key.substr(0, key.find(' '));
+    if (kind == "cation" || kind == "non-metal") {
+      const Ion* o = Other(cations_, p.cation);
+      if (o != nullptr)
+        Replace(text, f ? p.cation.formula : p.cation.name, f ? o->formula : o->name);
+    } else if (kind == "anion" || kind == "acid") {
+      if (f) {
+        const std::string swap = ConfusedFormula(p.anion.formula);
+        const Ion* o = Other(anions_, p.anion);
+        if (!swap.empty()) {
+          Replace(text, p.anion.formula, swap, true);
+        } else if (o != nullptr) {
+          Replace(text, p.anion.formula, o->formula, true);
+        }
+      } else if (!SwapEnding(text)) {
+        const Ion* o = Other(anions_, p.anion);
+        if (o != nullptr) Replace(text, p.anion.name, o->name, true);
+      }
+    } else if (kind == "numeral") {
+      const int q = p.cation.charge;
+      const int wrong = q >= 3 ? q - 1 : q + 1;
+      if (f) {
+        text = Compose(p.cation, wrong, p.anion, p.anion.charge);
+      } else {
+        Replace(text, "(" + Roman(q) + ")", "(" + Roman(wrong) + ")");
+      }
+    } else if (kind == "subscripts" && f) {
+      text = Compose(p.cation,
+                     std::abs(p.anion.charge) == p.cation.charge ? 2 : std::abs(p.anion.charge),
+                     p.anion, p.cation.charge);
+    } else if (kind == "parentheses" && f) {
+      text.erase(
+          std::remove_if(text.begin(), text.end(), [](char c) { return c == '(' || c == ')'; }),
+          text.end());
+    } else if (kind == "prefixes") {
+      if (f) {
+        text += "2";
+      } else if (!Replace(text, "di", "tri") && !Replace(text, "mono", "di")) {
+        Replace(text, "tri", "di");
+      }
+    }
+  }
+
+  std::mt19937_64 rng_;
+  std::map<std::string, Memory> memory_;
+  std::vector<Ion> cations_;
+  std::vector<Ion> anions_;
+};
+
+Problem ProblemOf(const QJsonObject& o) {
+  Problem p{o.value("name").toString().toStdString(),
+            o.value("formula").toString().toStdString(),
+            o.value("direction").toString() == "name_to_formula",
+            IonOf(o.value("cation")),
+            IonOf(o.value("anion")),
+            {}};
+  for (const QJsonValue& v : o.value("items").toArray())
+    p.items.push_back(v.toString().toStdString());
+  return p;
+}
+
+QJsonObject StartRequest(const QString& mode, int seed) {
+  return {{"cmd", "start"},
+          {"book", 98},
+          {"ticked", QJsonArray{"CS", "CH", "CM", "CN", "AS", "AH", "AC", "AA"}},
+          {"direction", "both"},
+          {"mode", mode},
+          {"seed", seed}};
+}
+
+struct Mastered {
+  int count = 0;
+  std::map<std::string, bool> items;
+};
+
+Mastered MasteryAt(PracticeSession& session, double t) {
+  Mastered m;
+  for (const QJsonValue& v :
+       Send(session, {{"cmd", "mastery"}, {"t", t}}).value("items").toArray()) {
+    const bool done = v.toObject().value("state").toString() == "mastered";
+    m.items[v.toObject().value("item").toString().toStdString()] = done;
+    m.count += done ? 1 : 0;
+  }
+  return m;
+}
+
+// One problem: posed, answered, learnt from. Whether all its items were mastered before.
+bool Practise(PracticeSession& session, Student& student, double t, const Mastered& mastered) {
+  const QJsonObject posed = Send(session, {{"cmd", "next"}, {"t", t}});
+  const Problem p = ProblemOf(posed);
+  student.Saw(p);
+  std::map<std::string, bool> recalled;
+  const std::string text = student.Answer(p, t / kDay, recalled);
+  const QJsonObject judged =
+      Send(session, {{"cmd", "answer"}, {"t", t + 30}, {"text", QString::fromStdString(text)}});
+  if (std::getenv("VALTORIA_BENCH_TRACE") != nullptr) {
+    std::printf(
+        "%5.2f %-40s %-24s %-24s acc=%d failed=%d passed=%d | %s\n", t / kDay,
+        posed.value("reason").toString().toLatin1().constData(), p.name.c_str(), text.c_str(),
+        judged.value("accepted").toBool(),
+        static_cast<int>(judged.value("failed").toArray().size()),
+        static_cast<int>(judged.value("passed").toArray().size()),
+        QJsonDocument(judged.value("lines").toArray()).toJson(QJsonDocument::Compact).constData());
+  }
+  student.Learn(recalled, t / kDay);
+  return std::all_of(p.items.begin(), p.items.end(), [&](const std::string& k) {
+    const auto it = mastered.items.find(k);
+    return it != mastered.items.end() && it->second;
+  });
+}
+
+struct Result {
+  double recalled = 0;     // share of items recalled at the test
+  double on_mastered = 0;  // problems of the 30 days spent on items already mastered
+  double to_mastery = 0;   // problems until every item is mastered (capped)
+};
+
+// Thirty days of practice, the test a week later; then practice goes on from day 30 until the
+// engine counts every item mastered, the test not taken into account (it teaches nothing).
+Result Run(const QString& mode, int seed) {
+  Result result;
+  PracticeSession session;
+  Student student(static_cast<std::uint64_t>(seed) * 7919u + 17u);
+  const QJsonArray items = Send(session, StartRequest(mode, seed)).value("items").toArray();
+  int problems = 0;
+  int on_mastered = 0;
+  for (int day = 0; day < kMasteryDayCap; ++day) {
+    if (day == kPracticeDays) {
+      double sum = 0;
+      for (const QJsonValue& v : items)
+        sum += student.RecallAt(v.toString().toStdString(), kTestDay);
+      result.recalled = sum / items.size();
+      result.on_mastered = on_mastered;
+    }
+    const Mastered mastered = MasteryAt(session, day * kDay);
+    if (std::getenv("VALTORIA_BENCH_DAYS") != nullptr) {
+      int met = 0;
+      for (const QJsonValue& v :
+           Send(session, {{"cmd", "mastery"}, {"t", day * kDay}}).value("items").toArray()) {
+        met += v.toObject().value("state").toString() != "new" ? 1 : 0;
+      }
+      double sum = 0;
+      for (const QJsonValue& v : items) sum += student.RecallAt(v.toString().toStdString(), day);
+      std::printf("day %d met %d mastered %d true recall %.2f\n", day, met, mastered.count,
+                  sum / items.size());
+    }
+    if (mastered.count == items.size() && day >= kPracticeDays) break;
+    if (mastered.count == items.size() && result.to_mastery == 0) result.to_mastery = problems;
+    for (int i = 0; i < kProblemsPerDay; ++i, ++problems) {
+      const bool spent = Practise(session, student, day * kDay + 9 * 3600 + i * 90, mastered);
+      if (day < kPracticeDays && spent) ++on_mastered;
+    }
+  }
+  if (result.to_mastery == 0) result.to_mastery = problems;
+  return result;
+}
+
+struct Summary {
+  double mean = 0;
+  double half_width = 0;  // of the 95 % interval
+};
+
+Summary Summarise(const std::vector<double>& values) {
+  const double n = static_cast<double>(values.size());
+  const double mean = std::accumulate(values.begin(), values.end(), 0.0) / n;
+  double ss = 0;
+  for (const double v : values) ss += (v - mean) * (v - mean);
+  return {mean, n > 1 ? 1.96 * std::sqrt(ss / (n - 1) / n) : 0};
+}
+
+}  // namespace
+}  // namespace valtoria
+
+int main(int argc, char** argv) {
+  using namespace valtoria;
+  QCoreApplication app(argc, argv);
+  const int students = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+  const int first = argc > 2 ? std::atoi(argv[2]) : 0;
+  std::vector<QString> modes;
+  for (int i = 3; i < argc; ++i) modes.push_back(QString::fromLatin1(argv[i]));
+  if (modes.empty()) modes = {"adaptive", "random", "leitner"};
+  std::printf("%-9s %8s  %-22s %-26s %-22s\n", "mode", "students", "recalled at day 37 (%)",
+              "problems to master all", "on mastered items");
+  for (const QString& mode : modes) {
+    std::vector<double> recalled, to_mastery, on_mastered;
+    for (int s = first; s < first + students; ++s) {
+      const Result r = Run(mode, s + 1);
+      recalled.push_back(100 * r.recalled);
+      to_mastery.push_back(r.to_mastery);
+      on_mastered.push_back(r.on_mastered);
+    }
+    const Summary a = Summarise(recalled), b = Summarise(to_mastery), c = Summarise(on_mastered);
+    std::printf("%-9s %8d  %6.1f +- %-12.1f %8.0f +- %-14.0f %6.0f +- %-8.0f\n",
+                mode.toLatin1().constData(), students, a.mean, a.half_width, b.mean, b.half_width,
+                c.mean, c.half_width);
+    std::fflush(stdout);
+  }
+  return 0;
+}
