@@ -81,16 +81,17 @@ struct PracticeProblem {
 
 // What a student remembers or forgets, item by item: each ion of the book in each direction,
 // and the skills the checks judge.
-enum class ItemKind {
-  kCation,
-  kAnion,
-  kAcid,
-  kNonMetal,
-  kNumeral,      // the Roman numeral of one metal of several charges
-  kSubscripts,   // the counts from the charges
-  kParentheses,  // around a polyatomic ion taken more than once
-  kPrefixes,     // the counting prefixes of a non-metal compound
-  kAcidNames,    // the -ic / -ous acid endings
+// The values are stored.
+enum class ItemKind : int {
+  kCation = 0,
+  kAnion = 1,
+  kAcid = 2,
+  kNonMetal = 3,
+  kNumeral = 4,      // the Roman numeral of one metal of several charges
+  kSubscripts = 5,   // the counts from the charges
+  kParentheses = 6,  // around a polyatomic ion taken more than once
+  kPrefixes = 7,     // the counting prefixes of a non-metal compound
+  kAcidNames = 8,    // the -ic / -ous acid endings
 };
 
 struct PracticeItem {
