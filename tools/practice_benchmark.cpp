@@ -301,6 +301,7 @@ struct Result {
   double recalled = 0;     // share of items recalled at the test
   double on_mastered = 0;  // problems of the 30 days spent on items already mastered
   double to_mastery = 0;   // problems until every item is mastered (capped)
+  double mastered = 0;     // share of the items the engine counts mastered on day 30
 };
 
 // Thirty days of practice, the test a week later; then practice goes on from day 30 until the
@@ -319,6 +320,7 @@ Result Run(const QString& mode, int seed) {
         sum += student.RecallAt(v.toString().toStdString(), kTestDay);
       result.recalled = sum / items.size();
       result.on_mastered = on_mastered;
+      result.mastered = static_cast<double>(MasteryAt(session, day * kDay).count) / items.size();
     }
     const Mastered mastered = MasteryAt(session, day * kDay);
     if (std::getenv("VALTORIA_BENCH_DAYS") != nullptr) {
@@ -367,20 +369,22 @@ int main(int argc, char** argv) {
   std::vector<QString> modes;
   for (int i = 3; i < argc; ++i) modes.push_back(QString::fromLatin1(argv[i]));
   if (modes.empty()) modes = {"adaptive", "random", "leitner"};
-  std::printf("%-9s %8s  %-22s %-26s %-22s\n", "mode", "students", "recalled at day 37 (%)",
-              "problems to master all", "on mastered items");
+  std::printf("%-9s %8s  %-22s %-22s %-26s %-22s\n", "mode", "students", "recalled at day 37 (%)",
+              "mastered on day 30 (%)", "problems to master all", "on mastered items");
   for (const QString& mode : modes) {
-    std::vector<double> recalled, to_mastery, on_mastered;
+    std::vector<double> recalled, to_mastery, on_mastered, mastered;
     for (int s = first; s < first + students; ++s) {
       const Result r = Run(mode, s + 1);
       recalled.push_back(100 * r.recalled);
       to_mastery.push_back(r.to_mastery);
       on_mastered.push_back(r.on_mastered);
+      mastered.push_back(100 * r.mastered);
     }
-    const Summary a = Summarise(recalled), b = Summarise(to_mastery), c = Summarise(on_mastered);
-    std::printf("%-9s %8d  %6.1f +- %-12.1f %8.0f +- %-14.0f %6.0f +- %-8.0f\n",
-                mode.toLatin1().constData(), students, a.mean, a.half_width, b.mean, b.half_width,
-                c.mean, c.half_width);
+    const Summary a = Summarise(recalled), b = Summarise(to_mastery), c = Summarise(on_mastered),
+                  m = Summarise(mastered);
+    std::printf("%-9s %8d  %6.1f +- %-12.1f %6.1f +- %-12.1f %8.0f +- %-14.0f %6.0f +- %-8.0f\n",
+                mode.toLatin1().constData(), students, a.mean, a.half_width, m.mean, m.half_width,
+                b.mean, b.half_width, c.mean, c.half_width);
     std::fflush(stdout);
   }
   return 0;
