@@ -28,7 +28,8 @@ bool AnyTicked(const ProgramState& s, CategoryKind kind) {
   return false;
 }
 
-// The selection message for a choice that cannot form a compound, or nullptr.
+}  // namespace
+
 const char* SelectionProblem(const ProgramState& s) {
   const bool metal_cation = AnyTicked(s, CategoryKind::kMetalCation);
   const bool nonmetal = AnyTicked(s, CategoryKind::kNonMetalCation);
@@ -44,8 +45,6 @@ const char* SelectionProblem(const ProgramState& s) {
   if (any_anion && !any_cation) return " Gotta Select a Cation/Non-Metal to go with the Anion! ";
   return nullptr;
 }
-
-}  // namespace
 
 bool Generate_Chemical_Name() {
   ProgramState& s = State();

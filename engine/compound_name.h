@@ -6,6 +6,12 @@
 
 namespace valtoria {
 
+struct ProgramState;
+
+// Why the ticked categories cannot form a compound, as the student is told it; nullptr when
+// they can.
+const char* SelectionProblem(const ProgramState& s);
+
 // Checks the ticked categories, picks the ions or the acid and builds the name. Returns true
 // when the choice cannot form a compound: the student was told so and nothing was generated.
 bool Generate_Chemical_Name();

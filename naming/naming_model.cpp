@@ -3,17 +3,35 @@
 
 #include "naming/naming_model.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "base/platform.h"
 #include "base/sstextout.h"
 #include "data/categories.h"
 #include "data/fatal_error.h"
 #include "data/practice.h"
 #include "engine/compound_name.h"
+#include "engine/compound_sweep.h"
 #include "engine/formula.h"
 #include "engine/random.h"
 #include "engine/smart_search.h"
 #include "naming/answer_text.h"
 
 namespace valtoria {
+
+namespace {
+
+Activity ActivityOf(int direction) {
+  return direction == STRUCT_TO_NAME ? Activity::kFormulaToName : Activity::kNameToFormula;
+}
+
+std::vector<Activity> DirectionsOf(int selection) {
+  if (selection == NAME_STRUCT_BOTH) return {Activity::kNameToFormula, Activity::kFormulaToName};
+  return {ActivityOf(selection)};
+}
+
+}  // namespace
 
 NamingScreenModel::NamingScreenModel(ProgramState& s) : s_(s) {
   const char* caption = OpeningCaption(s_.eScn3_NameFormulaeSelection);
@@ -38,9 +56,17 @@ void NamingScreenModel::BeginQuestion() {
   view_.show_why = false;
   view_.answer_box = true;
   view_.labels = true;
+  view_.reason.clear();
 
+  planned_.reset();
+  if (weak_spots_) planned_ = Plan();
   if (s_.eScn3_NameFormulaeSelection == NAME_STRUCT_BOTH) {
-    s_.eScn4_NameFormulaeCurrent = DrawDirection();
+    if (planned_) {
+      s_.eScn4_NameFormulaeCurrent =
+          planned_->direction == Activity::kFormulaToName ? STRUCT_TO_NAME : NAME_TO_STRUCT;
+    } else {
+      s_.eScn4_NameFormulaeCurrent = DrawDirection();
+    }
   }
   const std::optional<QuestionTexts> question = QuestionFor(s_.eScn4_NameFormulaeCurrent);
   if (!question) ReportFatalError("ERROR CScreen_4_1::S41_2_OnBnClicked41GenerateName-3");
@@ -49,13 +75,29 @@ void NamingScreenModel::BeginQuestion() {
   view_.prompt = {question->prompt, TextRole::kNormal};
 }
 
+std::optional<PlannedProblem> NamingScreenModel::Plan() {
+  // A choice the draw refuses is refused the same way, with its message.
+  if (SelectionProblem(s_) != nullptr) return std::nullopt;
+  if (choice_stale_) {
+    planner_.SetChoice(s_, DirectionsOf(s_.eScn3_NameFormulaeSelection));
+    choice_stale_ = false;
+  }
+  const std::optional<PracticePlanner::Next> next = planner_.Choose(PracticeMode::kAdaptive, Now());
+  if (!next) return std::nullopt;
+  view_.reason = next->reason.line;
+  return *next->problem;
+}
+
 bool NamingScreenModel::DrawQuestion() {
-  if (Generate_Chemical_Name()) {
+  if (planned_) {
+    BuildPairing(planned_->pairing);
+  } else if (Generate_Chemical_Name()) {
     // The student was told why nothing was generated; with no compound nothing may ask for an
     // answer, and the prompt and the last question's name go too.
     view_.answer_box = false;
     view_.prompt = {};
     view_.name_cell.clear();
+    view_.reason.clear();
     return false;
   }
   if (s_.csProgramChemicalName == INIT_CSTRING) {
@@ -64,6 +106,7 @@ bool NamingScreenModel::DrawQuestion() {
   Calculate_Chemical_Formula();
   has_compound_ = true;
   CurrentPracticeLog().Posed(NamingProblemOf(s_));
+  planner_.Posed(s_.csProgramChemicalFormula, ActivityOf(s_.eScn4_NameFormulaeCurrent));
   posed_ = true;
   PutUpQuestion();
   return true;
@@ -97,6 +140,7 @@ std::optional<ProcessedAnswer> NamingScreenModel::ProcessAnswer() {
   view_.show_why = true;
   const ProcessedAnswer answer = valtoria::ProcessAnswer(s_);
   CurrentPracticeLog().Judged(answer.judged);
+  planner_.Judged(Now(), answer.judged.items);
   if (answer.check == AnswerCheck::kFormula) {
     if (s_.csProgramChemicalFormula == INIT_CSTRING) {
       ReportFatalError(
@@ -135,12 +179,33 @@ void NamingScreenModel::SetCategory(std::size_t index, bool ticked) {
   if (index >= kCategories.size()) return;
   s_.*kCategories[index].flag = ticked ? 1 : 0;
   S41_42_SetupSmartSearchArray();
+  choice_stale_ = true;
 }
 
 void NamingScreenModel::TotallyRandom() {
   // Once chosen it stays (SeedRandomOnce keeps the mark): the numbers cannot be made
   // repeatable again in this run.
   SeedRandomOnce();
+}
+
+void NamingScreenModel::SetWeakSpotsFirst(bool on) {
+  weak_spots_ = on;
+}
+
+void NamingScreenModel::SetClock(std::function<double()> now_days) {
+  clock_ = std::move(now_days);
+}
+
+void NamingScreenModel::Reviewed(double days, const std::vector<ItemOutcome>& outcomes) {
+  last_days_ = std::max(last_days_, days);
+  planner_.Judged(last_days_, outcomes);
+}
+
+double NamingScreenModel::Now() {
+  const double now =
+      clock_ ? clock_() : static_cast<double>(CurrentPlatform().CalendarTime()) / 86400.0;
+  last_days_ = std::max(last_days_, now);
+  return last_days_;
 }
 
 void NamingScreenModel::Leave() {

@@ -7,10 +7,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "data/practice.h"
 #include "data/program_state.h"
+#include "engine/practice_plan.h"
 #include "naming/naming_flow.h"
 #include "naming/verdict.h"
 
@@ -32,6 +36,9 @@ struct NamingView {
   // The question just put up, as a screen reader is told it ("Compound name: ..."); empty when
   // no question is on screen.
   std::string question;
+  // Why the question on screen was chosen, when weak spots come first ("again: sulfate, wrong 3
+  // problems ago"); empty otherwise.
+  std::string reason;
 };
 
 // The naming screen's handlers over the program state and the practice log.
@@ -65,16 +72,38 @@ class NamingScreenModel {
   void SetDisplayAnswers(bool shown);
   void SetCategory(std::size_t index, bool ticked);
   void TotallyRandom();
+  // Weak spots first: each question is built around the item the student's memory most needs,
+  // and says why. Off, the questions are the random draw's, exactly as without it.
+  void SetWeakSpotsFirst(bool on);
+  bool WeakSpotsFirst() const { return weak_spots_; }
+  // The student's time now in days since 1970, local, so that a day is the student's own; until
+  // one is given, the platform's calendar time in UTC days.
+  void SetClock(std::function<double()> now_days);
+  // An answer given before the screen opened, as the record keeps it (oldest first, before the
+  // first question): its time in the clock's days and the items it judged.
+  void Reviewed(double days, const std::vector<ItemOutcome>& outcomes);
   // Back, Escape, another question: the question on screen is left.
   void Leave();
 
  private:
   void PutUpQuestion();
+  // The next question when weak spots come first, or nothing for the random draw.
+  std::optional<PlannedProblem> Plan();
+  double Now();
 
   ProgramState& s_;
   NamingView view_;
   bool has_compound_ = false;
   bool posed_ = false;
+
+  // The memory of every answer, on or off, so that turning it on mid-way knows this session.
+  PracticePlanner planner_;
+  bool weak_spots_ = false;
+  // The choice is built when first needed after the categories change: off, nothing is spent.
+  bool choice_stale_ = true;
+  std::optional<PlannedProblem> planned_;
+  std::function<double()> clock_;
+  double last_days_ = 0;  // time never runs backwards for the memory
 };
 
 }  // namespace valtoria

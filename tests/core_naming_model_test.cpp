@@ -5,13 +5,18 @@
 // a wrong and a right answer leave on screen, and what the practice log hears.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/sstextout.h"
+#include "data/categories.h"
 #include "data/practice.h"
 #include "data/program_state.h"
+#include "engine/random.h"
 #include "naming/naming_model.h"
+#include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 
@@ -129,6 +134,186 @@ TEST_F(NamingModelFlowTest, NoCategoryTickedRefusesAndAsksForNoAnswer) {
   model.Type("NaCl");
   EXPECT_FALSE(model.View().process_answer);
   EXPECT_FALSE(model.ProcessAnswer());
+}
+
+// Weak spots first ------------------------------------------------------------------------
+
+using testing::Categories;
+constexpr Categories kTypeI{1, 0, 0, 0,
+                            1, 0, 0, 0};  // the college book's sulfate is a simple anion
+constexpr Categories kAcids{0, 0, 0, 0, 0, 0, 1, 0};
+constexpr double kToday = 20000.5;
+
+using Asked = std::pair<std::string, int>;  // the formula and the direction
+
+Asked OnScreen() {
+  return {State().csProgramChemicalFormula, State().eScn4_NameFormulaeCurrent};
+}
+
+// The answer to the question on screen: right, or one no compound has.
+void Answer(NamingScreenModel& model, bool right) {
+  const ProgramState& s = State();
+  const bool formula_asked = s.eScn4_NameFormulaeCurrent == NAME_TO_STRUCT;
+  std::string typed = formula_asked ? s.csProgramChemicalFormula : s.csProgramChemicalName;
+  if (!right) typed = formula_asked ? "Q2" : "quux oxide";
+  model.Type(typed);
+  ASSERT_TRUE(model.ProcessAnswer());
+}
+
+bool SulfateAsked() {
+  return State().sAnionSelected.Symbol == "SO4";
+}
+
+class WeakSpotsTest : public NamingModelFlowTest {
+ protected:
+  // A fresh run of the college book with the categories ticked, the screen open for the practice.
+  NamingScreenModel Restart(int selection, const Categories& ticked) {
+    testing::StartFreshRun();
+    testing::LoadBook(BOOK_COLLEGE);
+    SetCategoryFlags(State(), ticked);
+    return Open(selection);
+  }
+  // The questions asked, each answered, every third one wrong.
+  static std::vector<Asked> Drill(NamingScreenModel& model, int questions) {
+    std::vector<Asked> asked;
+    for (int i = 0; i < questions; ++i) {
+      model.Generate();
+      asked.push_back(OnScreen());
+      Answer(model, i % 3 != 2);
+    }
+    return asked;
+  }
+};
+
+TEST_F(WeakSpotsTest, OffTheQuestionsAreTheRandomDrawsOfAModelWithoutIt) {
+  for (const int selection : {NAME_TO_STRUCT, STRUCT_TO_NAME, NAME_STRUCT_BOTH}) {
+    SCOPED_TRACE(selection);
+    NamingScreenModel plain = Restart(selection, testing::kAllTicked);
+    const std::vector<Asked> expected = Drill(plain, 30);
+    const std::uint32_t random_after = RandomState();
+
+    NamingScreenModel model = Restart(selection, testing::kAllTicked);
+    model.SetClock([] { return kToday; });
+    model.Reviewed(kToday - 10, {{{ItemKind::kAnion, "anion SO4 name-to-formula", "sulfate"}}});
+    model.SetWeakSpotsFirst(true);
+    model.SetWeakSpotsFirst(false);
+    EXPECT_EQ(Drill(model, 30), expected);
+    EXPECT_EQ(RandomState(), random_after);
+    EXPECT_TRUE(model.View().reason.empty());
+  }
+}
+
+// The problem just posed is never posed again at once, even when what it tests is all the
+// choice has; in "Both" the direction is the planned problem's, and the question follows it.
+TEST_F(WeakSpotsTest, OnEveryQuestionSaysWhyAndNoneComesTwiceInARow) {
+  struct Case {
+    int selection;
+    Categories ticked;
+  };
+  for (const Case& c : {Case{NAME_TO_STRUCT, kAcids}, Case{NAME_STRUCT_BOTH, kAcids},
+                        Case{STRUCT_TO_NAME, kTypeI}}) {
+    SCOPED_TRACE(c.selection);
+    NamingScreenModel model = Restart(c.selection, c.ticked);
+    model.SetClock([] { return kToday; });
+    model.SetWeakSpotsFirst(true);
+    std::set<int> directions;
+    Asked last;
+    for (int i = 0; i < 40; ++i) {
+      model.Generate();
+      ASSERT_TRUE(model.HasCompound());
+      const Asked asked = OnScreen();
+      EXPECT_NE(asked, last) << "question " << i;
+      EXPECT_FALSE(model.View().reason.empty());
+      EXPECT_EQ(model.View().question.rfind(
+                    asked.second == NAME_TO_STRUCT ? "Compound name: " : "Compound formula: ", 0),
+                0u)
+          << model.View().question;
+      directions.insert(asked.second);
+      last = asked;
+      Answer(model, i % 2 == 0);
+    }
+    if (c.selection == NAME_STRUCT_BOTH) {
+      EXPECT_EQ(directions, (std::set<int>{NAME_TO_STRUCT, STRUCT_TO_NAME}));
+    }
+  }
+}
+
+TEST_F(WeakSpotsTest, AChoiceTheDrawRefusesIsRefusedAlikeWithItsMessage) {
+  struct Case {
+    const char* label;
+    Categories ticked;
+  };
+  const Case cases[] = {
+      {"nothing ticked", {0, 0, 0, 0, 0, 0, 0, 0}},
+      {"a metal and an acid, no anion", {1, 0, 0, 0, 0, 0, 1, 0}},
+      {"an anion alone", {0, 0, 0, 0, 1, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    platform.messages.clear();
+    NamingScreenModel plain = Restart(NAME_TO_STRUCT, c.ticked);
+    plain.Generate();
+    ASSERT_EQ(platform.messages.size(), 1u);
+
+    NamingScreenModel model = Restart(NAME_TO_STRUCT, c.ticked);
+    model.SetWeakSpotsFirst(true);
+    model.Generate();
+    EXPECT_FALSE(model.HasCompound());
+    EXPECT_FALSE(model.View().answer_box);
+    EXPECT_TRUE(model.View().reason.empty());
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1], platform.messages[0]);
+  }
+}
+
+TEST_F(WeakSpotsTest, QuestionsComeFromTheCategoriesTickedNow) {
+  NamingScreenModel model = Restart(NAME_TO_STRUCT, kTypeI);
+  model.SetWeakSpotsFirst(true);
+  model.Generate();
+  ASSERT_EQ(State().eNameType, NAME_TYPE_I);
+  for (std::size_t i = 0; i < kAcids.size(); ++i) model.SetCategory(i, kAcids[i] == 1);
+  for (int i = 0; i < 5; ++i) {
+    model.Generate();
+    EXPECT_EQ(State().eNameType, NAME_ACID) << State().csProgramChemicalName;
+    // What the reason names is what is asked ("new: hydrochloric").
+    const std::string& reason = model.View().reason;
+    const std::size_t from = reason.find(": ") + 2;
+    const std::string item = reason.substr(from, reason.find(',', from) - from);
+    EXPECT_NE(State().csProgramChemicalName.find(item), std::string::npos) << reason;
+  }
+}
+
+// The memory starts from the record: an ion last seen a month ago is due before anything new.
+TEST_F(WeakSpotsTest, AnswersFromTheRecordBringAnIonDueBackFirst) {
+  NamingScreenModel model = Restart(NAME_TO_STRUCT, kTypeI);
+  model.SetClock([] { return kToday; });
+  model.Reviewed(kToday - 30, {{{ItemKind::kAnion, "anion SO4 name-to-formula", "sulfate"}, true}});
+  model.SetWeakSpotsFirst(true);
+  model.Generate();
+  EXPECT_TRUE(SulfateAsked()) << State().csProgramChemicalName;
+  EXPECT_EQ(model.View().reason, "due again: sulfate, right 30 days ago");
+}
+
+// Answers given with it off are remembered: turned on, the ion just got wrong comes back.
+TEST_F(WeakSpotsTest, AnswersGivenWhileOffCountOnceItIsOn) {
+  NamingScreenModel model = Restart(NAME_TO_STRUCT, kTypeI);
+  model.SetClock([] { return kToday; });
+  for (int tries = 0; tries < 500 && !SulfateAsked(); ++tries) model.Generate();
+  ASSERT_TRUE(SulfateAsked());
+  std::string sulfite = State().csProgramChemicalFormula;
+  sulfite.replace(sulfite.find("SO4"), 3, "SO3");
+  model.Type(sulfite);
+  ASSERT_TRUE(model.ProcessAnswer());
+  for (int answered = 0; answered < 3;) {
+    model.Generate();
+    if (SulfateAsked()) continue;
+    Answer(model, true);
+    ++answered;
+  }
+  model.SetWeakSpotsFirst(true);
+  model.Generate();
+  EXPECT_TRUE(SulfateAsked()) << State().csProgramChemicalName;
+  EXPECT_EQ(model.View().reason.rfind("again: sulfate, wrong ", 0), 0u) << model.View().reason;
 }
 
 struct RunsCase {
