@@ -4,6 +4,7 @@
 #include "naming/naming_screen.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -31,6 +32,8 @@ constexpr int kExitPgm = 1034;
 constexpr int kDisplayAnswers = 1036;
 constexpr int kTotallyRandom = 1037;
 constexpr int kTimedData = 1051;
+constexpr int kWeakSpotsFirst = 1052;
+constexpr int kReason = 1053;
 
 constexpr int kLabelFontSize = 175;
 constexpr int kCellFontSize = 300;
@@ -66,7 +69,8 @@ CScreen_4_1::CScreen_4_1(QWidget* parent)
       answer_(MultiLineEdit(kAnswerBox)),
       process_answer_(Button(kProcessAnswer)),
       generate_(Button(kGenerate)),
-      show_why_(Button(kShowWhy)) {
+      show_why_(Button(kShowWhy)),
+      reason_(qobject_cast<QLabel*>(Control(kReason))) {
   connect(generate_, &QPushButton::clicked, this, [this] { S41_2_OnBnClicked41GenerateName(); });
   connect(process_answer_, &QPushButton::clicked, this,
           [this] { S41_1_OnBnClicked41ProcessData(); });
@@ -81,6 +85,8 @@ CScreen_4_1::CScreen_4_1(QWidget* parent)
           [this] { OnBnClickedDisplayAnswers(); });
   connect(CheckBox(kTotallyRandom), &QCheckBox::clicked, this,
           [this] { OnBnClickedTotallyRandom(); });
+  connect(CheckBox(kWeakSpotsFirst), &QCheckBox::clicked, this,
+          [this] { OnBnClickedWeakSpotsFirst(); });
   for (const Category& c : kCategories) {
     connect(CheckBox(c.naming_box), &QCheckBox::clicked, this,
             [this, &c] { OnBnClickedCategory(c); });
@@ -103,6 +109,13 @@ void CScreen_4_1::OnInitDialog() {
   SetCheck(kDisplayAnswers, s.iDisplayAnswers);
   for (const Category& c : kCategories) SetCheck(c.naming_box, s.*c.flag);
   SetCheck(kTotallyRandom, s.iTotallyRand);
+  // The template keeps the box and its reason line hidden for the shells that do not offer them.
+  QCheckBox* weak_spots = CheckBox(kWeakSpotsFirst);
+  weak_spots->setText(WithMnemonic(kWeakSpotsFirst, weak_spots->text()));
+  weak_spots->show();
+  SetCheck(kWeakSpotsFirst, 0);
+  // A failure riding along with the next item makes a reason of two parts: two lines.
+  reason_->setWordWrap(true);
 
   process_answer_->hide();
   show_why_->hide();
@@ -115,6 +128,16 @@ void CScreen_4_1::OnInitDialog() {
 
 void CScreen_4_1::SetGenerateCaption(const QString& caption) {
   SetCaption(kGenerate, caption);
+}
+
+void CScreen_4_1::ShowReason(const std::string& reason) {
+  const QString text = reason.empty()
+                           ? QString()
+                           : QStringLiteral("Why this one: ") + QString::fromStdString(reason);
+  // Set on the label itself: it keeps its place and wraps in it, where a fitted caption would
+  // grow over the options.
+  reason_->setText(text);
+  reason_->setVisible(!text.isEmpty());
 }
 
 // Painting ---------------------------------------------------------------------------------
@@ -199,6 +222,7 @@ void CScreen_4_1::S41_2_OnBnClicked41GenerateName() {
   SetGenerateCaption(QString::fromStdString(view.generate_caption));
   csPrompt = view.prompt.text;
   PaintPrompt();
+  ShowReason(std::string());
 
   if (!model_->DrawQuestion()) {
     // The student was told why nothing was generated. There is no compound to answer, so
@@ -219,6 +243,8 @@ void CScreen_4_1::S41_2_OnBnClicked41GenerateName() {
   answer_->setAccessibleDescription(question);
   answer_->setFocus();
   display_->Tell(question);
+  ShowReason(view.reason);
+  if (!view.reason.empty()) display_->Tell(Caption(kReason));
 }
 
 // The answer -------------------------------------------------------------------------------
@@ -280,6 +306,10 @@ void CScreen_4_1::OnBnClickedTotallyRandom() {
   // Once ticked the box stays ticked: the numbers cannot be made repeatable again in this run.
   SetCheck(kTotallyRandom, 1);
   model_->TotallyRandom();
+}
+
+void CScreen_4_1::OnBnClickedWeakSpotsFirst() {
+  model_->SetWeakSpotsFirst(GetCheck(kWeakSpotsFirst) == 1);
 }
 
 void CScreen_4_1::OnBnClickedCategory(const Category& category) {

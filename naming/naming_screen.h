@@ -12,6 +12,7 @@
 #include "naming/verdict.h"
 #include "ui/template_dialog.h"
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -53,6 +54,9 @@ class CScreen_4_1 : public TemplateDialog {
 
   // A question is on screen: the engine accepted the last "Generate".
   bool HasCompound() const { return model_ && model_->HasCompound(); }
+  // The screen's handlers, for the program to hand them what only it can reach (the record of
+  // past answers, the student's clock) before the screen shows.
+  NamingScreenModel& Model() { return *model_; }
 
   std::string csBlankLine;
   std::string csPrompt;
@@ -72,10 +76,13 @@ class CScreen_4_1 : public TemplateDialog {
   void OnEnChangeAnswer();
   void OnBnClickedDisplayAnswers();
   void OnBnClickedTotallyRandom();
+  void OnBnClickedWeakSpotsFirst();
   void OnBnClickedCategory(const Category& category);
   [[noreturn]] void OnBnClickedExitPgm();
 
   void SetGenerateCaption(const QString& caption);
+  // Shows the reason line under the options, or hides it when there is none.
+  void ShowReason(const std::string& reason);
 
   // The painting table of the screen.
   void PaintRowLabels();
@@ -89,6 +96,7 @@ class CScreen_4_1 : public TemplateDialog {
   QPushButton* process_answer_ = nullptr;
   QPushButton* generate_ = nullptr;
   QPushButton* show_why_ = nullptr;
+  QLabel* reason_ = nullptr;
   // What each button does; made when the dialog opens, for the practice chosen.
   std::optional<NamingScreenModel> model_;
 };

@@ -100,6 +100,9 @@ constexpr ControlTemplate kScreen41[] = {
     {1035, K::GroupBox, "Options", 14, 135, 268, 53},
     {1036, K::CheckBox, "Display Answers", 40, 143, 67, 10},
     {1037, K::CheckBox, "Totally Random", 40, 158, 64, 10},
+    // Weak spots first and why the question on screen was chosen, shown by the shells that offer
+    // them.
+    {1052, K::CheckBox, "Weak spots first", 40, 173, 68, 10, kHidden},
     {1038, K::CheckBox, "Single Charge Cations", 111, 143, 85, 10},
     {1039, K::CheckBox, "Level Harder Cations", 111, 153, 81, 10},
     {1040, K::CheckBox, "Multi-Charge Cations", 111, 163, 81, 10},
@@ -109,6 +112,7 @@ constexpr ControlTemplate kScreen41[] = {
     {1045, K::CheckBox, "Common Acids", 199, 163, 63, 10},
     {1046, K::CheckBox, "Harder Acids", 199, 173, 57, 10},
     {1051, K::PushButton, "Timed Data", 40, 168, 50, 14},
+    {1053, K::Label, "", 14, 191, 388, 18, kHidden},
 };
 
 // 137, the reactions screen. The field-select boxes follow the entry box in the tab order, in

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -735,6 +736,102 @@ TEST_F(NamingScreenTest, ThePickersCategoriesReachTheBoxes) {
   for (const int id : {1038, 1039, 1041, 1044, 1045, 1046}) EXPECT_EQ(screen->GetCheck(id), 0);
   Generate(*screen);
   EXPECT_EQ(State().eNameType, NAME_TYPE_II);
+}
+
+// Weak spots first ------------------------------------------------------------------------
+
+constexpr int kWeakSpotsFirst = 1052;
+constexpr int kReason = 1053;
+
+bool SulfateAsked() {
+  return State().sAnionSelected.Symbol == "SO4";
+}
+
+// Answers each question right until one on sulfate is asked; false when none came.
+bool AnswerRightUntilSulfate(Screen& screen, int questions) {
+  for (int i = 0; i < questions; ++i) {
+    screen.Button(1030)->click();
+    if (SulfateAsked()) return true;
+    screen.MultiLineEdit(1028)->setPlainText(
+        QString::fromStdString(State().csProgramChemicalFormula));
+    screen.Button(1029)->click();
+  }
+  return false;
+}
+
+TEST_F(NamingScreenTest, WithWeakSpotsFirstASulfateWrittenAsSulfiteComesBackWithinFive) {
+  // The college book's sulfate is a simple anion.
+  auto screen = Open(51, kTypeI);
+  screen->CheckBox(kWeakSpotsFirst)->click();
+  ASSERT_TRUE(AnswerRightUntilSulfate(*screen, 40));
+  QString sulfite = Formula();
+  sulfite.replace(QStringLiteral("SO4"), QStringLiteral("SO3"));
+  Type(Answer(*screen), sulfite);
+  screen->Button(1029)->click();
+  ASSERT_EQ(Cell(*screen, Screen::kLine1), "***** WRONG ANSWER *****");
+
+  ASSERT_TRUE(AnswerRightUntilSulfate(*screen, 5)) << "sulfate within five questions";
+  EXPECT_TRUE(Visible(*screen, kReason));
+  EXPECT_TRUE(
+      screen->Caption(kReason).startsWith(QStringLiteral("Why this one: again: sulfate, wrong ")))
+      << screen->Caption(kReason).toStdString();
+}
+
+TEST_F(NamingScreenTest, WeakSpotsFirstStartsOffAndIsReachedByTabAndByItsAltLetter) {
+  auto screen = Open(51);
+  QCheckBox* box = screen->CheckBox(kWeakSpotsFirst);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_FALSE(box->isChecked());
+  Generate(*screen);
+  EXPECT_FALSE(Visible(*screen, kReason)) << "off, nothing says why";
+
+  // Tab goes from the options above it to it, and on to the categories.
+  std::vector<int> order;
+  QWidget* at = screen->CheckBox(1036);
+  for (int i = 0; i < 3; ++i) {
+    do {
+      at = at->nextInFocusChain();
+    } while (!(at->focusPolicy() & Qt::TabFocus) || !at->isVisible());
+    order.push_back(at->objectName().toInt());
+  }
+  EXPECT_EQ(order, (std::vector<int>{1037, kWeakSpotsFirst, 1038}));
+
+  // Its letter is its own: no push button of the screen has it, shown or kept for later.
+  EXPECT_TRUE(box->text().startsWith(QStringLiteral("&W"))) << box->text().toStdString();
+  for (QPushButton* button : screen->findChildren<QPushButton*>()) {
+    EXPECT_FALSE(button->text().contains(QStringLiteral("&W"), Qt::CaseInsensitive))
+        << button->text().toStdString();
+  }
+  screen->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+  QTest::keyClick(screen.get(), Qt::Key_W, Qt::AltModifier);
+  QTest::qWait(250);  // an Alt+letter clicks a moment later, as seen on screen
+  EXPECT_TRUE(box->isChecked());
+  Generate(*screen);
+  EXPECT_TRUE(Visible(*screen, kReason));
+  EXPECT_TRUE(screen->Caption(kReason).startsWith(QStringLiteral("Why this one: ")));
+}
+
+// What assistive technologies are sent, recorded where they listen (tests/with_a11y_bus.sh).
+class NamingAnnouncementTest : public NamingScreenTest {
+ protected:
+  void SetUp() override {
+    NamingScreenTest::SetUp();
+    if (qEnvironmentVariableIsEmpty("VALTORIA_A11Y_BUS")) GTEST_SKIP() << "no screen reader";
+    ASSERT_TRUE(testing::AccessibilityRecorder::Listening());
+  }
+  testing::AccessibilityRecorder recorder;
+};
+
+TEST_F(NamingAnnouncementTest, WithWeakSpotsFirstTheReasonIsToldOnceAfterTheQuestion) {
+  auto screen = Open(51, kTypeI);
+  screen->CheckBox(kWeakSpotsFirst)->click();
+  testing::AccessibilityRecorder::TakeAlerts();
+  Generate(*screen);
+  EXPECT_EQ(
+      testing::AccessibilityRecorder::TakeAlerts(),
+      (std::vector<std::string>{kFormulaPrompt, "Compound name: " + State().csProgramChemicalName,
+                                screen->Caption(kReason).toStdString()}));
 }
 
 }  // namespace

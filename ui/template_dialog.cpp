@@ -436,7 +436,7 @@ QString TemplateDialog::Caption(int id) const {
 QString TemplateDialog::WithMnemonic(int id, const QString& caption) const {
   std::string taken;
   for (auto it = controls_.cbegin(); it != controls_.cend(); ++it) {
-    const auto* other = qobject_cast<const QPushButton*>(it.value());
+    const auto* other = qobject_cast<const QAbstractButton*>(it.value());
     if (it.key() == id || other == nullptr) continue;
     const QChar letter = MnemonicOf(other->text());
     if (!letter.isNull()) taken += letter.toLatin1();

@@ -98,6 +98,10 @@ class TemplateDialog : public QDialog {
   // Windows dialog opens (not the default button, where Return would press it unasked).
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The caption with the Alt+letter of the button marked: a letter no other button or check box
+  // of the dialog has, the first letter of a word when one is free. A screen gives a check box
+  // its letter itself, before the dialog shows and the push buttons take theirs.
+  QString WithMnemonic(int id, const QString& caption) const;
 
  private:
   void Build();
@@ -115,9 +119,6 @@ class TemplateDialog : public QDialog {
   // Whether `grown`, the control at `own` widened, runs into a control it did not touch.
   bool CrossesAnotherControl(const QRect& grown, const QRect& own) const;
   void MoveFocusRing();
-  // The caption with the Alt+letter of the push button marked: a letter no other push button
-  // of the dialog has, the first letter of a word when one is free.
-  QString WithMnemonic(int id, const QString& caption) const;
   // Gives every push button its letter, when the dialog first shows (the screen has hidden what it
   // keeps for later by then).
   void GiveMnemonics();
