@@ -174,6 +174,41 @@ bool SaveJudgedFormula(const QDir& dir,
   return Save(screen, dir, name);
 }
 
+// The naming screen with weak spots first: sulfate written as sulfite once, then back a few
+// questions later with the reason under the options.
+bool SaveWeakSpots(const QDir& dir) {
+  valtoria::ProgramState& s = valtoria::State();
+  valtoria::CategoryFlags flags{};
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    const int code = valtoria::kCategories[i].code;
+    flags[i] = code == valtoria::TYPE_CATION_SINGLE || code == valtoria::TYPE_ANION_SIMPLE;
+  }
+  valtoria::SetCategoryFlags(s, flags);
+  s.eScn3_NameFormulaeSelection = valtoria::NAME_TO_STRUCT;
+  valtoria::CScreen_4_1 screen;
+  screen.CheckBox(1052)->click();
+  QPlainTextEdit* answer = screen.MultiLineEdit(1028);
+  bool failed = false;
+  for (int question = 0; question < 60; ++question) {
+    screen.Button(1030)->click();
+    const bool sulfate = s.sAnionSelected.Symbol == "SO4";
+    if (sulfate && failed) break;
+    std::string typed = s.csProgramChemicalFormula;
+    if (sulfate) {
+      typed.replace(typed.find("SO4"), 3, "SO3");
+      failed = true;
+    }
+    answer->setPlainText(QString::fromStdString(typed));
+    screen.Button(1029)->click();
+  }
+  if (!screen.Caption(1053).contains(QStringLiteral("sulfate"))) {
+    std::printf("FAILED to bring sulfate back\n");
+    return false;
+  }
+  answer->setFocus();
+  return Save(screen, dir, QStringLiteral("133_naming_weak_spots_first"));
+}
+
 // Selects a field of the reactions screen with its box and types the text into the entry box.
 void Enter(valtoria::CScreen_4_2& screen, int box, const QString& text) {
   screen.CheckBox(box)->click();
@@ -464,6 +499,8 @@ bool SaveEveryDialog(const QDir& dir, valtoria::ProgressRecorder& recorder) {
                            QStringLiteral("137_reactions_weights"));
   ok &= SaveWeightPhase(dir, &modes);
   ok &= SaveProgress(dir, recorder, &activities);
+  // After the progress shots, whose record its answers would join.
+  ok &= SaveWeakSpots(dir);
   return ok;
 }
 
