@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "app/debug_picker.h"
 #include "app/readability.h"
@@ -20,6 +22,7 @@
 #include "data/program_state.h"
 #include "engine/run_start.h"
 #include "naming/naming_screen.h"
+#include "progress/item_progress.h"
 #include "progress/progress_recorder.h"
 #include "progress/progress_window.h"
 #include "reactions/reactions_screen.h"
@@ -32,6 +35,16 @@ namespace valtoria {
 namespace {
 void OnClick(TemplateDialog* dialog, int id, std::function<void()> handler) {
   QObject::connect(dialog->Button(id), &QPushButton::clicked, dialog, std::move(handler));
+}
+
+// Weak spots are found from every answer the record keeps, on the student's own days.
+void GiveHistory(NamingScreenModel& model) {
+  model.SetClock([] { return LocalDays(CurrentPlatform().CalendarTime()); });
+  ProgressRecorder* recorder = InstalledRecorder();
+  if (recorder == nullptr) return;
+  const std::optional<std::vector<ItemReview>> reviews = recorder->Store().ItemReviews();
+  if (!reviews) return;
+  for (const ItemReview& r : *reviews) model.Reviewed(LocalDays(r.judged), r.outcomes);
 }
 }  // namespace
 
@@ -196,6 +209,7 @@ CScreen_3_1::CScreen_3_1(QWidget* parent) : TemplateDialog(132, parent) {
 void CScreen_3_1::OnBnClickedMode(int selection) {
   State().eScn3_NameFormulaeSelection = selection;
   CScreen_4_1 naming(this);
+  GiveHistory(naming.Model());
   naming.DoModal();
 }
 

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -18,11 +19,13 @@
 #include <set>
 
 #include "app/debug_picker.h"
+#include "app/navigation.h"
 #include "data/books.h"
 #include "data/program_state.h"
 #include "engine/random.h"
 #include "naming/naming_flow.h"
 #include "naming/naming_screen.h"
+#include "progress/progress_recorder.h"
 #include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
@@ -810,6 +813,38 @@ TEST_F(NamingScreenTest, WeakSpotsFirstStartsOffAndIsReachedByTabAndByItsAltLett
   Generate(*screen);
   EXPECT_TRUE(Visible(*screen, kReason));
   EXPECT_TRUE(screen->Caption(kReason).startsWith(QStringLiteral("Why this one: ")));
+}
+
+// Opened from the mode menu, the screen knows the record: sulfate, last answered a month ago, is
+// due before anything new.
+TEST_F(NamingScreenTest, OpenedByTheProgramItStartsFromTheAnswersOfTheRecord) {
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  ProgressRecorder recorder(data.filePath(QStringLiteral("progress.sqlite")));
+  InstallRecorder(&recorder);
+  const std::int64_t now = platform.calendar_time;
+  platform.calendar_time = now - 30 * 86400;
+  recorder.Posed({Activity::kNameToFormula, TYPE_CATION_SINGLE, TYPE_ANION_SIMPLE, false});
+  recorder.Judged(
+      {true, true, {}, {{{ItemKind::kAnion, "anion SO4 name-to-formula", "sulfate"}, true}}});
+  recorder.Left();
+  platform.calendar_time = now;
+
+  testing::SetCategories(kTypeI);
+  CScreen_3_1 modes;
+  QString reason;
+  testing::OnNextModal([&](QWidget* naming) {
+    auto* screen = qobject_cast<Screen*>(naming);
+    ASSERT_NE(screen, nullptr);
+    screen->CheckBox(kWeakSpotsFirst)->click();
+    Generate(*screen);
+    reason = screen->Caption(kReason);
+    screen->Button(2)->click();
+  });
+  modes.Button(1017)->click();
+  InstallRecorder(nullptr);
+  EXPECT_TRUE(reason.startsWith(QStringLiteral("Why this one: due again: sulfate, right ")))
+      << reason.toStdString();
 }
 
 // What assistive technologies are sent, recorded where they listen (tests/with_a11y_bus.sh).
