@@ -163,7 +163,7 @@ const PlannedProblem* PracticePlanner::Partnered(const std::string& focus, doubl
       continue;
     }
     const PlannedProblem& p = problems_[n];
-    if (p.formula == last_formula_ && p.direction == last_direction_) continue;
+    if (p.formula == last_formula_) continue;
     double partners = 1;
     for (const int i : items) {
       if (i != place->second) partners = std::min(partners, known[static_cast<std::size_t>(i)]);
@@ -217,7 +217,7 @@ std::optional<PracticePlanner::Next> PracticePlanner::Choose(PracticeMode mode, 
   if (problem == nullptr) {
     // Only the problem just posed tests the item: another of the least recalled instead.
     for (const PlannedProblem& p : problems_) {
-      if (p.formula != last_formula_ || p.direction != last_direction_) {
+      if (p.formula != last_formula_) {
         problem = &p;
         break;
       }

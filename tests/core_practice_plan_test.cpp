@@ -114,7 +114,8 @@ TEST_F(PracticePlanTest, FailedItemComesBackWithinFiveProblemsWithPartnersKnown)
   EXPECT_GT(back, 0) << "sulfate did not come back";
 }
 
-TEST_F(PracticePlanTest, NeverTheSameCompoundTwiceInARow) {
+TEST_F(PracticePlanTest, NeverTheSameCompoundTwiceInARowInEitherDirection) {
+  planner.SetChoice(State(), {Activity::kNameToFormula, Activity::kFormulaToName});
   const std::vector<const PlannedProblem*> posed = Practise(200, 5.4);
   ASSERT_EQ(posed.size(), 200u);
   for (std::size_t i = 1; i < posed.size(); ++i) {
