@@ -61,7 +61,7 @@ constexpr ControlTemplate kBookSelect[] = {
 // 131, the activity menu.
 constexpr ControlTemplate kScreen2[] = {
     {1013, K::PushButton, "Naming", 7, 7, 50, 14},
-    {IDC_STATIC, K::Label, "Naming", 68, 11, 50, 8},
+    {IDC_STATIC, K::Label, "Naming", 68, 11, 100, 8},
     {1014, K::PushButton, "Balance Eq", 7, 31, 50, 14},
     {IDC_STATIC, K::Label, "Balancing Equations", 68, 35, 100, 8},
     {1113, K::PushButton, "Products", 7, 55, 50, 14},

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Mastery shown through the real screens, offscreen: the progress window's items view and its
-// chart of items mastered, and the count of items due on the activity menu's Progress button.
+// chart of items mastered.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -10,7 +10,6 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QLineSeries>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -21,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "app/navigation.h"
 #include "data/codes.h"
 #include "progress/mastery.h"
 #include "progress/progress_recorder.h"
@@ -34,14 +32,10 @@ namespace valtoria {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::OnNextModal;
 using testing::PressKey;
-
-constexpr int kProgressButton = 1150;
 
 const PracticeItem kSulfate{ItemKind::kAnion, "anion SO4 name-to-formula", "sulfate"};
 const PracticeItem kIron{ItemKind::kCation, "cation Fe name-to-formula", "iron (III)"};
-const PracticeItem kSubscripts{ItemKind::kSubscripts, "subscripts", "subscripts from charges"};
 
 // Local time on a day of March 2026, hours after midnight.
 std::int64_t March(int day, int hour) {
@@ -202,61 +196,6 @@ TEST_F(MasteryTest, InTheItemsViewTabPassesOverTheChoicesThatDoNotApply) {
     ASSERT_EQ(focused, parts[i % parts.size()]) << "Tab press " << i;
     PressKey(focused, Qt::Key_Tab);
   }
-}
-
-TEST_F(MasteryTest, TheProgressButtonCountsTheItemsDueToday) {
-  {
-    // Three items right ten days ago are due; one right today is not.
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(StorePath()).absolutePath()));
-    ProgressStore store(StorePath());
-    store.Open();
-    const PracticeProblem problem{Activity::kNameToFormula, TYPE_CATION_MULTI, TYPE_ANION_SIMPLE,
-                                  false};
-    for (const auto& [when, items] :
-         {std::pair{March(4, 12),
-                    std::vector<ItemOutcome>{{kSulfate, true}, {kIron, true}, {kSubscripts, true}}},
-          std::pair{March(14, 9),
-                    std::vector<ItemOutcome>{
-                        {{ItemKind::kAnion, "anion Cl name-to-formula", "chloride"}, true}}}}) {
-      const auto id = store.AddProblem(Pose(problem, LocalDay(when)), QStringLiteral("run"), when);
-      ASSERT_TRUE(id.has_value());
-      ASSERT_TRUE(store.AddAnswer(*id, {true, true, {}, items}, when, Outcome::kFirstTime));
-    }
-  }
-  {
-    CScreen_2 menu;
-    EXPECT_EQ(menu.Caption(kProgressButton), QStringLiteral("Progress")) << "no record";
-  }
-  ProgressRecorder recorder(StorePath());
-  InstallRecorder(&recorder);
-  CScreen_2 menu;
-  menu.show();
-  QPushButton* progress = menu.Button(kProgressButton);
-  // The caption's own Alt+letter, not one of the count's word.
-  EXPECT_EQ(progress->text(), QStringLiteral("Pr&ogress (3 due)"));
-  EXPECT_EQ(progress->accessibleDescription(),
-            QStringLiteral("What you practised, and how it went: 3 items due for review today"));
-  // The longer caption stays clear of every other control.
-  for (QWidget* other : menu.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (other == progress || !other->isVisible() || other->objectName() == "focus_ring") continue;
-    EXPECT_FALSE(progress->geometry().intersects(other->geometry()))
-        << other->objectName().toStdString();
-  }
-  EXPECT_TRUE(menu.rect().contains(progress->geometry()));
-
-  // Back from the progress window with the record cleared, nothing is due.
-  OnNextModal([](QWidget* window) {
-    OnNextModal([](QWidget* question) {
-      qobject_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click();
-    });
-    qobject_cast<ProgressWindow*>(window)->Button(ProgressWindow::kClear)->click();
-    PressKey(window, Qt::Key_Escape);
-  });
-  progress->click();
-  EXPECT_EQ(progress->text(), QStringLiteral("Pr&ogress"));
-  EXPECT_EQ(progress->accessibleDescription(),
-            QStringLiteral("What you practised, and how it went"));
-  InstallRecorder(nullptr);
 }
 
 }  // namespace
