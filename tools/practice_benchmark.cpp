@@ -70,6 +70,14 @@ std::string Roman(int n) {
   return n >= 1 && n <= 7 ? kRoman[n] : "I";
 }
 
+// Appended, not concatenated to a literal, which GCC 12 misreads as an overlapping copy.
+std::string Parenthesised(const std::string& s) {
+  std::string out(1, '(');
+  out += s;
+  out += ')';
+  return out;
+}
+
 bool Polyatomic(const std::string& f) {
   return std::count_if(f.begin(), f.end(),
                        [](char c) { return std::isupper(c) || std::isdigit(c); }) > 1;
@@ -77,7 +85,7 @@ bool Polyatomic(const std::string& f) {
 
 std::string Part(const std::string& f, int n) {
   if (n == 1) return f;
-  return (Polyatomic(f) ? "(" + f + ")" : f) + std::to_string(n);
+  return (Polyatomic(f) ? Parenthesised(f) : f) + std::to_string(n);
 }
 
 // The formula of the two ions with the charges a student believes.
@@ -210,7 +218,7 @@ class Student {
       if (f) {
         text = Compose(p.cation, wrong, p.anion, p.anion.charge);
       } else {
-        Replace(text, "(" + Roman(q) + ")", "(" + Roman(wrong) + ")");
+        Replace(text, Parenthesised(Roman(q)), Parenthesised(Roman(wrong)));
       }
     } else if (kind == "subscripts" && f) {
       text = Compose(p.cation,
