@@ -104,9 +104,10 @@ void PracticePlanner::Judged(double now_days, const std::vector<ItemOutcome>& ou
   }
 }
 
-void PracticePlanner::Posed(const std::string& formula, Activity direction) {
+// A compound counts as posed whatever its direction: it is not posed again straight away either
+// way.
+void PracticePlanner::Posed(const std::string& formula, Activity /*direction*/) {
   last_formula_ = formula;
-  last_direction_ = direction;
 }
 
 int PracticePlanner::NewToday(double now_days) const {

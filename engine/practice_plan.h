@@ -93,7 +93,6 @@ class PracticePlanner {
   };
   std::map<std::string, Box> boxes_;
   std::string last_formula_;
-  Activity last_direction_ = Activity::kNameToFormula;
 };
 
 // The line that says why the focus item is asked, at the time (days).
