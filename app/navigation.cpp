@@ -23,6 +23,7 @@
 #include "engine/run_start.h"
 #include "naming/naming_screen.h"
 #include "progress/item_progress.h"
+#include "progress/mastery.h"
 #include "progress/progress_recorder.h"
 #include "progress/progress_window.h"
 #include "reactions/reactions_screen.h"
@@ -172,25 +173,54 @@ CScreen_2::CScreen_2(QWidget* parent) : TemplateDialog(131, parent) {
   OnClick(this, 1020, [this] { OnBnClickedReactions(REACTION_LEVEL_WEIGHTS); });
   OnClick(this, 1047, [] { OnBnClickedExitPgm(); });
   OnClick(this, 1150, [this] { OnBnClickedProgress(); });
-  Button(1150)->setAccessibleDescription(QStringLiteral("What you practised, and how it went"));
+  Button(1150)->setAccessibleDescription(QString::fromStdString(ProgressButtonFor(0).description));
+}
+
+void CScreen_2::showEvent(QShowEvent* event) {
+  // After the buttons have their letters: the count does not take Progress's own.
+  TemplateDialog::showEvent(event);
+  ShowDue();
+}
+
+void CScreen_2::ShowDue() {
+  int due = 0;
+  if (ProgressRecorder* recorder = InstalledRecorder()) {
+    if (const auto reviews = recorder->Store().ItemReviews()) {
+      due = MemoryOf(*reviews).DueToday(LocalDays(CurrentPlatform().CalendarTime()));
+    }
+  }
+  const ProgressButtonText text = ProgressButtonFor(due);
+  // The count follows the caption, so the letter the caption had stays the button's Alt+letter
+  // rather than moving to the count's word.
+  QPushButton* button = Button(1150);
+  const qsizetype letter = button->text().indexOf(QLatin1Char('&'));
+  SetCaption(1150, QString::fromStdString(text.caption));
+  if (letter >= 0) button->setText(QString::fromStdString(text.caption).insert(letter, u'&'));
+  button->setAccessibleDescription(QString::fromStdString(text.description));
 }
 
 void CScreen_2::OnBnClickedNaming() {
   CScreen_3_1 menu(this);
   menu.DoModal();
+  ShowDue();
 }
 
 void CScreen_2::OnBnClickedReactions(int level) {
   State().eReactionLevel = level;
   CScreen_4_2 reactions(this);
   reactions.DoModal();
+  ShowDue();
 }
 
 void CScreen_2::OnBnClickedProgress() {
   ProgressRecorder* recorder = InstalledRecorder();
   if (recorder == nullptr) return;
-  ProgressWindow progress(*recorder, this);
-  progress.DoModal();
+  {
+    ProgressWindow progress(*recorder, this);
+    progress.DoModal();
+  }
+  // The record may have been cleared.
+  ShowDue();
 }
 
 CScreen_3_1::CScreen_3_1(QWidget* parent) : TemplateDialog(132, parent) {

@@ -56,10 +56,16 @@ class CScreen_2 : public TemplateDialog {
  public:
   explicit CScreen_2(QWidget* parent = nullptr);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void OnBnClickedNaming();
   void OnBnClickedReactions(int level);
   void OnBnClickedProgress();
+  // The Progress button tells how many items are due for review today, as the record has it
+  // when the menu shows and when the student comes back to it.
+  void ShowDue();
 };
 
 // The naming-mode menu.

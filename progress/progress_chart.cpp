@@ -15,6 +15,7 @@ namespace {
 struct ChartModule {
   MakeChartFunction make = nullptr;
   ShowBarsFunction show = nullptr;
+  ShowLinesFunction show_lines = nullptr;
   QString why;
 };
 
@@ -35,12 +36,14 @@ const ChartModule& Module() {
       QLibrary library(QDir::cleanPath(path));
       m.make = reinterpret_cast<MakeChartFunction>(library.resolve(kMakeChartSymbol));
       m.show = reinterpret_cast<ShowBarsFunction>(library.resolve(kShowBarsSymbol));
-      if (m.make != nullptr && m.show != nullptr) return m;
+      m.show_lines = reinterpret_cast<ShowLinesFunction>(library.resolve(kShowLinesSymbol));
+      if (m.make != nullptr && m.show != nullptr && m.show_lines != nullptr) return m;
       m.why = library.errorString();
     }
     if (m.why.isEmpty()) m.why = QStringLiteral("the chart module was not found");
     m.make = nullptr;
     m.show = nullptr;
+    m.show_lines = nullptr;
     return m;
   }();
   return module;
@@ -59,6 +62,10 @@ QWidget* MakeProgressChart(QWidget* parent, QString* why) {
 
 void ShowProgressBars(QWidget* chart, const ChartBars& bars) {
   if (chart != nullptr && Module().show != nullptr) Module().show(chart, bars);
+}
+
+void ShowProgressLines(QWidget* chart, const ChartLines& lines) {
+  if (chart != nullptr && Module().show_lines != nullptr) Module().show_lines(chart, lines);
 }
 
 }  // namespace valtoria

@@ -3,19 +3,32 @@
 
 #include "progress/progress_print.h"
 
+#include <string>
+#include <vector>
+
 #include "help/help_output.h"
 
 namespace valtoria {
 
-void PrintProgressTable(std::string_view title, std::string_view row_heading,
-                        std::span<const ProgressRow> rows) {
+namespace {
+
+void PrintLines(const std::vector<std::string>& lines) {
   PrintToHelpFile([&] {
     WriteHelpLine(HelpAsteriskLine() + "\n\n");
     WriteHelpLine(HelpHeadingLine(kProgressTag));
-    for (const std::string& line : ProgressTableLines(title, row_heading, rows)) {
-      WriteHelpLine(line);
-    }
+    for (const std::string& line : lines) WriteHelpLine(line);
   });
+}
+
+}  // namespace
+
+void PrintProgressTable(std::string_view title, std::string_view row_heading,
+                        std::span<const ProgressRow> rows) {
+  PrintLines(ProgressTableLines(title, row_heading, rows));
+}
+
+void PrintItemTable(std::string_view title, std::span<const ItemRow> rows) {
+  PrintLines(ItemTableLines(title, rows));
 }
 
 }  // namespace valtoria

@@ -4,6 +4,7 @@
 #include "progress/progress_window.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include <tuple>
 
 #include "base/platform.h"
+#include "progress/item_progress.h"
 #include "progress/progress_chart.h"
 #include "progress/progress_print.h"
 #include "progress/progress_recorder.h"
@@ -52,14 +54,21 @@ ProgressWindow::ProgressWindow(ProgressRecorder& recorder, QWidget* parent)
   for (const Period period : kPeriods) {
     periods->addItem(Q(words::PeriodName(period)), static_cast<int>(period));
   }
+  QComboBox* views = ComboBox(kViewBox);
+  for (std::size_t v = 0; v < kViewNames.size(); ++v) {
+    views->addItem(Q(kViewNames[v]), static_cast<int>(v));
+  }
 
-  // Alt+A and Alt+T choose, as the push buttons' letters press them.
+  // Alt+A, Alt+T and Alt+S choose, as the push buttons' letters press them.
   for (const auto& [label_id, box, caption] :
        {std::tuple{kActivityLabel, activities, QStringLiteral("&Activity")},
-        std::tuple{kPeriodLabel, periods, QStringLiteral("&Time")}}) {
+        std::tuple{kPeriodLabel, periods, QStringLiteral("&Time")},
+        std::tuple{kViewLabel, views, QStringLiteral("&Show")}}) {
     auto* label = qobject_cast<QLabel*>(Control(label_id));
     label->setText(caption);
     label->setBuddy(box);
+    label->show();
+    box->show();
   }
 
   QWidget* area = Control(kChartArea);
@@ -73,7 +82,7 @@ ProgressWindow::ProgressWindow(ProgressRecorder& recorder, QWidget* parent)
     // A stop of its own on the way to the table, so that a screen reader names it.
     chart_->setFocusPolicy(Qt::TabFocus);
     layout->addWidget(chart_);
-    setTabOrder(ComboBox(kPeriodBox), chart_);
+    setTabOrder(views, chart_);
     setTabOrder(chart_, Table(kTable));
   } else {
     auto* missing = new QLabel(
@@ -84,7 +93,7 @@ ProgressWindow::ProgressWindow(ProgressRecorder& recorder, QWidget* parent)
     missing->setAlignment(Qt::AlignCenter);
     layout->addWidget(missing);
   }
-  Table(kTable)->setColumnCount(1 + static_cast<int>(words::kCountHeadings.size()));
+  problem_names_ = {area->accessibleName(), Table(kTable)->accessibleName()};
 
   connect(Button(kPrint), &QPushButton::clicked, this, [this] { OnBnClickedPrint(); });
   connect(Button(kExport), &QPushButton::clicked, this, [this] { OnBnClickedExport(); });
@@ -93,7 +102,7 @@ ProgressWindow::ProgressWindow(ProgressRecorder& recorder, QWidget* parent)
   // This run's problems when there are any, otherwise every day's.
   periods->setCurrentIndex(
       static_cast<int>(recorder_.Run().empty() ? Period::kAllDays : Period::kThisRun));
-  for (QComboBox* box : {activities, periods}) {
+  for (QComboBox* box : {activities, periods, views}) {
     connect(box, &QComboBox::currentIndexChanged, this, [this] { ShowChoice(); });
   }
   ShowChoice();
@@ -113,6 +122,17 @@ void ProgressWindow::Reload() {
                .arg(QDir::toNativeSeparators(store.Path()));
   }
   SetCaption(kNote, note);
+  const std::optional<std::vector<ItemReview>> reviews = store.ItemReviews();
+  const std::span<const ItemReview> kept =
+      reviews ? std::span<const ItemReview>(*reviews) : std::span<const ItemReview>();
+  items_ = ItemRows(MemoryOf(kept), LocalDays(CurrentPlatform().CalendarTime()));
+  mastered_ = MasteredOverTime(kept);
+}
+
+ProgressWindow::View ProgressWindow::ChosenView() const {
+  return ComboBox(kViewBox)->currentData().toInt() == static_cast<int>(View::kItems)
+             ? View::kItems
+             : View::kProblems;
 }
 
 std::optional<Activity> ProgressWindow::ChosenActivity() const {
@@ -130,10 +150,36 @@ QString ProgressWindow::Title() const {
 }
 
 void ProgressWindow::ShowChoice() {
+  // The items are every day's, of every naming activity: the other choices do not apply.
+  const bool items = ChosenView() == View::kItems;
+  for (const int id : {kActivityLabel, kActivityBox, kPeriodLabel, kPeriodBox}) {
+    Control(id)->setEnabled(!items);
+  }
+  NameParts();
+  if (items) {
+    FillItemTable();
+    DrawMastered();
+    return;
+  }
   rows_ = RowsShown(recorder_.Run(), stored_days_, ChosenActivity(), ChosenPeriod(),
                     CurrentPlatform().CalendarTime());
   FillTable();
   DrawChart();
+}
+
+void ProgressWindow::NameParts() {
+  const bool items = ChosenView() == View::kItems;
+  const QString chart_name =
+      items ? QStringLiteral("Chart of items mastered per category") : problem_names_[0];
+  Control(kChartArea)->setAccessibleName(chart_name);
+  Table(kTable)->setAccessibleName(
+      items ? QStringLiteral("Table of items with their stage and next review")
+            : problem_names_[1]);
+  if (chart_ == nullptr) return;
+  chart_->setAccessibleName(chart_name);
+  // The items table has no counts: the chart's last ones are told instead.
+  chart_->setAccessibleDescription(items ? Q(MasteredSummary(mastered_))
+                                         : QStringLiteral("The table below has the same numbers."));
 }
 
 void ProgressWindow::FillTable() {
@@ -142,6 +188,7 @@ void ProgressWindow::FillTable() {
   for (const std::string_view heading : words::kTableHeadings) headings << Q(heading);
   table->clearSpans();
   table->clearContents();
+  table->setColumnCount(static_cast<int>(headings.size()));
   table->setHorizontalHeaderLabels(headings);
   if (rows_.empty()) {
     table->setRowCount(1);
@@ -190,6 +237,81 @@ void ProgressWindow::FitColumns() {
   table->resizeRowsToContents();
 }
 
+void ProgressWindow::FillItemTable() {
+  QTableWidget* table = Table(kTable);
+  QStringList headings;
+  for (const std::string_view heading : kItemHeadings) headings << Q(heading);
+  table->clearSpans();
+  table->clearContents();
+  table->setColumnCount(static_cast<int>(headings.size()));
+  table->setHorizontalHeaderLabels(headings);
+  if (items_.empty()) {
+    table->setRowCount(1);
+    table->setItem(0, 0, Cell(Q(kNoItems), false));
+    table->setSpan(0, 0, 1, table->columnCount());
+  } else {
+    table->setRowCount(static_cast<int>(items_.size()));
+  }
+  for (std::size_t r = 0; r < items_.size(); ++r) {
+    const ItemRow& item = items_[r];
+    int c = 0;
+    for (const std::string* text : {&item.label, &item.category, &item.stage, &item.next_review}) {
+      table->setItem(static_cast<int>(r), c++, Cell(QString::fromStdString(*text), false));
+    }
+  }
+  // The category, stage and day as wide as they need; the label takes the rest, wrapped.
+  QHeaderView* header = table->horizontalHeader();
+  header->setStretchLastSection(false);
+  int others = 0;
+  for (int c = 1; c < table->columnCount(); ++c) {
+    table->resizeColumnToContents(c);
+    others += table->columnWidth(c);
+  }
+  const int inside =
+      table->width() - 2 * table->frameWidth() - table->verticalScrollBar()->sizeHint().width();
+  table->setColumnWidth(0, std::max(0, inside - others));
+  header->setStretchLastSection(true);
+  table->resizeRowsToContents();
+}
+
+void ProgressWindow::DrawMastered() {
+  if (chart_ == nullptr) return;
+  const Palette& colours = CurrentPalette();
+  // One pen a category, told apart by their dashes as well as their colours.
+  const std::array<QPen, kItemCategories> pens = {
+      QPen(ToQColor(colours.given), 2, Qt::SolidLine),
+      QPen(ToQColor(colours.fault), 2, Qt::DashLine),
+      QPen(ToQColor(colours.normal), 2, Qt::DotLine),
+      QPen(ToQColor(colours.given), 2, Qt::DashDotLine),
+      QPen(ToQColor(colours.fault), 2, Qt::DashDotDotLine),
+  };
+  QList<qreal> days;
+  for (const std::string& day : mastered_.days) {
+    // Each day's start in local time, as the date axis reads its values.
+    days << static_cast<qreal>(QDate::fromString(QString::fromStdString(day), Qt::ISODate)
+                                   .startOfDay()
+                                   .toMSecsSinceEpoch());
+  }
+  ChartLines lines;
+  for (const CategorySeries& series : mastered_.series) {
+    lines.names << Q(CategoryWord(series.category));
+    QList<QPointF> points;
+    for (std::size_t d = 0; d < series.mastered.size() && d < static_cast<std::size_t>(days.size());
+         ++d) {
+      points << QPointF(days[static_cast<qsizetype>(d)], series.mastered[d]);
+    }
+    lines.points << points;
+    lines.pens << pens[static_cast<std::size_t>(series.category)];
+  }
+  lines.text = ToQColor(colours.normal);
+  lines.background = ToQColor(colours.screen);
+  lines.plot_background = ToQColor(colours.field);
+  lines.font = font();
+  lines.font.setPixelSize(std::max(10, font().pixelSize() * 3 / 4));
+  lines.empty_text = Q(kNoItems);
+  ShowProgressLines(chart_, lines);
+}
+
 void ProgressWindow::DrawChart() {
   if (chart_ == nullptr) return;
   const Palette& colours = CurrentPalette();
@@ -216,6 +338,10 @@ void ProgressWindow::DrawChart() {
 }
 
 void ProgressWindow::OnBnClickedPrint() {
+  if (ChosenView() == View::kItems) {
+    PrintItemTable(kItemsTitle, items_);
+    return;
+  }
   PrintProgressTable(Title().toStdString(), words::RowHeading(ChosenActivity().has_value()), rows_);
 }
 

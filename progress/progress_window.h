@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The progress window (dialog 140): how the problems of this run or of earlier days ended, per
-// activity or per category, as a bar chart and as a table, with PRINT, Export and clearing.
+// activity or per category, as a bar chart and as a table, with PRINT, Export and clearing; or
+// the items practised, each with its stage and next review, and the items mastered over time.
 #pragma once
 
+#include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
+#include "progress/mastery.h"
 #include "progress/progress_record.h"
 #include "ui/template_dialog.h"
 
@@ -30,6 +34,10 @@ class ProgressWindow : public TemplateDialog {
   static constexpr int kClear = 1608;
   static constexpr int kActivityLabel = 1609;
   static constexpr int kPeriodLabel = 1610;
+  static constexpr int kViewLabel = 1611;
+  static constexpr int kViewBox = 1612;
+  // The views the Show box offers, in its order.
+  enum class View { kProblems, kItems };
 
   explicit ProgressWindow(ProgressRecorder& recorder, QWidget* parent = nullptr);
 
@@ -37,6 +45,9 @@ class ProgressWindow : public TemplateDialog {
   QWidget* Chart() const { return chart_; }
   // What the table shows now.
   const std::vector<ProgressRow>& Rows() const { return rows_; }
+  // The items the record's answers practised, as the items view lists them.
+  const std::vector<ItemRow>& Items() const { return items_; }
+  View ChosenView() const;
 
   // Export without asking where (tests, tools); false when the file could not be written.
   bool ExportTo(const QString& path);
@@ -47,6 +58,10 @@ class ProgressWindow : public TemplateDialog {
   void FillTable();
   void FitColumns();
   void DrawChart();
+  void FillItemTable();
+  void DrawMastered();
+  // The names a screen reader gives the chart and the table of the view.
+  void NameParts();
   std::optional<Activity> ChosenActivity() const;
   Period ChosenPeriod() const;
   QString Title() const;
@@ -61,6 +76,11 @@ class ProgressWindow : public TemplateDialog {
   // Every day the record on disk holds; nothing when it cannot be read.
   std::optional<std::vector<DayTally>> stored_days_;
   std::vector<ProgressRow> rows_;
+  // Derived from the record when the window opens and when it is cleared.
+  std::vector<ItemRow> items_;
+  MasteredHistory mastered_;
+  // The template's names of the chart and the table, of how problems ended.
+  std::array<QString, 2> problem_names_;
 };
 
 }  // namespace valtoria

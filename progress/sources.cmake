@@ -4,6 +4,7 @@
 # Core files go to valtoria_core, Qt files to valtoria_shell.
 target_sources(valtoria_core PRIVATE
   progress/item_progress.cpp
+  progress/mastery.cpp
   progress/progress_print.cpp
   progress/progress_record.cpp
   progress/progress_words.cpp

@@ -61,7 +61,7 @@ constexpr ControlTemplate kBookSelect[] = {
 // 131, the activity menu.
 constexpr ControlTemplate kScreen2[] = {
     {1013, K::PushButton, "Naming", 7, 7, 50, 14},
-    {IDC_STATIC, K::Label, "Naming", 68, 11, 100, 8},
+    {IDC_STATIC, K::Label, "Naming", 68, 11, 50, 8},
     {1014, K::PushButton, "Balance Eq", 7, 31, 50, 14},
     {IDC_STATIC, K::Label, "Balancing Equations", 68, 35, 100, 8},
     {1113, K::PushButton, "Products", 7, 55, 50, 14},
@@ -193,8 +193,11 @@ constexpr ControlTemplate kDebug[] = {
 constexpr ControlTemplate kProgress[] = {
     {1609, K::Label, "Activity", 7, 9, 32, 8},
     {1601, K::DropList, "", 42, 7, 150, 14, kNone, "Activity"},
-    {1610, K::Label, "Time", 205, 9, 22, 8},
-    {1602, K::DropList, "", 230, 7, 90, 14, kNone, "Time"},
+    {1610, K::Label, "Time", 200, 9, 22, 8},
+    {1602, K::DropList, "", 225, 7, 72, 14, kNone, "Time"},
+    // The choice of the items view, shown by the shells that offer it.
+    {1611, K::Label, "Show", 305, 9, 22, 8, kHidden},
+    {1612, K::DropList, "", 330, 7, 72, 14, kHidden, "Show"},
     {1603, K::Custom, "", 7, 25, 395, 88, kNone, "Chart of how problems ended"},
     {1604, K::Table, "", 7, 116, 395, 74, kNone, "Table of how problems ended"},
     {1605, K::Label, "", 7, 192, 395, 8},

@@ -397,6 +397,7 @@ TEST_F(ProgressTest, TheKeyboardReachesEveryPartNamedAndEscapeCloses) {
   const std::vector<QWidget*> parts = {
       window.ComboBox(ProgressWindow::kActivityBox),
       window.ComboBox(ProgressWindow::kPeriodBox),
+      window.ComboBox(ProgressWindow::kViewBox),
       window.Chart(),
       window.Table(ProgressWindow::kTable),
       window.Button(ProgressWindow::kPrint),
@@ -417,10 +418,11 @@ TEST_F(ProgressTest, TheKeyboardReachesEveryPartNamedAndEscapeCloses) {
   EXPECT_FALSE(QAccessible::queryAccessibleInterface(window.Chart())
                    ->text(QAccessible::Description)
                    .isEmpty());
-  // Alt+A and Alt+T go to the choices their labels name.
+  // Alt+A, Alt+T and Alt+S go to the choices their labels name.
   for (const auto& [label, box, letter] :
        {std::tuple{ProgressWindow::kActivityLabel, ProgressWindow::kActivityBox, "&Activity"},
-        std::tuple{ProgressWindow::kPeriodLabel, ProgressWindow::kPeriodBox, "&Time"}}) {
+        std::tuple{ProgressWindow::kPeriodLabel, ProgressWindow::kPeriodBox, "&Time"},
+        std::tuple{ProgressWindow::kViewLabel, ProgressWindow::kViewBox, "&Show"}}) {
     const auto* named = qobject_cast<QLabel*>(window.Control(label));
     ASSERT_NE(named, nullptr);
     EXPECT_EQ(named->text(), QString::fromLatin1(letter));

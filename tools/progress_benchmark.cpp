@@ -2,20 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How long the progress record takes a student's time: one judged answer recorded, its
-// transaction on disk included, and the progress window opened over a year of daily practice.
-// Everything is kept in a scratch folder, never the user's.
+// transaction on disk included, the progress window opened over a year of daily practice, and
+// the items' memory derived from a year of daily naming practice, in memory and read off the
+// record as the activity menu does. Everything is kept in a scratch folder, never the user's.
 // Usage: QT_QPA_PLATFORM=offscreen valtoria_progress_benchmark [ANSWERS] [OPENINGS]
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "app/shell.h"
 #include "base/platform.h"
 #include "data/codes.h"
+#include "progress/item_progress.h"
+#include "progress/mastery.h"
 #include "progress/progress_recorder.h"
 #include "progress/progress_window.h"
 
@@ -99,6 +104,102 @@ void FillYear(const QString& path) {
   }
 }
 
+// A year of daily naming practice: 20 answers a day, each judging a cation, an anion and a skill
+// drawn from a book's worth of items, one in five failed.
+std::vector<valtoria::ItemReview> ItemYear(std::int64_t today) {
+  using valtoria::ItemKind;
+  std::vector<valtoria::PracticeItem> cations, anions, skills;
+  for (int i = 0; i < 30; ++i) {
+    const std::string n = std::to_string(i);
+    for (const char* direction : {"name-to-formula", "formula-to-name"}) {
+      cations.push_back({ItemKind::kCation, "cation C" + n + " " + direction, "cation " + n});
+      anions.push_back({ItemKind::kAnion, "anion A" + n + " " + direction, "anion " + n});
+    }
+  }
+  for (const char* skill : {"subscripts", "parentheses", "prefixes", "acid names"}) {
+    skills.push_back({ItemKind::kSubscripts, skill, skill});
+  }
+  std::vector<valtoria::ItemReview> reviews;
+  unsigned seed = 1;
+  auto next = [&seed](std::size_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<std::size_t>((seed >> 8) % n);
+  };
+  for (int day = 364; day >= 0; --day) {
+    for (int a = 0; a < 20; ++a) {
+      const std::int64_t when = today - std::int64_t{day} * 86400 + a * 60;
+      reviews.push_back({when,
+                         {{cations[next(cations.size())], next(5) != 0},
+                          {anions[next(anions.size())], next(5) != 0},
+                          {skills[next(skills.size())], next(5) != 0}}});
+    }
+  }
+  return reviews;
+}
+
+// The record of the reviews, a problem an answer.
+void FillItemYear(const QString& path, const std::vector<valtoria::ItemReview>& reviews) {
+  valtoria::ProgressStore store(path);
+  store.Open();
+  for (const valtoria::ItemReview& r : reviews) {
+    const auto id =
+        store.AddProblem(valtoria::Pose({Activity::kNameToFormula, valtoria::TYPE_CATION_SINGLE,
+                                         valtoria::TYPE_ANION_SIMPLE, false},
+                                        valtoria::LocalDay(r.judged)),
+                         QStringLiteral("items"), r.judged);
+    if (id) {
+      store.AddAnswer(*id, {true, true, {}, r.outcomes}, r.judged, valtoria::Outcome::kFirstTime);
+    }
+  }
+}
+
+void TimeItemMemory(const QString& path, int repeats) {
+  const std::int64_t today = valtoria::CurrentPlatform().CalendarTime();
+  const std::vector<valtoria::ItemReview> reviews = ItemYear(today);
+  const double now = valtoria::LocalDays(today);
+  std::vector<double> memory_ms, rows_ms, history_ms;
+  int due = 0;
+  std::size_t rows = 0;
+  for (int i = 0; i < repeats; ++i) {
+    QElapsedTimer timer;
+    timer.start();
+    const valtoria::ItemMemory memory = valtoria::MemoryOf(reviews);
+    due = memory.DueToday(now);
+    memory_ms.push_back(Ms(timer));
+    timer.start();
+    rows = valtoria::ItemRows(memory, now).size();
+    rows_ms.push_back(Ms(timer));
+    timer.start();
+    const valtoria::MasteredHistory history = valtoria::MasteredOverTime(reviews);
+    history_ms.push_back(Ms(timer));
+  }
+  const Spread memory = Of(memory_ms), listed = Of(rows_ms), history = Of(history_ms);
+  std::printf(
+      "item memory of a year (%zu answers, %zu items, %d due today): median %.2f ms, worst %.2f "
+      "ms; its rows %.2f ms; mastered per category by day %.2f ms (%d)\n",
+      reviews.size(), rows, due, memory.median, memory.worst, listed.median, history.median,
+      repeats);
+
+  QElapsedTimer filling;
+  filling.start();
+  FillItemYear(path, reviews);
+  std::printf("a year of item reviews written in %.0f ms\n", Ms(filling));
+  std::vector<double> menu_ms;
+  for (int i = 0; i < repeats; ++i) {
+    // As the activity menu counts the items due: the record opened, read, the memory derived.
+    QElapsedTimer timer;
+    timer.start();
+    valtoria::ProgressStore store(path);
+    store.Open();
+    const auto read = store.ItemReviews();
+    if (read) due = valtoria::MemoryOf(*read).DueToday(now);
+    menu_ms.push_back(Ms(timer));
+  }
+  const Spread menu = Of(menu_ms);
+  std::printf("items due read off the record: median %.1f ms, worst %.1f ms (%d)\n", menu.median,
+              menu.worst, repeats);
+}
+
 // The window as Progress opens it at a new start of the program: the record opened, every
 // day's counts read, the table and the chart filled and the window painted.
 double TimeOpening(const QString& path) {
@@ -140,5 +241,12 @@ int main(int argc, char** argv) {
       "progress window over a year opened: first %.1f ms; then median %.1f ms, "
       "worst %.1f ms (%d)\n",
       first, opening.median, opening.worst, openings);
+  const QString items = scratch.filePath(QStringLiteral("items.sqlite"));
+  TimeItemMemory(items, openings);
+  ms.clear();
+  for (int i = 0; i < openings; ++i) ms.push_back(TimeOpening(items));
+  const Spread with_items = Of(ms);
+  std::printf("progress window over a year of items opened: median %.1f ms, worst %.1f ms (%d)\n",
+              with_items.median, with_items.worst, openings);
   return 0;
 }

@@ -21,11 +21,13 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/debug_picker.h"
 #include "app/navigation.h"
 #include "app/readability.h"
 #include "app/shell.h"
+#include "base/platform.h"
 #include "data/books.h"
 #include "data/categories.h"
 #include "data/program_state.h"
@@ -388,6 +390,62 @@ bool SaveProgress(const QDir& dir, valtoria::ProgressRecorder& recorder, QWidget
   return ok;
 }
 
+// The items view and the Progress button over six weeks of naming practice: sodium and chloride
+// right every time, sulfate and the numerals slipping now and then, nitrate met only lately.
+bool SaveItems(const QDir& dir, valtoria::ProgressRecorder& recorder, QWidget* parent) {
+  using valtoria::ItemKind;
+  const valtoria::PracticeItem sodium{ItemKind::kCation, "cation Na formula-to-name", "sodium"};
+  const valtoria::PracticeItem iron{ItemKind::kCation, "cation Fe name-to-formula", "iron (III)"};
+  const valtoria::PracticeItem chloride{ItemKind::kAnion, "anion Cl name-to-formula", "chloride"};
+  const valtoria::PracticeItem sulfate{ItemKind::kAnion, "anion SO4 formula-to-name", "sulfate"};
+  const valtoria::PracticeItem nitrate{ItemKind::kAnion, "anion NO3 name-to-formula", "nitrate"};
+  const valtoria::PracticeItem numeral{ItemKind::kNumeral, "numeral Fe",
+                                       "the Roman numeral of iron"};
+  const valtoria::PracticeItem subscripts{ItemKind::kSubscripts, "subscripts",
+                                          "subscripts from charges"};
+  const valtoria::PracticeItem acid{ItemKind::kAcid, "acid H2SO4 name-to-formula", "sulfuric acid"};
+  struct Day {
+    int days_ago;
+    std::vector<valtoria::ItemOutcome> outcomes;
+  };
+  const Day days[] = {
+      {41, {{sodium, true}, {chloride, true}, {subscripts, true}}},
+      {40, {{iron, true}, {sulfate, false}, {numeral, false}, {subscripts, true}}},
+      {37, {{sodium, true}, {chloride, true}, {iron, true}, {numeral, true}}},
+      {33, {{sulfate, true}, {subscripts, true}, {acid, true}}},
+      {27, {{sodium, true}, {chloride, true}, {iron, true}, {numeral, true}}},
+      {20, {{sulfate, true}, {subscripts, true}, {acid, false}}},
+      {12, {{iron, false}, {numeral, false}, {chloride, true}}},
+      {5, {{sodium, true}, {sulfate, true}, {nitrate, true}, {acid, true}}},
+      {1, {{nitrate, false}, {subscripts, true}}},
+  };
+  recorder.Clear();
+  valtoria::ProgressStore& store = recorder.Store();
+  const std::int64_t now = valtoria::CurrentPlatform().CalendarTime();
+  for (const Day& day : days) {
+    const std::int64_t when = now - std::int64_t{day.days_ago} * 86400;
+    const auto id = store.AddProblem(
+        valtoria::Pose({valtoria::Activity::kFormulaToName, valtoria::TYPE_CATION_MULTI,
+                        valtoria::TYPE_ANION_SIMPLE, false},
+                       valtoria::LocalDay(when)),
+        QStringLiteral("items"), when);
+    if (id) {
+      store.AddAnswer(*id, {true, true, {}, day.outcomes}, when, valtoria::Outcome::kFirstTime);
+    }
+  }
+  valtoria::CScreen_2 menu(parent);
+  bool ok = Save(menu, dir, QStringLiteral("131_activity_menu_items_due"));
+  valtoria::ProgressWindow window(recorder, &menu);
+  window.ComboBox(valtoria::ProgressWindow::kViewBox)->setCurrentIndex(1);
+  ok &= Save(window, dir, QStringLiteral("140_progress_items"));
+  // Without a record of items the view says so.
+  recorder.Clear();
+  valtoria::ProgressWindow empty(recorder, &menu);
+  empty.ComboBox(valtoria::ProgressWindow::kViewBox)->setCurrentIndex(1);
+  ok &= Save(empty, dir, QStringLiteral("140_progress_no_items"));
+  return ok;
+}
+
 // Every dialog, from the same start each time, so that every set shows the same compounds.
 bool SaveEveryDialog(const QDir& dir, valtoria::ProgressRecorder& recorder) {
   valtoria::RestoreProcessStartState();
@@ -499,6 +557,7 @@ bool SaveEveryDialog(const QDir& dir, valtoria::ProgressRecorder& recorder) {
                            QStringLiteral("137_reactions_weights"));
   ok &= SaveWeightPhase(dir, &modes);
   ok &= SaveProgress(dir, recorder, &activities);
+  ok &= SaveItems(dir, recorder, &books);
   // After the progress shots, whose record its answers would join.
   ok &= SaveWeakSpots(dir);
   return ok;
