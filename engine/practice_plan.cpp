@@ -190,17 +190,22 @@ std::optional<PracticePlanner::Next> PracticePlanner::AlongWith(const Focus& fai
     const ItemState* s = memory_.Find(key);
     if (s == nullptr || !FailedAndWaited(memory_, *s, now_days, kRules)) others.push_back(key);
   }
-  const std::optional<Focus> next =
-      NextFocus(memory_, others, now_days, NewToday(now_days), kRules);
-  if (!next) return std::nullopt;
-  const PlannedProblem* problem = Partnered(next->key, now_days, &failed.key);
-  if (problem == nullptr) return std::nullopt;
-  const PracticeItem& item = item_of_.at(failed.key);
-  const PracticeItem& other = item_of_.at(next->key);
-  return Next{problem,
-              {failed, item,
-               ReasonLine(failed, item, memory_, now_days) + "; " +
-                   ReasonLine(*next, other, memory_, now_days)}};
+  // The next item due that shares a compound with the failed one: a cation rides with an anion.
+  while (!others.empty()) {
+    const std::optional<Focus> next =
+        NextFocus(memory_, others, now_days, NewToday(now_days), kRules);
+    if (!next) return std::nullopt;
+    if (const PlannedProblem* problem = Partnered(next->key, now_days, &failed.key)) {
+      const PracticeItem& item = item_of_.at(failed.key);
+      const PracticeItem& other = item_of_.at(next->key);
+      return Next{problem,
+                  {failed, item,
+                   ReasonLine(failed, item, memory_, now_days) + "; " +
+                       ReasonLine(*next, other, memory_, now_days)}};
+    }
+    others.erase(std::find(others.begin(), others.end(), next->key));
+  }
+  return std::nullopt;
 }
 
 std::optional<PracticePlanner::Next> PracticePlanner::Choose(PracticeMode mode, double now_days) {

@@ -114,6 +114,30 @@ TEST_F(PracticePlanTest, FailedItemComesBackWithinFiveProblemsWithPartnersKnown)
   EXPECT_GT(back, 0) << "sulfate did not come back";
 }
 
+// Sulfate, an anion, cannot share a compound with the anions due; it rides with a cation due, so
+// its return costs no problem of its own.
+TEST_F(PracticePlanTest, FailedItemRidesWithAnItemDueOfTheOtherKind) {
+  Practise(60, 2.4);
+  planner.Posed(Sulfate().formula, Sulfate().direction);
+  Answer(Sulfate(), 9.4, true);
+  for (int i = 1; i <= 5; ++i) {
+    const auto next = planner.Choose(PracticeMode::kAdaptive, 9.4);
+    ASSERT_TRUE(next.has_value());
+    if (Tests(*next->problem, kSulfate)) {
+      EXPECT_NE(next->reason.line.find("; due again: "), std::string::npos) << next->reason.line;
+      for (const PracticeItem& other : next->problem->items) {
+        if (other.kind == ItemKind::kCation) {
+          EXPECT_LT(planner.Memory().Recall(other.key, 9.4), kDesiredRetention) << other.key;
+        }
+      }
+      return;
+    }
+    planner.Posed(next->problem->formula, next->problem->direction);
+    Answer(*next->problem, 9.4);
+  }
+  ADD_FAILURE() << "sulfate did not come back within five problems";
+}
+
 TEST_F(PracticePlanTest, NeverTheSameCompoundTwiceInARowInEitherDirection) {
   planner.SetChoice(State(), {Activity::kNameToFormula, Activity::kFormulaToName});
   const std::vector<const PlannedProblem*> posed = Practise(200, 5.4);
