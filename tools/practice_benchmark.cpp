@@ -8,7 +8,9 @@
 // for 30 days, then a test of every item on day 37; and, apart, practice until the engine counts
 // every item mastered.
 // Usage: valtoria_practice_benchmark [STUDENTS] [FIRST_SEED] [MODE...] (adaptive random leitner);
-// VALTORIA_BENCH_TRACE=1 prints every problem, VALTORIA_BENCH_DAYS=1 every day's counts.
+// VALTORIA_BENCH_TRACE=1 prints every problem, VALTORIA_BENCH_DAYS=1 every day's counts,
+// VALTORIA_BENCH_MASTERY_DAYS=N practises N days in all while mastery is sought (60; 31 stops
+// after the test's figures).
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,7 +32,11 @@ namespace {
 constexpr int kProblemsPerDay = 20;
 constexpr int kPracticeDays = 30;
 constexpr double kTestDay = 37;
-constexpr int kMasteryDayCap = 60;
+// Days of practice before the search for mastery gives up; VALTORIA_BENCH_MASTERY_DAYS changes it.
+int MasteryDayCap() {
+  const char* days = std::getenv("VALTORIA_BENCH_MASTERY_DAYS");
+  return days != nullptr ? std::max(kPracticeDays + 1, std::atoi(days)) : 60;
+}
 constexpr double kDay = 86400;
 
 struct Ion {
@@ -308,7 +314,8 @@ bool Practise(PracticeSession& session, Student& student, double t, const Master
 struct Result {
   double recalled = 0;     // share of items recalled at the test
   double on_mastered = 0;  // problems of the 30 days spent on items already mastered
-  double to_mastery = 0;   // problems until every item is mastered (capped)
+  double to_mastery = 0;   // problems until every item is mastered at once (capped)
+  double to_most = 0;      // problems until three items in four are mastered (capped)
   double mastered = 0;     // share of the items the engine counts mastered on day 30
 };
 
@@ -321,7 +328,8 @@ Result Run(const QString& mode, int seed) {
   const QJsonArray items = Send(session, StartRequest(mode, seed)).value("items").toArray();
   int problems = 0;
   int on_mastered = 0;
-  for (int day = 0; day < kMasteryDayCap; ++day) {
+  const int cap = MasteryDayCap();
+  for (int day = 0; day < cap; ++day) {
     if (day == kPracticeDays) {
       double sum = 0;
       for (const QJsonValue& v : items)
@@ -341,15 +349,21 @@ Result Run(const QString& mode, int seed) {
       for (const QJsonValue& v : items) sum += student.RecallAt(v.toString().toStdString(), day);
       std::printf("day %d met %d mastered %d true recall %.2f\n", day, met, mastered.count,
                   sum / items.size());
+      if (day == cap - 1)
+        for (const auto& [k, done] : mastered.items)
+          if (!done) std::printf("  not mastered: %s\n", k.c_str());
     }
-    if (mastered.count == items.size() && day >= kPracticeDays) break;
+    if (4 * mastered.count >= 3 * items.size() && result.to_most == 0) result.to_most = problems;
     if (mastered.count == items.size() && result.to_mastery == 0) result.to_mastery = problems;
+    if (result.to_mastery > 0 && day >= kPracticeDays) break;
     for (int i = 0; i < kProblemsPerDay; ++i, ++problems) {
       const bool spent = Practise(session, student, day * kDay + 9 * 3600 + i * 90, mastered);
       if (day < kPracticeDays && spent) ++on_mastered;
     }
   }
-  if (result.to_mastery == 0) result.to_mastery = problems;
+  // Not reached: the cap, counted apart.
+  if (result.to_mastery == 0) result.to_mastery = -problems;
+  if (result.to_most == 0) result.to_most = -problems;
   return result;
 }
 
@@ -377,22 +391,32 @@ int main(int argc, char** argv) {
   std::vector<QString> modes;
   for (int i = 3; i < argc; ++i) modes.push_back(QString::fromLatin1(argv[i]));
   if (modes.empty()) modes = {"adaptive", "random", "leitner"};
-  std::printf("%-9s %8s  %-22s %-22s %-26s %-22s\n", "mode", "students", "recalled at day 37 (%)",
-              "mastered on day 30 (%)", "problems to master all", "on mastered items");
+  std::printf("%-9s %8s  %-22s %-22s %-22s %-22s %-18s\n", "mode", "students",
+              "recalled at day 37 (%)", "mastered on day 30 (%)", "problems to master all",
+              "to master 3 in 4", "on mastered items");
   for (const QString& mode : modes) {
-    std::vector<double> recalled, to_mastery, on_mastered, mastered;
+    std::vector<double> recalled, to_mastery, to_most, on_mastered, mastered;
+    int all_reached = 0, most_reached = 0;
     for (int s = first; s < first + students; ++s) {
       const Result r = Run(mode, s + 1);
       recalled.push_back(100 * r.recalled);
-      to_mastery.push_back(r.to_mastery);
+      to_mastery.push_back(std::abs(r.to_mastery));
+      to_most.push_back(std::abs(r.to_most));
+      all_reached += r.to_mastery > 0 ? 1 : 0;
+      most_reached += r.to_most > 0 ? 1 : 0;
       on_mastered.push_back(r.on_mastered);
       mastered.push_back(100 * r.mastered);
     }
-    const Summary a = Summarise(recalled), b = Summarise(to_mastery), c = Summarise(on_mastered),
-                  m = Summarise(mastered);
-    std::printf("%-9s %8d  %6.1f +- %-12.1f %6.1f +- %-12.1f %8.0f +- %-14.0f %6.0f +- %-8.0f\n",
-                mode.toLatin1().constData(), students, a.mean, a.half_width, m.mean, m.half_width,
-                b.mean, b.half_width, c.mean, c.half_width);
+    const Summary a = Summarise(recalled), b = Summarise(to_mastery), e = Summarise(to_most),
+                  c = Summarise(on_mastered), m = Summarise(mastered);
+    std::printf(
+        "%-9s %8d  %6.1f +- %-12.1f %6.1f +- %-12.1f %7.0f +- %-11.0f %7.0f +- %-11.0f "
+        "%5.0f +- %-8.0f\n",
+        mode.toLatin1().constData(), students, a.mean, a.half_width, m.mean, m.half_width, b.mean,
+        b.half_width, e.mean, e.half_width, c.mean, c.half_width);
+    // A mean over students who never got there is only a floor.
+    std::printf("%-9s %8s  every item mastered by %d, three in four by %d, within %d days\n", "",
+                "", all_reached, most_reached, MasteryDayCap());
     std::fflush(stdout);
   }
   return 0;
