@@ -87,11 +87,13 @@ enum class ItemKind : int {
   kAnion = 1,
   kAcid = 2,
   kNonMetal = 3,
-  kNumeral = 4,      // the Roman numeral of one metal of several charges
-  kSubscripts = 5,   // the counts from the charges
-  kParentheses = 6,  // around a polyatomic ion taken more than once
-  kPrefixes = 7,     // the counting prefixes of a non-metal compound
-  kAcidNames = 8,    // the -ic / -ous acid endings
+  kNumeral = 4,       // the Roman numeral of one metal of several charges
+  kSubscripts = 5,    // the counts from the charges
+  kParentheses = 6,   // around a polyatomic ion taken more than once
+  kPrefixes = 7,      // the counting prefixes of a non-metal compound
+  kAcidNames = 8,     // the -ic / -ous acid endings
+  kCoefficients = 9,  // balancing an equation
+  kWeights = 10,      // the formula weights of a reaction
 };
 
 struct PracticeItem {

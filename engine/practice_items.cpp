@@ -103,4 +103,12 @@ std::vector<ItemOutcome> NamingOutcomes(const Compound& c, Activity direction, b
   return outcomes;
 }
 
+PracticeItem CoefficientsItem() {
+  return Skill(ItemKind::kCoefficients, "coefficients", "balancing coefficients");
+}
+
+PracticeItem WeightsItem() {
+  return Skill(ItemKind::kWeights, "weights", "formula weights");
+}
+
 }  // namespace valtoria

@@ -22,4 +22,8 @@ namespace valtoria {
 std::vector<ItemOutcome> NamingOutcomes(const Compound& c, Activity direction, bool accepted,
                                         Faults faults);
 
+// The skills a reaction tests besides its formulas: one item each, whatever the reaction.
+PracticeItem CoefficientsItem();
+PracticeItem WeightsItem();
+
 }  // namespace valtoria

@@ -47,6 +47,8 @@ ItemCategory CategoryOf(ItemKind kind) {
     case ItemKind::kParentheses:
     case ItemKind::kPrefixes:
     case ItemKind::kAcidNames:
+    case ItemKind::kCoefficients:
+    case ItemKind::kWeights:
       break;
   }
   return ItemCategory::kSkill;

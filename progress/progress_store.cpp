@@ -77,8 +77,9 @@ constexpr std::array<std::span<const char* const>, 2> kShapes = {kShapesOfVersio
 // record says.
 static_assert(static_cast<int>(ItemKind::kCation) == 0 &&
               static_cast<int>(ItemKind::kNumeral) == 4 &&
-              static_cast<int>(ItemKind::kAcidNames) == 8);
-constexpr int kItemKinds = 9;
+              static_cast<int>(ItemKind::kAcidNames) == 8 &&
+              static_cast<int>(ItemKind::kWeights) == 10);
+constexpr int kItemKinds = 11;
 
 // While another copy of the program holds the file, SQLite waits this many milliseconds, in
 // short steps, before a statement gives up; the statement is then tried again, until the file

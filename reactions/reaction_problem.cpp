@@ -75,7 +75,12 @@ bool CS42_13_Generate_Chemical_Name(int k, ReactionProblem& problem) {
     ReportFatalError("CScreen_4_2::CS42_13_Generate_Chemical_Name-1 csProgramChemicalName ERROR");
   }
   Calculate_Chemical_Formula();
-  const Compound drawn = CurrentCompound(s);
+  AdoptReactant(k, problem);
+  return false;
+}
+
+void AdoptReactant(int k, ReactionProblem& problem) {
+  const Compound drawn = CurrentCompound(State());
   // Acids are kept out of the draw, so a reactant is always one cation with one anion.
   if (!IsIonicCationType(drawn.tCationType)) {
     ReportFatalError("CScreen_4_2::CS42_13_Generate_Chemical_Name-3 e_AA_NameType ERROR");
@@ -84,7 +89,6 @@ bool CS42_13_Generate_Chemical_Name(int k, ReactionProblem& problem) {
     ReportFatalError("CScreen_4_2::CS42_13_Generate_Chemical_Name-1B Mw not set");
   }
   problem.compounds[k] = ReactantOf(drawn);
-  return false;
 }
 
 ReactionCompound ReactantOf(const Compound& drawn) {
@@ -102,6 +106,7 @@ ReactionCompound ReactantOf(const Compound& drawn) {
   c.anion = drawn.sAnionSelected;
   c.cation_category = drawn.cation_category;
   c.anion_category = drawn.anion_category;
+  c.compound = drawn;
   return c;
 }
 
@@ -121,6 +126,7 @@ void S42_Make_Product(int k, int g1, int g2, ReactionProblem& problem) {
   Build_Compound_Name();
   Calculate_Chemical_Formula();
   const Compound built = CurrentCompound(s);
+  c.compound = built;
   c.csAnionName = built.csCompleteAnionName;
   c.csCationName = built.csCompleteCationName;
   c.csCpdName = built.csProgramChemicalName;
@@ -164,39 +170,46 @@ void GiveWhatTheLevelGives(ReactionProblem& problem, const ReactionLevel& level)
 
 }  // namespace
 
-bool BuildReaction(ReactionProblem& problem, const ReactionLevel& level) {
-  problem = ReactionProblem{};
-  for (int k = 0; k < _MAX_LOCATIONS; ++k) {
-    switch (k) {
-      case 0:
-        if (CS42_13_Generate_Chemical_Name(k, problem)) {
-          problem = ReactionProblem{};
-          return false;
-        }
-        break;
-      case 1:
-        // Drawn again while a product would be an element with itself (HCl + NH3 -> HH).
-        do {
-          if (CS42_13_Generate_Chemical_Name(k, problem)) {
-            problem = ReactionProblem{};
-            return false;
-          }
-        } while (ExchangePairsElementWithItself(problem.compounds[0], problem.compounds[1]));
-        break;
-      case 2:
-        S42_Make_Product(2, 0, 1, problem);
-        break;
-      default:
-        S42_Make_Product(3, 1, 0, problem);
-        break;
-    }
-    S42_Weigh_Compound(problem.compounds[k]);
-  }
+namespace {
+
+// The products, weights and balance of a problem whose reactants are in place.
+void CompleteReaction(ReactionProblem& problem, const ReactionLevel& level) {
+  S42_Make_Product(2, 0, 1, problem);
+  S42_Make_Product(3, 1, 0, problem);
+  for (ReactionCompound& c : problem.compounds) S42_Weigh_Compound(c);
   BalanceReaction(problem);
   problem.exists = true;
   PublishReaction(problem, State());
   GiveWhatTheLevelGives(problem, level);
+}
+
+}  // namespace
+
+bool BuildReaction(ReactionProblem& problem, const ReactionLevel& level) {
+  problem = ReactionProblem{};
+  if (CS42_13_Generate_Chemical_Name(0, problem)) {
+    problem = ReactionProblem{};
+    return false;
+  }
+  // Drawn again while a product would be an element with itself (HCl + NH3 -> HH).
+  do {
+    if (CS42_13_Generate_Chemical_Name(1, problem)) {
+      problem = ReactionProblem{};
+      return false;
+    }
+  } while (ExchangePairsElementWithItself(problem.compounds[0], problem.compounds[1]));
+  CompleteReaction(problem, level);
   return true;
+}
+
+void BuildReactionOf(ReactionProblem& problem, const ReactionLevel& level, const Pairing& first,
+                     const Pairing& second) {
+  problem = ReactionProblem{};
+  BuildPairing(first);
+  AdoptReactant(0, problem);
+  BuildPairing(second);
+  AdoptReactant(1, problem);
+  CompleteReaction(problem, level);
 }
 
 void PublishReaction(const ReactionProblem& p, ProgramState& s) {

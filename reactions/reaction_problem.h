@@ -10,6 +10,7 @@
 
 #include "data/program_state.h"
 #include "engine/compound.h"
+#include "engine/compound_sweep.h"
 #include "reactions/balance.h"
 #include "reactions/reaction_level.h"
 
@@ -25,6 +26,8 @@ struct ReactionCompound {
   // A reactant's categories, as the engine drew it (Compound); none for a product.
   int cation_category = TYPE_NOTDEFINED;
   int anion_category = TYPE_NOTDEFINED;
+  // The compound as the engine built it, so that a typed formula can be diagnosed part by part.
+  Compound compound;
   std::string csCpdName;
   std::string csCationName;
   std::string csAnionName;
@@ -65,6 +68,9 @@ ReactionCompound ReactantOf(const Compound& drawn);
 // category selection (it has told the student) and nothing was built.
 bool CS42_13_Generate_Chemical_Name(int k, ReactionProblem& problem);
 
+// Makes the compound in the program state reactant k (0 or 1), as a draw would.
+void AdoptReactant(int k, ReactionProblem& problem);
+
 // Whether exchanging the anions of the two reactants would give a compound of an element with
 // itself (hydrogen chloride with nitrogen trihydride gives HH): no such reaction is posed.
 bool ExchangePairsElementWithItself(const ReactionCompound& aa, const ReactionCompound& bb);
@@ -86,6 +92,11 @@ void BalanceReaction(ReactionProblem& problem);
 // problem is left cleared. Acids never enter the draw, and the second reactant is drawn again
 // while the exchange would pair an element with itself.
 bool BuildReaction(ReactionProblem& problem, const ReactionLevel& level);
+
+// The same problem with the two reactants chosen, as pairings of the reactions' search array
+// (SetupReactionSearch), instead of drawn; no draw is made.
+void BuildReactionOf(ReactionProblem& problem, const ReactionLevel& level, const Pairing& first,
+                     const Pairing& second);
 
 // The smart-search lists of the reactions screen: the ticked categories without the acids,
 // which form no double replacement. The acid flags themselves are kept for the naming screen.

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/platform.h"
 #include "data/fatal_error.h"
 #include "data/practice.h"
+#include "engine/compound_name.h"
 #include "engine/random.h"
 #include "reactions/compound_weights.h"
+#include "reactions/reaction_items.h"
 
 namespace valtoria {
 
@@ -30,6 +33,10 @@ ReactionDrawing Painting(PaintItem item) {
 }
 
 }  // namespace
+
+std::string ReactionReasonCaption(const std::string& reason) {
+  return reason.empty() ? std::string() : "Why this one: " + reason;
+}
 
 ReactionsScreenModel::ReactionsScreenModel(ProgramState& s) : s_(s) {
   s_.eReactionStep = STEP_OPENED;
@@ -177,22 +184,42 @@ void ReactionsScreenModel::BeginProblem() {
   ShowWeightBoxes(false);
   problem_ = ReactionProblem{};
   s_.sAcidSelected.Weight = -1;
+  view_.reason.clear();
+}
+
+std::optional<PlannedReaction> ReactionsScreenModel::Plan() {
+  // A choice the draw refuses is refused the same way, with its message.
+  if (SelectionProblem(s_) != nullptr) return std::nullopt;
+  if (choice_stale_) {
+    SetupReactionSearch();
+    planner_.SetChoice(s_, *level_);
+    choice_stale_ = false;
+  }
+  return planner_.Choose(Now());
 }
 
 bool ReactionsScreenModel::DrawProblem() {
-  if (!BuildReaction(problem_, *level_)) {
+  const std::optional<PlannedReaction> planned =
+      weak_spots_ ? Plan() : std::optional<PlannedReaction>();
+  if (planned) {
+    SetupReactionSearch();
+    BuildReactionOf(problem_, *level_, planned->first, planned->second);
+    view_.reason = planned->reason.line;
+  } else if (!BuildReaction(problem_, *level_)) {
     // The student was told why; until a problem exists there is nothing to select or check.
     view_.check_shown = false;
     ShowAllSelectBoxes(false);
     ShowSelection();
     return false;
   }
+  planner_.Posed(problem_.compounds[0].csReactionFormula, problem_.compounds[1].csReactionFormula);
   SyncCheckBoxes();
   if (const std::optional<Message> message = MessageAtGenerate(level_->level)) {
     ShowMessage(*message);
   }
   PutUpReaction();
   for (const std::string& line : SpokenQuestion(problem_, Layout())) Tell(line);
+  if (!view_.reason.empty()) Tell(ReactionReasonCaption(view_.reason));
   view_.check_caption = "Check Equation";
   SetEntryText(std::string());
   s_.eReactionStep = STEP_EQUATION;
@@ -209,7 +236,11 @@ void ReactionsScreenModel::Check() {
   const WeightMarks weight_marks = S42_Judge_Weights(problem_);
   const CheckTransition t =
       S42_Check_Transition(level_->level, s_.eReactionStep, marks.correct, weight_marks.correct);
-  CurrentPracticeLog().Judged(JudgedCheck(t, marks, weight_marks));
+  if (!known_) known_ = KnownNamesOf(s_);
+  JudgedAnswer judged = JudgedCheck(t, marks, weight_marks);
+  judged.items = ReactionOutcomes(problem_, *level_, t, marks, weight_marks, *known_);
+  planner_.Judged(Now(), judged.items);
+  CurrentPracticeLog().Judged(judged);
   s_.eReactionStep = t.judging_step;
   if (t.periodic_caption != nullptr) view_.periodic_caption = t.periodic_caption;
   PutUpReaction(&marks, t.judges_weights ? &weight_marks : nullptr);
@@ -287,6 +318,27 @@ void ReactionsScreenModel::Leave() {
 void ReactionsScreenModel::SetCategory(std::size_t index, bool ticked) {
   s_.*kCategories.at(index).flag = ticked ? 1 : 0;
   SetupReactionSearch();
+  choice_stale_ = true;
+}
+
+void ReactionsScreenModel::SetWeakSpotsFirst(bool on) {
+  weak_spots_ = on;
+}
+
+void ReactionsScreenModel::SetClock(std::function<double()> now_days) {
+  clock_ = std::move(now_days);
+}
+
+void ReactionsScreenModel::Reviewed(double days, const std::vector<ItemOutcome>& outcomes) {
+  last_days_ = std::max(last_days_, days);
+  planner_.Judged(last_days_, outcomes);
+}
+
+double ReactionsScreenModel::Now() {
+  const double now =
+      clock_ ? clock_() : static_cast<double>(CurrentPlatform().CalendarTime()) / 86400.0;
+  last_days_ = std::max(last_days_, now);
+  return last_days_;
 }
 
 void ReactionsScreenModel::RandomReactants() {

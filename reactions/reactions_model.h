@@ -8,14 +8,17 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/categories.h"
 #include "data/program_state.h"
+#include "naming/answer_kind.h"
 #include "reactions/reaction_entry.h"
 #include "reactions/reaction_layout.h"
+#include "reactions/reaction_plan.h"
 #include "reactions/reaction_problem.h"
 #include "reactions/reaction_steps.h"
 
@@ -54,7 +57,13 @@ struct ReactionsView {
   // The field being filled: its rectangle framed and the box whose field it is.
   std::optional<int> outline;
   const SelectBox* selected = nullptr;
+  // Why the reaction on screen was chosen, when weak spots come first ("again: sulfate, wrong 3
+  // problems ago"); empty otherwise.
+  std::string reason;
 };
+
+// The reason as it is shown and told.
+std::string ReactionReasonCaption(const std::string& reason);
 
 // The reactions screen's handlers over the program state and the practice log.
 class ReactionsScreenModel {
@@ -101,6 +110,16 @@ class ReactionsScreenModel {
   // "Periodic Table" / "Math Answer": the help topic to open (also set as eHelp_Data), with the
   // problem's weights published for it.
   int PeriodicTableTopic();
+  // Weak spots first: each reaction is built around the item the student's memory most needs,
+  // and says why. Off, the reactions are the random draw's, exactly as without it.
+  void SetWeakSpotsFirst(bool on);
+  bool WeakSpotsFirst() const { return weak_spots_; }
+  // The student's time now in days since 1970, local; until one is given, the platform's
+  // calendar time in UTC days.
+  void SetClock(std::function<double()> now_days);
+  // An answer given before the screen opened, as the record keeps it (oldest first, before the
+  // first problem): its time in the clock's days and the items it judged.
+  void Reviewed(double days, const std::vector<ItemOutcome>& outcomes);
   // Back, Escape, the close box: the problem on screen is left.
   void Leave();
   // Repaints the whole reaction (nothing while no problem exists).
@@ -133,6 +152,18 @@ class ReactionsScreenModel {
   // A check was made and nothing typed or selected since: Return on the last field goes round.
   bool checked_since_entry_ = false;
   bool focus_entry_ = false;
+
+  // The next reaction when weak spots come first, or nothing for the random draw.
+  std::optional<PlannedReaction> Plan();
+  double Now();
+  // The memory of every check, on or off, so that turning it on mid-way knows this session.
+  ReactionPlanner planner_;
+  bool weak_spots_ = false;
+  // The choice is built when first needed after the categories change: off, nothing is spent.
+  bool choice_stale_ = true;
+  std::optional<KnownNames> known_;
+  std::function<double()> clock_;
+  double last_days_ = 0;  // time never runs backwards for the memory
 };
 
 }  // namespace valtoria

@@ -6,8 +6,10 @@ target_sources(valtoria_core PRIVATE
   reactions/balance.cpp
   reactions/compound_weights.cpp
   reactions/reaction_entry.cpp
+  reactions/reaction_items.cpp
   reactions/reaction_layout.cpp
   reactions/reaction_level.cpp
+  reactions/reaction_plan.cpp
   reactions/reaction_problem.cpp
   reactions/reaction_steps.cpp
   reactions/reactions_model.cpp

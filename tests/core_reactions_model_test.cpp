@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/program_state.h"
 #include "engine/random.h"
+#include "reactions/reaction_items.h"
 #include "reactions/reactions_model.h"
+#include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 
@@ -159,6 +163,286 @@ TEST_F(ReactionsModelTest, ARightEquationOpensTheWeightPhase) {
     EXPECT_EQ(v.select_shown[i], asked) << "box " << b.id;
   }
   EXPECT_EQ(model.PeriodicTableTopic(), HELP_REACTIONS);
+}
+
+// Items from a check ------------------------------------------------------------------------
+
+// The pairing of the reactions' search array that forms the compound.
+Pairing PairingOf(const std::string& formula) {
+  SetupReactionSearch();
+  const std::vector<Pairing> pairings = EveryPairing(State());
+  const std::vector<Compound> compounds = CompoundsOf(State(), pairings);
+  for (std::size_t i = 0; i < pairings.size(); ++i) {
+    if (compounds[i].csProgramChemicalFormula == formula) return pairings[i];
+  }
+  ADD_FAILURE() << "no " << formula;
+  return {};
+}
+
+// An item's outcome: passed, failed, or not judged.
+std::optional<bool> Outcome(const std::vector<ItemOutcome>& outcomes, const std::string& key) {
+  for (const ItemOutcome& o : outcomes) {
+    if (o.item.key == key) return o.passed;
+  }
+  return std::nullopt;
+}
+
+constexpr char kSulfate[] = "anion SO4 name-to-formula";
+constexpr char kSodium[] = "cation Na name-to-formula";
+constexpr char kBarium[] = "cation Ba name-to-formula";
+constexpr char kChloride[] = "anion Cl name-to-formula";
+
+struct ItemsCase {
+  const char* label;
+  int level;
+  // What is typed in place of a right entry: the compound (0 Na2SO4, 1 BaCl2, 2 NaCl, 3 BaSO4),
+  // its formula, and the coefficient typed one too many.
+  int compound;
+  const char* formula;
+  bool wrong_coefficient;
+  // Expected: each key passed (true), failed (false) or not judged.
+  std::vector<std::pair<const char*, std::optional<bool>>> expected;
+};
+
+class ReactionItemsTest : public ReactionsModelTest,
+                          public ::testing::WithParamInterface<ItemsCase> {};
+
+TEST_P(ReactionItemsTest, ACheckPassesAndFailsTheItemsOfWhatWasTyped) {
+  const ItemsCase& c = GetParam();
+  testing::SetCategories(testing::kAllTicked);
+  const ReactionLevel& level = *FindReactionLevel(c.level);
+  ReactionProblem p;
+  BuildReactionOf(p, level, PairingOf("Na2SO4"), PairingOf("BaCl2"));
+  ASSERT_EQ(p.compounds[2].csReactionFormula, "NaCl");
+  ASSERT_EQ(p.compounds[3].csReactionFormula, "BaSO4");
+  for (int k = 0; k < 4; ++k) {
+    ReactionCompound& rc = p.compounds[k];
+    rc.iStuGuessNumberOf = rc.iActualNumberOf + (c.wrong_coefficient && k == 0 ? 1 : 0);
+    if (AsksFormula(level, k)) rc.csStuFormula = k == c.compound ? c.formula : rc.csReactionFormula;
+  }
+  const EquationMarks marks = S42_Judge_Equation(p);
+  const WeightMarks weights = S42_Judge_Weights(p);
+  const CheckTransition t = S42_Check_Transition(c.level, STEP_EQUATION, marks.correct, true);
+  const std::vector<ItemOutcome> outcomes =
+      ReactionOutcomes(p, level, t, marks, weights, KnownNamesOf(State()));
+  for (const auto& [key, expected] : c.expected) EXPECT_EQ(Outcome(outcomes, key), expected) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, ReactionItemsTest,
+    ::testing::Values(
+        ItemsCase{"AllRight",
+                  REACTION_LEVEL_REACTIONS,
+                  -1,
+                  "",
+                  false,
+                  {{kSulfate, true},
+                   {kSodium, true},
+                   {kBarium, true},
+                   {"subscripts", true},
+                   {"coefficients", true},
+                   {"weights", std::nullopt}}},
+        // Sulfite for sulfate fails sulfate, though BaSO4 was right: a fault counts.
+        ItemsCase{
+            "WrongAnionFailsThatAnionOnly",
+            REACTION_LEVEL_REACTIONS,
+            0,
+            "Na2SO3",
+            false,
+            {{kSulfate, false}, {kSodium, true}, {"subscripts", true}, {"coefficients", true}}},
+        ItemsCase{"WrongCountFailsSubscripts",
+                  REACTION_LEVEL_REACTIONS,
+                  1,
+                  "BaCl",
+                  false,
+                  {{"subscripts", false}, {kBarium, true}, {kChloride, true}}},
+        ItemsCase{"WrongCoefficientFailsCoefficientsOnly",
+                  REACTION_LEVEL_REACTIONS,
+                  -1,
+                  "",
+                  true,
+                  {{"coefficients", false}, {kSulfate, true}, {kSodium, true}}},
+        // Nothing typed says nothing of what is remembered; the other compounds still count.
+        ItemsCase{"EmptyFormulaJudgesNothingOfItsOwn",
+                  REACTION_LEVEL_PRODUCTS,
+                  2,
+                  "",
+                  false,
+                  {{kSodium, std::nullopt},
+                   {kChloride, std::nullopt},
+                   {kSulfate, true},
+                   {kBarium, true}}},
+        // The level gives the formulas: only the balancing is the student's.
+        ItemsCase{
+            "GivenFormulasAreNotJudged",
+            REACTION_LEVEL_BALANCE,
+            -1,
+            "",
+            false,
+            {{kSulfate, std::nullopt}, {"subscripts", std::nullopt}, {"coefficients", true}}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ReactionsModelTest, AWeightCheckJudgesTheWeightsAlone) {
+  ReactionsScreenModel model = Open(REACTION_LEVEL_WEIGHTS);
+  model.Generate();
+  AnswerByKeys(model, /*wrong_first_coefficient=*/false);
+  model.ReturnInEntry();
+  ASSERT_EQ(State().eReactionStep, STEP_ENTERING_WEIGHT);
+  const ReactionProblem& p = model.Problem();
+  const EquationMarks marks = S42_Judge_Equation(p);
+  const WeightMarks weights = S42_Judge_Weights(p);
+  const CheckTransition t = S42_Check_Transition(REACTION_LEVEL_WEIGHTS, STEP_ENTERING_WEIGHT,
+                                                 marks.correct, weights.correct);
+  const std::vector<ItemOutcome> outcomes =
+      ReactionOutcomes(p, model.Level(), t, marks, weights, KnownNamesOf(State()));
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_EQ(outcomes[0].item.key, "weights");
+  EXPECT_FALSE(outcomes[0].passed) << "no weight typed";
+}
+
+// Weak spots first ------------------------------------------------------------------------
+
+constexpr double kToday = 20000.5;
+// Single-charge cations with simple anions: the college book's sulfate is among them.
+constexpr testing::Categories kSimple{1, 0, 0, 0, 1, 0, 0, 0};
+
+using Reactants = std::pair<std::string, std::string>;
+
+Reactants OnScreen(const ReactionsScreenModel& model) {
+  const auto& c = model.Problem().compounds;
+  return {c[0].csReactionFormula, c[1].csReactionFormula};
+}
+
+bool TestsSulfate(const ReactionsScreenModel& model) {
+  for (const ReactionCompound& c : model.Problem().compounds) {
+    if (c.anion.Symbol == "SO4") return true;
+  }
+  return false;
+}
+
+class ReactionsWeakSpotsTest : public ReactionsModelTest {
+ protected:
+  ReactionsScreenModel Restart(const testing::Categories& ticked) {
+    testing::StartFreshRun();
+    testing::LoadBook(BOOK_COLLEGE);
+    testing::SetCategories(ticked);
+    ResetRandomGenerator();
+    return Open(REACTION_LEVEL_REACTIONS);
+  }
+  // Fills every field through its box, each sulfate written as sulfite when asked to, and
+  // checks.
+  static void Answer(ReactionsScreenModel& model, bool sulfite) {
+    for (const int id : {1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110}) {
+      const auto box = std::find_if(kSelectBoxes.begin(), kSelectBoxes.end(),
+                                    [id](const SelectBox& b) { return b.id == id; });
+      ASSERT_NE(box, kSelectBoxes.end());
+      model.ClickSelectBox(*box, true);
+      const ReactionCompound& c = model.Problem().compounds[box->compound];
+      std::string typed = IsCoefficientField(box->eEditField) ? std::to_string(c.iActualNumberOf)
+                                                              : c.csReactionFormula;
+      if (sulfite && typed.find("SO4") != std::string::npos) {
+        typed.replace(typed.find("SO4"), 3, "SO3");
+      }
+      model.Type(typed);
+    }
+    model.Check();
+  }
+  // The reactions posed, each answered right.
+  static std::vector<Reactants> Drill(ReactionsScreenModel& model, int problems) {
+    std::vector<Reactants> posed;
+    for (int i = 0; i < problems; ++i) {
+      model.Generate();
+      posed.push_back(OnScreen(model));
+      Answer(model, false);
+    }
+    return posed;
+  }
+};
+
+TEST_F(ReactionsWeakSpotsTest, OffTheReactionsAreTheRandomDrawsOfAModelWithoutIt) {
+  ReactionsScreenModel plain = Restart(testing::kAllTicked);
+  const std::vector<Reactants> expected = Drill(plain, 20);
+  const std::uint32_t random_after = RandomState();
+
+  ReactionsScreenModel model = Restart(testing::kAllTicked);
+  model.SetClock([] { return kToday; });
+  model.Reviewed(kToday - 10, {{{ItemKind::kAnion, kSulfate, "sulfate"}, true}});
+  model.SetWeakSpotsFirst(true);
+  model.SetWeakSpotsFirst(false);
+  EXPECT_EQ(Drill(model, 20), expected);
+  EXPECT_EQ(RandomState(), random_after);
+  EXPECT_TRUE(model.View().reason.empty());
+}
+
+TEST_F(ReactionsWeakSpotsTest, AnItemOverdueInTheRecordIsTestedFirstAndToldWhy) {
+  ReactionsScreenModel model = Restart(kSimple);
+  model.SetClock([] { return kToday; });
+  model.Reviewed(kToday - 30, {{{ItemKind::kAnion, kSulfate, "sulfate"}, true}});
+  model.SetWeakSpotsFirst(true);
+  model.TakeDrawings();
+  model.Generate();
+  EXPECT_TRUE(TestsSulfate(model));
+  EXPECT_EQ(model.View().reason, "due again: sulfate, right 30 days ago");
+  const std::vector<std::string> told = Told(model.TakeDrawings());
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(), "Why this one: due again: sulfate, right 30 days ago");
+  EXPECT_EQ(std::count(told.begin(), told.end(), told.back()), 1) << "told once";
+}
+
+TEST_F(ReactionsWeakSpotsTest, ASulfateWrittenAsSulfiteComesBackWithinFiveProblems) {
+  ReactionsScreenModel model = Restart(kSimple);
+  model.SetClock([] { return kToday; });
+  model.SetWeakSpotsFirst(true);
+  int tries = 0;
+  for (model.Generate(); !TestsSulfate(model) && tries < 60; ++tries) {
+    Answer(model, false);
+    model.Generate();
+  }
+  ASSERT_TRUE(TestsSulfate(model));
+  Answer(model, true);
+
+  int back = 0;
+  for (; back < 5; ++back) {
+    model.Generate();
+    if (TestsSulfate(model)) break;
+    Answer(model, false);
+  }
+  ASSERT_LT(back, 5) << "sulfate within five problems";
+  EXPECT_EQ(model.View().reason.rfind("again: sulfate, wrong ", 0), 0u) << model.View().reason;
+}
+
+TEST_F(ReactionsWeakSpotsTest,
+       OnEveryProblemSaysWhyAndNoReactionComesTwiceInARowOrGivesItselfBack) {
+  ReactionsScreenModel model = Restart(kSimple);
+  model.SetClock([] { return kToday; });
+  model.SetWeakSpotsFirst(true);
+  Reactants last;
+  for (int i = 0; i < 30; ++i) {
+    model.Generate();
+    ASSERT_TRUE(model.Problem().exists);
+    const Reactants now = OnScreen(model);
+    EXPECT_NE(now, last) << "problem " << i;
+    EXPECT_NE(now, Reactants(last.second, last.first)) << "problem " << i;
+    EXPECT_FALSE(model.View().reason.empty());
+    const auto& c = model.Problem().compounds;
+    EXPECT_NE(c[0].cation.Symbol, c[1].cation.Symbol) << "products that are the reactants";
+    EXPECT_NE(c[0].anion.Symbol, c[1].anion.Symbol) << "products that are the reactants";
+    last = now;
+    Answer(model, i % 4 == 0);
+  }
+}
+
+TEST_F(ReactionsWeakSpotsTest, AChoiceTheDrawRefusesIsRefusedAlikeWithItsMessage) {
+  ReactionsScreenModel plain = Restart({0, 0, 0, 0, 0, 0, 1, 1});
+  plain.Generate();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  ReactionsScreenModel model = Restart({0, 0, 0, 0, 0, 0, 1, 1});
+  model.SetWeakSpotsFirst(true);
+  model.Generate();
+  EXPECT_FALSE(model.Problem().exists);
+  EXPECT_TRUE(model.View().reason.empty());
+  ASSERT_EQ(platform.messages.size(), 2u);
+  EXPECT_EQ(platform.messages[1], platform.messages[0]);
 }
 
 }  // namespace
