@@ -39,7 +39,8 @@ void OnClick(TemplateDialog* dialog, int id, std::function<void()> handler) {
 }
 
 // Weak spots are found from every answer the record keeps, on the student's own days.
-void GiveHistory(NamingScreenModel& model) {
+template <typename Model>
+void GiveHistory(Model& model) {
   model.SetClock([] { return LocalDays(CurrentPlatform().CalendarTime()); });
   ProgressRecorder* recorder = InstalledRecorder();
   if (recorder == nullptr) return;
@@ -208,6 +209,7 @@ void CScreen_2::OnBnClickedNaming() {
 void CScreen_2::OnBnClickedReactions(int level) {
   State().eReactionLevel = level;
   CScreen_4_2 reactions(this);
+  GiveHistory(reactions.Model());
   reactions.DoModal();
   ShowDue();
 }

@@ -4,6 +4,7 @@
 #include "reactions/reactions_screen.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -24,6 +25,8 @@ constexpr int kEntryBox = 1478;
 constexpr int kRandomReactants = 1099;
 constexpr int kTimedData = 1120;
 constexpr int kPeriodicTable = 1137;
+constexpr int kWeakSpotsFirst = 1143;
+constexpr int kReason = 1144;
 
 }  // namespace
 
@@ -31,9 +34,16 @@ CScreen_4_2::CScreen_4_2(QWidget* parent)
     : TemplateDialog(137, parent),
       display_(new DisplayArea(this)),
       entry_(MultiLineEdit(kEntryBox)),
-      check_(Button(kCheck)) {
+      check_(Button(kCheck)),
+      reason_(qobject_cast<QLabel*>(Control(kReason))) {
   no_field_name_ = entry_->accessibleName();
   Button(kTimedData)->hide();
+  // The template keeps the box and its reason line hidden for the shells that do not offer them.
+  QCheckBox* weak_spots = CheckBox(kWeakSpotsFirst);
+  weak_spots->setText(WithMnemonic(kWeakSpotsFirst, weak_spots->text()));
+  weak_spots->show();
+  // A long reason wraps onto its second line.
+  reason_->setWordWrap(true);
   model_.emplace(State());
   for (const NamedRect& r : model_->Rects()) {
     display_->SetRect(r.id, r.rect, QString::fromStdString(r.label),
@@ -79,6 +89,8 @@ CScreen_4_2::CScreen_4_2(QWidget* parent)
       Render();
     });
   }
+  connect(weak_spots, &QCheckBox::clicked, this,
+          [this] { model_->SetWeakSpotsFirst(GetCheck(kWeakSpotsFirst) == 1); });
   connect(CheckBox(kRandomReactants), &QCheckBox::clicked, this, [this] {
     model_->RandomReactants();
     Render();
@@ -122,6 +134,10 @@ void CScreen_4_2::ApplyView() {
   SetCaptionOnce(kCheck, v.check_caption, check_caption_);
   SetCaptionOnce(kPeriodicTable, v.periodic_caption, periodic_caption_);
   if (v.random_ticked) SetCheck(kRandomReactants, 1);
+  // Set on the label itself: it keeps its place and wraps in it.
+  const QString reason = QString::fromStdString(ReactionReasonCaption(v.reason));
+  reason_->setText(reason);
+  reason_->setVisible(!reason.isEmpty());
   if (v.entry_revision != entry_revision_) {
     entry_revision_ = v.entry_revision;
     // As a multi-line edit control, the box reports no change when the program sets its text.

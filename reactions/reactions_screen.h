@@ -12,6 +12,7 @@
 #include "reactions/reactions_model.h"
 #include "ui/template_dialog.h"
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -28,6 +29,7 @@ class CScreen_4_2 : public TemplateDialog {
   DisplayArea* Display() const { return display_; }
   const ReactionProblem& Problem() const { return model_->Problem(); }
   const FieldSelection& Selection() const { return model_->Selection(); }
+  ReactionsScreenModel& Model() { return *model_; }
 
  protected:
   void done(int result) override;
@@ -46,6 +48,7 @@ class CScreen_4_2 : public TemplateDialog {
   DisplayArea* display_ = nullptr;
   QPlainTextEdit* entry_ = nullptr;
   QPushButton* check_ = nullptr;
+  QLabel* reason_ = nullptr;
   QString check_caption_;
   QString periodic_caption_;
   QString no_field_name_;

@@ -151,6 +151,9 @@ constexpr ControlTemplate kScreen42[] = {
     {1095, K::CheckBox, "Level Harder Anions", 277, 157, 74, 10},
     {1096, K::CheckBox, "Common Acids", 277, 169, 63, 10},
     {1097, K::CheckBox, "Harder Acids", 277, 181, 57, 10},
+    // Weak spots first in the place of the acids, which this screen never shows, and why the
+    // reaction on screen was chosen under everything; shown by the shells that offer them.
+    {1143, K::CheckBox, "Weak spots first", 277, 181, 68, 10, kHidden},
     {IDC_STATIC, K::GroupBox, "", 179, 139, 173, 52},
     {1099, K::CheckBox, "Random Reactants", 14, 152, 74, 10},
     {1118, K::GroupBox, "Display", 7, 142, 150, 46},
@@ -169,6 +172,7 @@ constexpr ControlTemplate kScreen42[] = {
      226, 11},
     {1142, K::Label, "Chemical Reactions - Determine Reactants,Products, Balance and Weights", 72,
      2, 242, 11},
+    {1144, K::Label, "", 7, 191, 395, 18, kHidden},
 };
 
 // 134, the debug compound picker.

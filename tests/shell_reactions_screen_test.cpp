@@ -486,6 +486,81 @@ TEST_F(ReactionsScreenTest, TabGoesFromTheEntryToTheFieldBoxesInReadingOrder) {
   EXPECT_EQ(order, (std::vector<int>{1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110}));
 }
 
+// Weak spots first ------------------------------------------------------------------------
+
+constexpr int kWeakSpotsFirst = 1143;
+constexpr int kReason = 1144;
+
+bool TestsSulfate(const Screen& screen) {
+  const auto& c = screen.Problem().compounds;
+  return std::any_of(c.begin(), c.end(),
+                     [](const ReactionCompound& rc) { return rc.anion.Symbol == "SO4"; });
+}
+
+// Enters the equation, each sulfate written as sulfite when asked to, and checks it.
+void AnswerAndCheck(Screen& screen, bool sulfite) {
+  const auto& c = screen.Problem().compounds;
+  for (int k = 0; k < 4; ++k) {
+    screen.CheckBox(kCoefBoxes[k])->click();
+    screen.MultiLineEdit(kEntry)->setPlainText(QString::number(c[k].iActualNumberOf));
+    QString formula = QString::fromStdString(c[k].csReactionFormula);
+    if (sulfite) formula.replace(QStringLiteral("SO4"), QStringLiteral("SO3"));
+    screen.CheckBox(kFormulaBoxes[k])->click();
+    screen.MultiLineEdit(kEntry)->setPlainText(formula);
+  }
+  screen.Button(kCheck)->click();
+}
+
+TEST_F(ReactionsScreenTest, WeakSpotsFirstIsTickedByKeyboardAndBringsASulfiteBackWithinFive) {
+  // Single-charge cations and simple anions, sulfate among them in the college book.
+  testing::SetCategories({1, 0, 0, 0, 1, 0, 0, 0});
+  auto screen = Open(REACTION_LEVEL_REACTIONS);
+  QCheckBox* box = screen->CheckBox(kWeakSpotsFirst);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_FALSE(box->isChecked());
+  screen->Button(kGenerate)->click();
+  EXPECT_FALSE(Visible(*screen, kReason)) << "off, nothing says why";
+
+  // Tab reaches it after the categories, before the display options.
+  QWidget* at = screen->CheckBox(1095);
+  std::vector<int> order;
+  for (int i = 0; i < 2; ++i) {
+    do {
+      at = at->nextInFocusChain();
+    } while (!(at->focusPolicy() & Qt::TabFocus) || !at->isVisible());
+    order.push_back(at->objectName().toInt());
+  }
+  EXPECT_EQ(order, (std::vector<int>{kWeakSpotsFirst, 1099}));
+  EXPECT_TRUE(box->text().startsWith(QStringLiteral("&W"))) << box->text().toStdString();
+  screen->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+  QTest::keyClick(screen.get(), Qt::Key_W, Qt::AltModifier);
+  QTest::qWait(250);  // an Alt+letter clicks a moment later, as seen on screen
+  ASSERT_TRUE(box->isChecked());
+
+  int tries = 0;
+  for (screen->Button(kGenerate)->click(); !TestsSulfate(*screen) && tries < 60; ++tries) {
+    AnswerAndCheck(*screen, false);
+    screen->Button(kGenerate)->click();
+  }
+  ASSERT_TRUE(TestsSulfate(*screen));
+  EXPECT_TRUE(Visible(*screen, kReason));
+  AnswerAndCheck(*screen, true);
+  ASSERT_EQ(Text(*screen, kMessage), QStringLiteral("Errors in Answer Coef/Form - ReEnter"));
+
+  int back = 0;
+  for (; back < 5; ++back) {
+    screen->Button(kGenerate)->click();
+    if (TestsSulfate(*screen)) break;
+    AnswerAndCheck(*screen, false);
+  }
+  ASSERT_LT(back, 5) << "sulfate within five problems";
+  EXPECT_TRUE(Visible(*screen, kReason));
+  EXPECT_TRUE(
+      screen->Caption(kReason).startsWith(QStringLiteral("Why this one: again: sulfate, wrong ")))
+      << screen->Caption(kReason).toStdString();
+}
+
 // What assistive technologies are sent, recorded where they listen (tests/with_a11y_bus.sh).
 class ReactionsAnnouncementTest : public ReactionsScreenTest {
  protected:

@@ -219,6 +219,45 @@ void Enter(valtoria::CScreen_4_2& screen, int box, const QString& text) {
   entry->moveCursor(QTextCursor::End);
 }
 
+// The reactions screen with weak spots first: sulfate written as sulfite once, then a reaction
+// with sulfate back a few problems later, the reason under the options.
+bool SaveReactionsWeakSpots(const QDir& dir) {
+  valtoria::ProgramState& s = valtoria::State();
+  valtoria::CategoryFlags flags{};
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    const int code = valtoria::kCategories[i].code;
+    flags[i] = code == valtoria::TYPE_CATION_SINGLE || code == valtoria::TYPE_ANION_SIMPLE;
+  }
+  valtoria::SetCategoryFlags(s, flags);
+  s.eReactionLevel = valtoria::REACTION_LEVEL_REACTIONS;
+  valtoria::CScreen_4_2 screen;
+  screen.CheckBox(1143)->click();
+  const int coef_boxes[] = {1103, 1105, 1107, 1109};
+  const int formula_boxes[] = {1104, 1106, 1108, 1110};
+  bool failed = false;
+  for (int problem = 0; problem < 60; ++problem) {
+    screen.Button(1050)->click();
+    const auto& c = screen.Problem().compounds;
+    const bool sulfate =
+        std::any_of(c.begin(), c.end(), [](const auto& rc) { return rc.anion.Symbol == "SO4"; });
+    if (sulfate && failed) break;
+    for (int k = 0; k < 4; ++k) {
+      Enter(screen, coef_boxes[k], QString::number(c[k].iActualNumberOf));
+      QString formula = QString::fromStdString(c[k].csReactionFormula);
+      if (sulfate) formula.replace(QStringLiteral("SO4"), QStringLiteral("SO3"));
+      Enter(screen, formula_boxes[k], formula);
+    }
+    screen.Button(1075)->click();
+    failed = failed || sulfate;
+  }
+  if (!screen.Caption(1144).contains(QStringLiteral("sulfate"))) {
+    std::printf("FAILED to bring sulfate back in a reaction\n");
+    return false;
+  }
+  screen.MultiLineEdit(1478)->setFocus();
+  return Save(screen, dir, QStringLiteral("137_reactions_weak_spots_first"));
+}
+
 // The reactions screen at "Reactions": a problem with a polyatomic product, entries typed
 // (one coefficient and one formula wrong, one formula left empty), then after a check.
 bool SaveReactionsScreen(const QDir& dir) {
@@ -560,6 +599,7 @@ bool SaveEveryDialog(const QDir& dir, valtoria::ProgressRecorder& recorder) {
   ok &= SaveItems(dir, recorder, &books);
   // After the progress shots, whose record its answers would join.
   ok &= SaveWeakSpots(dir);
+  ok &= SaveReactionsWeakSpots(dir);
   return ok;
 }
 
