@@ -667,6 +667,20 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.label);
     });
 
+TEST_F(ReactionsAnnouncementTest, WithWeakSpotsFirstTheReasonIsToldOnceAfterTheQuestion) {
+  auto screen = Open(REACTION_LEVEL_REACTIONS);
+  screen->CheckBox(kWeakSpotsFirst)->click();
+  testing::AccessibilityRecorder::TakeAlerts();
+  screen->Button(kGenerate)->click();
+  const std::vector<std::string> told = testing::AccessibilityRecorder::TakeAlerts();
+  ASSERT_GE(told.size(), 2u);
+  EXPECT_EQ(told[told.size() - 2],
+            "Enter the formulas of the reactants and products and balance the equation.");
+  EXPECT_EQ(told.back(), screen->Caption(kReason).toStdString());
+  EXPECT_EQ(told.back().rfind("Why this one: ", 0), 0u) << told.back();
+  EXPECT_EQ(std::count(told.begin(), told.end(), told.back()), 1) << "told once";
+}
+
 // The weights level ------------------------------------------------------------------------
 
 constexpr int kWeightBoxes[] = {1122, 1127, 1130, 1133};
