@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -17,9 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "app/navigation.h"
 #include "data/program_state.h"
 #include "engine/random.h"
 #include "help/help_output.h"
+#include "progress/progress_recorder.h"
 #include "reactions/reactions_screen.h"
 #include "reactions/weight_text.h"
 #include "tests/engine_test_support.h"
@@ -559,6 +562,36 @@ TEST_F(ReactionsScreenTest, WeakSpotsFirstIsTickedByKeyboardAndBringsASulfiteBac
   EXPECT_TRUE(
       screen->Caption(kReason).startsWith(QStringLiteral("Why this one: again: sulfate, wrong ")))
       << screen->Caption(kReason).toStdString();
+}
+
+// Opened from the activity menu, the screen knows the record: the weights, last typed a month
+// ago, are due before anything new.
+TEST_F(ReactionsScreenTest, OpenedByTheProgramItStartsFromTheAnswersOfTheRecord) {
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  ProgressRecorder recorder(data.filePath(QStringLiteral("progress.sqlite")));
+  InstallRecorder(&recorder);
+  const std::int64_t now = platform.calendar_time;
+  platform.calendar_time = now - 30 * 86400;
+  recorder.Posed({Activity::kWeights, TYPE_CATION_SINGLE, TYPE_ANION_SIMPLE, false});
+  recorder.Judged({true, true, {}, {{{ItemKind::kWeights, "weights", "formula weights"}, true}}});
+  recorder.Left();
+  platform.calendar_time = now;
+
+  testing::SetCategories({1, 0, 0, 0, 1, 0, 0, 0});
+  CScreen_2 menu;
+  QString reason;
+  testing::OnNextModal([&](QWidget* reactions) {
+    auto* screen = qobject_cast<Screen*>(reactions);
+    ASSERT_NE(screen, nullptr);
+    screen->CheckBox(kWeakSpotsFirst)->click();
+    screen->Button(kGenerate)->click();
+    reason = screen->Caption(kReason);
+    screen->Button(IDOK)->click();
+  });
+  menu.Button(1020)->click();
+  InstallRecorder(nullptr);
+  EXPECT_EQ(reason, QStringLiteral("Why this one: due again: formula weights, right 30 days ago"));
 }
 
 // What assistive technologies are sent, recorded where they listen (tests/with_a11y_bus.sh).
