@@ -35,6 +35,10 @@ double Known(const ItemMemory& memory, const std::string& key, double now_days) 
 
 }  // namespace
 
+std::string ReasonCaption(const std::string& line) {
+  return line.empty() ? std::string() : "Why this one: " + line;
+}
+
 std::string ReasonLine(const Focus& focus, const PracticeItem& item, const ItemMemory& memory,
                        double now_days) {
   const ItemState* s = memory.Find(item.key);

@@ -95,6 +95,9 @@ class PracticePlanner {
   std::string last_formula_;
 };
 
+// The reason line as the screens show it: "Why this one: due again: ...", empty for none.
+std::string ReasonCaption(const std::string& line);
+
 // The line that says why the focus item is asked, at the time (days).
 std::string ReasonLine(const Focus& focus, const PracticeItem& item, const ItemMemory& memory,
                        double now_days);

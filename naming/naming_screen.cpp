@@ -16,6 +16,7 @@
 #include "data/fatal_error.h"
 #include "data/practice.h"
 #include "data/program_state.h"
+#include "engine/practice_plan.h"
 #include "naming/naming_flow.h"
 #include "ui/display_area.h"
 
@@ -131,9 +132,7 @@ void CScreen_4_1::SetGenerateCaption(const QString& caption) {
 }
 
 void CScreen_4_1::ShowReason(const std::string& reason) {
-  const QString text = reason.empty()
-                           ? QString()
-                           : QStringLiteral("Why this one: ") + QString::fromStdString(reason);
+  const QString text = QString::fromStdString(ReasonCaption(reason));
   // Set on the label itself: it keeps its place and wraps in it, where a fitted caption would
   // grow over the options.
   reason_->setText(text);

@@ -9,14 +9,17 @@
 
 #include <string>
 
+#include "base/platform.h"
 #include "base/sstextout.h"
 #include "data/books.h"
 #include "data/categories.h"
 #include "data/codes.h"
 #include "data/program_state.h"
+#include "engine/practice_plan.h"
 #include "engine/run_start.h"
 #include "help/help_output.h"
 #include "naming/naming_model.h"
+#include "progress/item_progress.h"
 #include "resources/dialog_templates.h"
 #include "web/web_events.h"
 
@@ -133,8 +136,17 @@ val PrintTopic(int topic) {
 }
 
 // The naming screen's model as the page drives it: the model itself, with these beside it.
-NamingScreenModel* OpenNamingScreen() {
-  return new NamingScreenModel(State());
+// Weak spots are found from every answer kept, on the student's own days.
+NamingScreenModel* OpenNamingScreen(const val& stored) {
+  auto* model = new NamingScreenModel(State());
+  model->SetClock([] { return LocalDays(CurrentPlatform().CalendarTime()); });
+  for (const ItemReview& r : StoredReviews(stored))
+    model->Reviewed(LocalDays(r.judged), r.outcomes);
+  return model;
+}
+
+void SetWeakSpotsFirst(NamingScreenModel& model, bool on) {
+  model.SetWeakSpotsFirst(on);
 }
 
 bool ProcessTypedAnswer(NamingScreenModel& model) {
@@ -169,6 +181,7 @@ val ViewOf(const NamingScreenModel& model) {
   v.set("lines", lines);
   v.set("prompt", RemarkValue(n.prompt));
   v.set("question", n.question);
+  v.set("reason", ReasonCaption(n.reason));
   return v;
 }
 
@@ -206,6 +219,7 @@ EMSCRIPTEN_BINDINGS(valtoria) {
       .function("totallyRandomChosen", &TotallyRandomChosen)
       .function("displayAnswers", &DisplayAnswers)
       .function("leave", &NamingScreenModel::Leave)
+      .function("setWeakSpotsFirst", &SetWeakSpotsFirst)
       .function("view", &ViewOf);
   constant("BOOK_COLLEGE", BOOK_COLLEGE);
   constant("BOOK_HIGH_SCHOOL", BOOK_HIGH_SCHOOL);

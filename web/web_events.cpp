@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <optional>
@@ -70,12 +71,16 @@ class WebPracticeLog final : public PracticeLog {
   void Posed(const PracticeProblem& problem) override {
     Left();
     run_.push_back(Pose(problem, LocalDay(CurrentPlatform().CalendarTime())));
+    reviews_.emplace_back();
     current_ = run_.size() - 1;
     Changed();
   }
   void Judged(const JudgedAnswer& answer) override {
     if (!current_) return;
     Judge(run_[*current_], answer);
+    if (!answer.items.empty()) {
+      reviews_[*current_].push_back({CurrentPlatform().CalendarTime(), answer.items});
+    }
     Changed();
   }
   void AnswerShown() override {
@@ -89,14 +94,18 @@ class WebPracticeLog final : public PracticeLog {
     current_.reset();
   }
   const std::vector<ProblemRecord>& Run() const { return run_; }
+  // Each problem's judged items, in the order of the run.
+  const std::vector<std::vector<ItemReview>>& Reviews() const { return reviews_; }
   void Clear() {
     run_.clear();
+    reviews_.clear();
     current_.reset();
   }
 
  private:
   void Changed() { Pending().changed.push_back(*current_); }
   std::vector<ProblemRecord> run_;
+  std::vector<std::vector<ItemReview>> reviews_;
   std::optional<std::size_t> current_;
 };
 
@@ -125,7 +134,27 @@ val HelpValue(const HelpShown& h) {
   return v;
 }
 
-val RecordValue(std::size_t index, const ProblemRecord& r) {
+val ReviewsValue(const std::vector<ItemReview>& reviews) {
+  val list = val::array();
+  for (const ItemReview& r : reviews) {
+    val items = val::array();
+    for (const ItemOutcome& o : r.outcomes) {
+      val item = val::object();
+      item.set("key", o.item.key);
+      item.set("label", o.item.label);
+      item.set("kind", static_cast<int>(o.item.kind));
+      item.set("passed", o.passed);
+      items.call<void>("push", item);
+    }
+    val v = val::object();
+    v.set("judged", static_cast<double>(r.judged));
+    v.set("items", items);
+    list.call<void>("push", v);
+  }
+  return list;
+}
+
+val RecordValue(std::size_t index, const ProblemRecord& r, const std::vector<ItemReview>& reviews) {
   val v = val::object();
   v.set("index", static_cast<int>(index));
   v.set("activity", static_cast<int>(r.problem.activity));
@@ -137,6 +166,7 @@ val RecordValue(std::size_t index, const ProblemRecord& r) {
   v.set("answers", r.answers);
   v.set("wrong", r.wrong);
   v.set("faults", Array(std::vector<int>(r.faults.begin(), r.faults.end())));
+  v.set("reviews", ReviewsValue(reviews));
   return v;
 }
 
@@ -150,6 +180,36 @@ void InstallWebEvents() {
 
 const std::vector<ProblemRecord>& RunRecords() {
   return TheLog().Run();
+}
+
+std::vector<ItemReview> StoredReviews(const val& stored) {
+  std::vector<ItemReview> reviews;
+  if (stored.isNull() || stored.isUndefined()) {
+    for (const std::vector<ItemReview>& problem : TheLog().Reviews()) {
+      reviews.insert(reviews.end(), problem.begin(), problem.end());
+    }
+    return reviews;
+  }
+  const int records = stored["length"].as<int>();
+  for (int i = 0; i < records; ++i) {
+    const val list = stored[i]["reviews"];
+    if (list.isUndefined() || list.isNull()) continue;  // kept before items were
+    for (int j = 0, n = list["length"].as<int>(); j < n; ++j) {
+      ItemReview r{static_cast<std::int64_t>(list[j]["judged"].as<double>()), {}};
+      const val items = list[j]["items"];
+      for (int k = 0, m = items["length"].as<int>(); k < m; ++k) {
+        const val o = items[k];
+        r.outcomes.push_back({{static_cast<ItemKind>(o["kind"].as<int>()),
+                               o["key"].as<std::string>(), o["label"].as<std::string>()},
+                              o["passed"].as<bool>()});
+      }
+      reviews.push_back(std::move(r));
+    }
+  }
+  // Runs are kept in no order of time; the memory needs the answers in the order given.
+  std::stable_sort(reviews.begin(), reviews.end(),
+                   [](const ItemReview& a, const ItemReview& b) { return a.judged < b.judged; });
+  return reviews;
 }
 
 void ClearRun() {
@@ -178,7 +238,7 @@ val TakeEvents() {
   v.set("help", help);
   val records = val::array();
   for (const std::size_t i : taken.changed) {
-    records.call<void>("push", RecordValue(i, TheLog().Run()[i]));
+    records.call<void>("push", RecordValue(i, TheLog().Run()[i], TheLog().Reviews()[i]));
   }
   v.set("records", records);
   v.set("exitCode", taken.exit_code ? val(*taken.exit_code) : val::null());

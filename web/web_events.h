@@ -34,6 +34,10 @@ emscripten::val HelpLines();
 const std::vector<ProblemRecord>& RunRecords();
 void ClearRun();
 
+// Every judged answer's items, oldest first, from the records the page keeps (an array of
+// them); this run's own when the page keeps none (null).
+std::vector<ItemReview> StoredReviews(const emscripten::val& stored);
+
 // The report file PRINT writes, as it stands.
 std::string ReportText();
 

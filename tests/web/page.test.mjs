@@ -137,6 +137,48 @@ test('an answer read off the screen is accepted: Process Answer goes, Generate i
   await page.close();
 });
 
+const reasonShown = (page) => page.$eval('dialog[open] [data-id="1053"]',
+  (l) => (l.hidden ? '' : l.textContent));
+
+// Ticked by keys from Totally Random, then a question read off the screen and answered right.
+async function weakSpotQuestion(page) {
+  await toNaming(page);
+  await page.click('input[data-id="1036"]');  // Display Answers
+  await page.focus('input[data-id="1037"]');
+  await press(page, 'Tab');
+  assert.equal(await focused(page), '1052', 'Tab goes from Totally Random to Weak spots first');
+  await press(page, 'Space');
+  await page.click('button[data-id="1030"]');
+  const reason = await reasonShown(page);
+  await page.waitForFunction((r) => document.getElementById('told').textContent.endsWith(r), {},
+    reason);
+  return reason;
+}
+
+test('weak spots first: why this one is shown and told; the answers kept carry to the next visit', async () => {
+  const context = await browser.createBrowserContext();
+  const first = await open({ context });
+  const reason = await weakSpotQuestion(first);
+  assert.match(reason, /^Why this one: new: \w/);
+  assert.match(await heard(first), /Why this one: new: /, 'a screen reader gets the reason');
+  await shoot(first, 'naming_weak_spots');
+  await first.focus('textarea');
+  await first.keyboard.type((await display(first)).cells[1]);
+  await press(first, 'Enter');
+  await first.waitForFunction(() => document.querySelector('dialog[open] .line').textContent);
+  const kept = (await storedRuns(first)).flatMap((r) => r.reviews ?? []);
+  assert.equal(kept.length, 1, 'the answer is kept with its items');
+  assert.ok(kept[0].items.length >= 2 && kept[0].items.every((i) => i.passed));
+  await first.close();
+  // A new visit reads the kept answers: what was met and passed is not new any more.
+  const second = await open({ context });
+  const next = await weakSpotQuestion(second);
+  assert.match(next, /^Why this one: new: \w/);
+  assert.notEqual(next, reason);
+  assert.deepEqual([...first.errors, ...second.errors], []);
+  await context.close();
+});
+
 test('Show WHY opens the explanation; Escape returns to the button that opened it', async () => {
   const page = await open();
   await toNaming(page);
@@ -391,7 +433,7 @@ test('the page poses the problems and shows the judged lines of the desktop\'s c
     await page.click('button[data-id="1017"]');  // name to formula
     await waitTop(page, '133');
     await page.$$eval('dialog[data-template="133"] .check input:not(:checked)', (boxes) => boxes
-      .filter((b) => !['1036', '1037'].includes(b.dataset.id)).forEach((b) => b.click()));
+      .filter((b) => !['1036', '1037', '1052'].includes(b.dataset.id)).forEach((b) => b.click()));
     // The probe asks every other problem the other way round; the problems drawn are the same.
     const asked = books[book].map((p, i) => (i % 2 === 0 ? p
       : { ...p, answers: [] })).map((p) => ({ ...p,
@@ -632,6 +674,7 @@ const SCREENS = [
     await press(p, 'Enter'); await waitTop(p, '132');
   }],
   ['naming_judged', async (p) => { await toNaming(p); await answerOnce(p); }],
+  ['naming_weak_spots', weakSpotQuestion],
   ['help', async (p) => { await p.click('button[data-id="1003"]'); await waitTop(p, '121'); }],
   ['progress', async (p) => { await toNaming(p); await answerOnce(p); await toProgress(p); }],
   ['reactions_checked', async (p) => {

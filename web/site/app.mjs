@@ -447,10 +447,11 @@ function buildNamingDisplay(screen) {
   return { cells, lines, prompt };
 }
 
-function namingScreen() {
+async function namingScreen() {
   const screen = buildDialog(133);
   screen.dialog.classList.add('naming');
-  const model = new core.NamingScreen();
+  // Weak spots are found from every answer kept; from this run's alone when none can be kept.
+  const model = new core.NamingScreen(record ? await record.all() : null);
   const display = buildNamingDisplay(screen);
   const answer = screen.controls.get(1028);
   button(screen, 1051).hidden = true;
@@ -463,6 +464,11 @@ function namingScreen() {
   });
   checkBox(screen, 1036).addEventListener('change', (e) => guard(
     () => model.setDisplayAnswers(e.target.checked)));
+  // The template keeps these hidden for a shell that does not offer them.
+  screen.controls.get(1052).hidden = false;
+  const weakSpots = checkBox(screen, 1052);
+  weakSpots.addEventListener('change', () => guard(
+    () => model.setWeakSpotsFirst(weakSpots.checked)));
   const random = checkBox(screen, 1037);
   random.addEventListener('change', () => guard(() => {
     random.checked = true;  // once chosen it stays for the run
@@ -478,7 +484,7 @@ function namingScreen() {
     render();
     const view = model.view();
     if (view.answerBox) answer.focus();
-    tell([view.prompt.text, view.question].filter(Boolean).join('. '));
+    tell([view.prompt.text, view.question, view.reason].filter(Boolean).join('. '));
   });
   answer.addEventListener('input', () => guard(() => { model.type(answer.value); render(); }));
   const process = () => {
@@ -519,6 +525,9 @@ function renderNaming(screen, display, view) {
   }
   view.lines.forEach((remark, i) => renderRemark(display.lines[i], remark));
   renderRemark(display.prompt, view.prompt, 'line prompt');
+  const reason = screen.controls.get(1053);
+  reason.textContent = view.reason;
+  reason.hidden = !view.reason;
 }
 
 // The reactions screen ---------------------------------------------------------------------------
