@@ -322,12 +322,13 @@ bool TestsSulfate(const ReactionsScreenModel& model) {
 
 class ReactionsWeakSpotsTest : public ReactionsModelTest {
  protected:
-  ReactionsScreenModel Restart(const testing::Categories& ticked) {
+  ReactionsScreenModel Restart(const testing::Categories& ticked,
+                               int level = REACTION_LEVEL_REACTIONS) {
     testing::StartFreshRun();
     testing::LoadBook(BOOK_COLLEGE);
     testing::SetCategories(ticked);
     ResetRandomGenerator();
-    return Open(REACTION_LEVEL_REACTIONS);
+    return Open(level);
   }
   // Fills every field through its box, each sulfate written as sulfite when asked to, and
   // checks.
@@ -374,20 +375,58 @@ TEST_F(ReactionsWeakSpotsTest, OffTheReactionsAreTheRandomDrawsOfAModelWithoutIt
   EXPECT_TRUE(model.View().reason.empty());
 }
 
-TEST_F(ReactionsWeakSpotsTest, AnItemOverdueInTheRecordIsTestedFirstAndToldWhy) {
-  ReactionsScreenModel model = Restart(kSimple);
+struct OverdueCase {
+  const char* label;
+  int level;
+  PracticeItem item;
+};
+
+class ReactionsOverdueTest : public ReactionsWeakSpotsTest,
+                             public ::testing::WithParamInterface<OverdueCase> {};
+
+// Answered right a month ago, the item is due before anything new, in a formula the level asks
+// for, and the reason is told once, after the question.
+TEST_P(ReactionsOverdueTest, AnItemOverdueInTheRecordIsTestedFirstAndToldWhy) {
+  const OverdueCase& c = GetParam();
+  ReactionsScreenModel model = Restart(kSimple, c.level);
   model.SetClock([] { return kToday; });
-  model.Reviewed(kToday - 30, {{{ItemKind::kAnion, kSulfate, "sulfate"}, true}});
+  model.Reviewed(kToday - 30, {{c.item, true}});
   model.SetWeakSpotsFirst(true);
   model.TakeDrawings();
   model.Generate();
-  EXPECT_TRUE(TestsSulfate(model));
-  EXPECT_EQ(model.View().reason, "due again: sulfate, right 30 days ago");
+  const std::string reason = "due again: " + c.item.label + ", right 30 days ago";
+  EXPECT_EQ(model.View().reason, reason);
+  if (c.item.kind == ItemKind::kAnion) {
+    bool asked = false;
+    for (int k = 0; k < 4; ++k) {
+      asked = asked ||
+              (AsksFormula(model.Level(), k) && model.Problem().compounds[k].anion.Symbol == "SO4");
+    }
+    EXPECT_TRUE(asked) << OnScreen(model).first << " + " << OnScreen(model).second;
+  }
   const std::vector<std::string> told = Told(model.TakeDrawings());
   ASSERT_FALSE(told.empty());
-  EXPECT_EQ(told.back(), "Why this one: due again: sulfate, right 30 days ago");
+  EXPECT_EQ(told.back(), "Why this one: " + reason);
   EXPECT_EQ(std::count(told.begin(), told.end(), told.back()), 1) << "told once";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ReactionsOverdueTest,
+    ::testing::Values(
+        OverdueCase{"SulfateInAReactionToWrite",
+                    REACTION_LEVEL_REACTIONS,
+                    {ItemKind::kAnion, kSulfate, "sulfate"}},
+        // Only the products are asked: sulfate comes as the anion of a product.
+        OverdueCase{
+            "SulfateInAProduct", REACTION_LEVEL_PRODUCTS, {ItemKind::kAnion, kSulfate, "sulfate"}},
+        OverdueCase{"TheWeights",
+                    REACTION_LEVEL_WEIGHTS,
+                    {ItemKind::kWeights, "weights", "formula weights"}},
+        // Every formula given: the balancing is all there is to test.
+        OverdueCase{"TheCoefficients",
+                    REACTION_LEVEL_BALANCE,
+                    {ItemKind::kCoefficients, "coefficients", "balancing coefficients"}}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ReactionsWeakSpotsTest, ASulfateWrittenAsSulfiteComesBackWithinFiveProblems) {
   ReactionsScreenModel model = Restart(kSimple);
