@@ -54,7 +54,8 @@ class ReactionPlanner {
   };
   // The places of the items a reaction of reactants a and b tests.
   std::vector<int> TestedBy(std::size_t a, std::size_t b) const;
-  // Two reactants drawn so that the reaction may test the focus; nothing for a pair never posed.
+  // Two reactants drawn so that the reaction may test the focus; nothing when the draw is no
+  // reaction to pose (reactants sharing an ion, an element with itself, the reaction just posed).
   std::optional<std::pair<std::size_t, std::size_t>> Draw(int focus) const;
   std::size_t Any(const std::vector<std::size_t>& among) const;
   int Place(const PracticeItem& item);
