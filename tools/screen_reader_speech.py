@@ -60,6 +60,12 @@ PATHS = {
         ("", "", "xx"),
         ("=wrong answer", "Return", ""),
     ],
+    "naming_weak_spots": COMMON + [
+        ("", "Return", ""),
+        ("", "Return", ""),
+        ("", "alt+w", ""),  # Weak spots first
+        ("=generate", "alt+g", ""),
+    ],
     "reactions_balance": reactions(1),
     "reactions_products": reactions(2),
     "reactions_reactions": reactions(3),

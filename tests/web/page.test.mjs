@@ -147,7 +147,12 @@ async function weakSpotQuestion(page) {
   await page.focus('input[data-id="1037"]');
   await press(page, 'Tab');
   assert.equal(await focused(page), '1052', 'Tab goes from Totally Random to Weak spots first');
-  await press(page, 'Space');
+  await page.focus('button[data-id="1030"]');
+  await page.keyboard.down('Alt');
+  await press(page, 'KeyW');
+  await page.keyboard.up('Alt');
+  assert.equal(await focused(page), '1052', 'Alt+W goes to the box');
+  assert.equal(await page.$eval('input[data-id="1052"]', (b) => b.checked), true, 'and ticks it');
   await page.click('button[data-id="1030"]');
   const reason = await reasonShown(page);
   await page.waitForFunction((r) => document.getElementById('told').textContent.endsWith(r), {},
@@ -162,6 +167,9 @@ test('weak spots first: why this one is shown and told; the answers kept carry t
   assert.match(reason, /^Why this one: new: \w/);
   assert.match(await heard(first), /Why this one: new: /, 'a screen reader gets the reason');
   await shoot(first, 'naming_weak_spots');
+  assert.ok(await first.$eval('dialog[open] [data-id="1053"]', (l) =>
+    l.getBoundingClientRect().bottom <= l.parentElement.getBoundingClientRect().bottom),
+  'the reason shows inside the screen, under the options');
   await first.focus('textarea');
   await first.keyboard.type((await display(first)).cells[1]);
   await press(first, 'Enter');

@@ -237,12 +237,29 @@ document.addEventListener('keydown', (event) => {
   const open = document.querySelectorAll('dialog[open]');
   const top = open[open.length - 1];
   const key = event.code.slice(3).toLowerCase();
-  const target = top?.querySelector(`button[data-key="${key}"]:not([hidden])`);
+  const target = top?.querySelector(`[data-key="${key}"]:not([hidden])`);
   if (!target) return;
   event.preventDefault();
-  target.focus();
-  target.click();
+  // A check box's letter is on its label; the box itself is focused and clicked.
+  const control = target.matches('label') ? target.querySelector('input') : target;
+  control.focus();
+  control.click();
 });
+
+// A check box given a letter as the desktop gives it, before the buttons take theirs.
+function letterBox(screen, id) {
+  const label = screen.controls.get(id);
+  const input = label.querySelector('input');
+  const caption = label.textContent.trim();
+  const taken = [...screen.controls.values()]
+    .filter((c) => c !== label && c.dataset.key).map((c) => c.dataset.key).join('');
+  const i = core.mnemonicIndex(caption, taken);
+  if (i < 0) return;
+  label.replaceChildren(input, el('span', {}, ` ${caption.slice(0, i)}`,
+    el('u', {}, caption[i]), caption.slice(i + 1)));
+  label.dataset.key = caption[i].toLowerCase();
+  input.setAttribute('aria-keyshortcuts', `Alt+${caption[i].toUpperCase()}`);
+}
 
 function onClick(screen, id, handler) {
   button(screen, id)?.addEventListener('click', () => guard(handler));
@@ -466,6 +483,12 @@ async function namingScreen() {
     () => model.setDisplayAnswers(e.target.checked)));
   // The template keeps these hidden for a shell that does not offer them.
   screen.controls.get(1052).hidden = false;
+  letterBox(screen, 1052);
+  // The reason's band below the options, as the desktop grows the dialog for it.
+  const band = screen.controls.get(1053).style;
+  const bottom = Number(band.getPropertyValue('--y')) + Number(band.getPropertyValue('--ch'));
+  screen.body.style.setProperty('--h', Math.max(Number(screen.body.style.getPropertyValue('--h')),
+    bottom));
   const weakSpots = checkBox(screen, 1052);
   weakSpots.addEventListener('change', () => guard(
     () => model.setWeakSpotsFirst(weakSpots.checked)));
