@@ -10,6 +10,7 @@
 #include "data/fatal_error.h"
 #include "data/practice.h"
 #include "engine/compound_name.h"
+#include "engine/practice_plan.h"
 #include "engine/random.h"
 #include "reactions/compound_weights.h"
 #include "reactions/reaction_items.h"
@@ -33,10 +34,6 @@ ReactionDrawing Painting(PaintItem item) {
 }
 
 }  // namespace
-
-std::string ReactionReasonCaption(const std::string& reason) {
-  return reason.empty() ? std::string() : "Why this one: " + reason;
-}
 
 ReactionsScreenModel::ReactionsScreenModel(ProgramState& s) : s_(s) {
   s_.eReactionStep = STEP_OPENED;
@@ -219,7 +216,7 @@ bool ReactionsScreenModel::DrawProblem() {
   }
   PutUpReaction();
   for (const std::string& line : SpokenQuestion(problem_, Layout())) Tell(line);
-  if (!view_.reason.empty()) Tell(ReactionReasonCaption(view_.reason));
+  if (!view_.reason.empty()) Tell(ReasonCaption(view_.reason));
   view_.check_caption = "Check Equation";
   SetEntryText(std::string());
   s_.eReactionStep = STEP_EQUATION;

@@ -62,9 +62,6 @@ struct ReactionsView {
   std::string reason;
 };
 
-// The reason as it is shown and told.
-std::string ReactionReasonCaption(const std::string& reason);
-
 // The reactions screen's handlers over the program state and the practice log.
 class ReactionsScreenModel {
  public:

@@ -12,6 +12,7 @@
 #include "base/platform.h"
 #include "data/categories.h"
 #include "data/program_state.h"
+#include "engine/practice_plan.h"
 #include "ui/display_area.h"
 
 namespace valtoria {
@@ -135,7 +136,7 @@ void CScreen_4_2::ApplyView() {
   SetCaptionOnce(kPeriodicTable, v.periodic_caption, periodic_caption_);
   if (v.random_ticked) SetCheck(kRandomReactants, 1);
   // Set on the label itself: it keeps its place and wraps in it.
-  const QString reason = QString::fromStdString(ReactionReasonCaption(v.reason));
+  const QString reason = QString::fromStdString(ReasonCaption(v.reason));
   reason_->setText(reason);
   reason_->setVisible(!reason.isEmpty());
   if (v.entry_revision != entry_revision_) {
