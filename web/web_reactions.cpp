@@ -8,19 +8,32 @@
 
 #include <string>
 
+#include "base/platform.h"
 #include "data/codes.h"
 #include "data/program_state.h"
+#include "engine/practice_plan.h"
+#include "progress/item_progress.h"
 #include "reactions/reactions_model.h"
+#include "web/web_events.h"
 
 using emscripten::val;
 
 namespace valtoria {
 namespace {
 
-// The screen opens at the level.
-ReactionsScreenModel* OpenReactionsScreen(int level) {
+// The screen opens at the level; weak spots are found from every answer kept, on the student's
+// own days.
+ReactionsScreenModel* OpenReactionsScreen(int level, const val& stored) {
   State().eReactionLevel = level;
-  return new ReactionsScreenModel(State());
+  auto* model = new ReactionsScreenModel(State());
+  model->SetClock([] { return LocalDays(CurrentPlatform().CalendarTime()); });
+  for (const ItemReview& r : StoredReviews(stored))
+    model->Reviewed(LocalDays(r.judged), r.outcomes);
+  return model;
+}
+
+void SetWeakSpotsFirst(ReactionsScreenModel& model, bool on) {
+  model.SetWeakSpotsFirst(on);
 }
 
 val Box(int id, bool shown, int ticked) {
@@ -57,6 +70,7 @@ val ViewOf(const ReactionsScreenModel& model) {
   v.set("entryRevision", r.entry_revision);
   v.set("outline", r.outline ? val(*r.outline) : val::null());
   v.set("selected", r.selected != nullptr ? r.selected->id : 0);
+  v.set("reason", ReasonCaption(r.reason));
   return v;
 }
 
@@ -143,6 +157,7 @@ EMSCRIPTEN_BINDINGS(valtoria_reactions) {
       .function("takeDrawings", &TakeDrawings)
       .function("rects", &RectsOf)
       .function("leave", &ReactionsScreenModel::Leave)
+      .function("setWeakSpotsFirst", &SetWeakSpotsFirst)
       .function("view", &ViewOf);
   constant("REACTION_LEVEL_REACTIONS", REACTION_LEVEL_REACTIONS);
   constant("REACTION_LEVEL_PRODUCTS", REACTION_LEVEL_PRODUCTS);

@@ -261,6 +261,25 @@ function letterBox(screen, id) {
   input.setAttribute('aria-keyshortcuts', `Alt+${caption[i].toUpperCase()}`);
 }
 
+// Weak spots first and its reason's band, which the template keeps hidden for a shell that does
+// not offer them; the screen grows for the band as the desktop's does.
+function offerWeakSpots(screen, boxId, reasonId, set) {
+  screen.controls.get(boxId).hidden = false;
+  letterBox(screen, boxId);
+  const band = screen.controls.get(reasonId).style;
+  const bottom = Number(band.getPropertyValue('--y')) + Number(band.getPropertyValue('--ch'));
+  screen.body.style.setProperty('--h', Math.max(Number(screen.body.style.getPropertyValue('--h')),
+    bottom));
+  const box = checkBox(screen, boxId);
+  box.addEventListener('change', () => guard(() => set(box.checked)));
+}
+
+function showReason(screen, reasonId, reason) {
+  const label = screen.controls.get(reasonId);
+  label.textContent = reason;
+  label.hidden = !reason;
+}
+
 function onClick(screen, id, handler) {
   button(screen, id)?.addEventListener('click', () => guard(handler));
 }
@@ -481,17 +500,7 @@ async function namingScreen() {
   });
   checkBox(screen, 1036).addEventListener('change', (e) => guard(
     () => model.setDisplayAnswers(e.target.checked)));
-  // The template keeps these hidden for a shell that does not offer them.
-  screen.controls.get(1052).hidden = false;
-  letterBox(screen, 1052);
-  // The reason's band below the options, as the desktop grows the dialog for it.
-  const band = screen.controls.get(1053).style;
-  const bottom = Number(band.getPropertyValue('--y')) + Number(band.getPropertyValue('--ch'));
-  screen.body.style.setProperty('--h', Math.max(Number(screen.body.style.getPropertyValue('--h')),
-    bottom));
-  const weakSpots = checkBox(screen, 1052);
-  weakSpots.addEventListener('change', () => guard(
-    () => model.setWeakSpotsFirst(weakSpots.checked)));
+  offerWeakSpots(screen, 1052, 1053, (on) => model.setWeakSpotsFirst(on));
   const random = checkBox(screen, 1037);
   random.addEventListener('change', () => guard(() => {
     random.checked = true;  // once chosen it stays for the run
@@ -548,9 +557,7 @@ function renderNaming(screen, display, view) {
   }
   view.lines.forEach((remark, i) => renderRemark(display.lines[i], remark));
   renderRemark(display.prompt, view.prompt, 'line prompt');
-  const reason = screen.controls.get(1053);
-  reason.textContent = view.reason;
-  reason.hidden = !view.reason;
+  showReason(screen, 1053, view.reason);
 }
 
 // The reactions screen ---------------------------------------------------------------------------
@@ -610,10 +617,10 @@ function paintRect(place, d) {
   }
 }
 
-function reactionsScreen(level) {
+async function reactionsScreen(level) {
   const screen = buildDialog(137);
   screen.dialog.classList.add('reactions');
-  const model = new core.ReactionsScreen(level);
+  const model = new core.ReactionsScreen(level, record ? await record.all() : null);
   const cells = buildReactionDisplay(screen, model.rects());
   const entry = screen.controls.get(ENTRY_BOX);
   const entryName = entry.getAttribute('aria-label');
@@ -676,6 +683,7 @@ function reactionsScreen(level) {
     onChange(category.reactionsBox, (ticked) => model.setCategory(index, ticked));
   });
   onChange(1099, () => model.randomReactants());
+  offerWeakSpots(screen, 1143, 1144, (on) => model.setWeakSpotsFirst(on));
   button(screen, 1120).hidden = true;
   button(screen, 1050).dataset.autofocus = '';
   render();
@@ -709,6 +717,7 @@ function renderReactionsView(screen, cells, view, entryName) {
   const field = selected?.querySelector('input').getAttribute('aria-label');
   screen.controls.get(ENTRY_BOX).setAttribute('aria-label',
     field ? `Entry for the ${field[0].toLowerCase()}${field.slice(1)}` : entryName);
+  showReason(screen, 1144, view.reason);
 }
 
 // The progress window ---------------------------------------------------------------------------
