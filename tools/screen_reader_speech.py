@@ -67,6 +67,11 @@ PATHS = {
         ("=generate", "alt+g", ""),
     ],
     "reactions_balance": reactions(1),
+    "reactions_weak_spots": COMMON + [
+        ("", "Tab Return", ""),  # Balance Eq
+        ("", "alt+w", ""),
+        ("=generate", "alt+g", ""),
+    ],
     "reactions_products": reactions(2),
     "reactions_reactions": reactions(3),
     "reactions_weights": reactions(4) + [("fill equation", "", ""),
