@@ -7,11 +7,14 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/platform.h"
+#include "progress/item_progress.h"
+#include "progress/mastery.h"
 #include "progress/progress_print.h"
 #include "progress/progress_record.h"
 #include "progress/progress_words.h"
@@ -23,6 +26,12 @@ namespace valtoria {
 namespace {
 
 namespace words = progress_words;
+
+val Strings(auto texts) {
+  val list = val::array();
+  for (const auto& t : texts) list.call<void>("push", std::string(t));
+  return list;
+}
 
 int IntOf(const val& v, const char* key) {
   const val field = v[key];
@@ -113,6 +122,7 @@ val ProgressChoices() {
   v.set("periods", periods);
   v.set("outcomes", TextArray(words::kOutcomes));
   v.set("nothing", std::string(words::kNothingPractised));
+  v.set("views", Strings(kViewNames));
   return v;
 }
 
@@ -151,6 +161,59 @@ std::string ExportCsv(const val& stored) {
   return ProgressCsv(days ? *days : TallyByDay(RunRecords()));
 }
 
+// The items as the record has them now, the first due first.
+std::vector<ItemRow> StoredItemRows(const std::vector<ItemReview>& reviews) {
+  return ItemRows(MemoryOf(reviews), LocalDays(CurrentPlatform().CalendarTime()));
+}
+
+// The items view: each item with its category, stage and next review, the items mastered per
+// category at the end of each day, and that told in words for a screen reader.
+val ItemsView(const val& stored) {
+  const std::vector<ItemReview> reviews = StoredReviews(stored);
+  val rows = val::array();
+  for (const ItemRow& r : StoredItemRows(reviews)) {
+    rows.call<void>(
+        "push", Strings(std::array<std::string, 4>{r.label, r.category, r.stage, r.next_review}));
+  }
+  const MasteredHistory history = MasteredOverTime(reviews);
+  val series = val::array();
+  for (const CategorySeries& s : history.series) {
+    val v = val::object();
+    v.set("name", std::string(CategoryWord(s.category)));
+    v.set("category", static_cast<int>(s.category));
+    val counts = val::array();
+    for (const int n : s.mastered) counts.call<void>("push", n);
+    v.set("mastered", counts);
+    series.call<void>("push", v);
+  }
+  val v = val::object();
+  v.set("title", std::string(kItemsTitle));
+  v.set("headings", Strings(kItemHeadings));
+  v.set("rows", rows);
+  v.set("nothing", std::string(kNoItems));
+  v.set("days", Strings(history.days));
+  v.set("series", series);
+  v.set("summary", MasteredSummary(history));
+  return v;
+}
+
+// PRINT of the items table, whose whole report file comes back.
+std::string PrintItems(const val& stored) {
+  PrintItemTable(kItemsTitle, StoredItemRows(StoredReviews(stored)));
+  return ReportText();
+}
+
+// The Progress button with the items due today.
+val ProgressButton(const val& stored) {
+  const int due =
+      MemoryOf(StoredReviews(stored)).DueToday(LocalDays(CurrentPlatform().CalendarTime()));
+  const ProgressButtonText text = ProgressButtonFor(due);
+  val v = val::object();
+  v.set("caption", text.caption);
+  v.set("description", text.description);
+  return v;
+}
+
 }  // namespace
 }  // namespace valtoria
 
@@ -163,4 +226,7 @@ EMSCRIPTEN_BINDINGS(valtoria_progress) {
   function("printProgress", &PrintProgress);
   function("exportCsv", &ExportCsv);
   function("clearRun", &ClearRun);
+  function("itemsView", &ItemsView);
+  function("printItems", &PrintItems);
+  function("progressButton", &ProgressButton);
 }

@@ -471,6 +471,50 @@ async function toProgress(page) {
   await waitTop(page, '140');
 }
 
+// A question read off the screen and answered right: its items are met and passed.
+async function answerRight(page) {
+  await page.click('input[data-id="1036"]');  // Display Answers
+  await page.click('button[data-id="1030"]');
+  await page.focus('textarea');
+  await page.keyboard.type((await display(page)).cells[1]);
+  await press(page, 'Enter');
+  await page.waitForFunction(() => document.querySelector('dialog[open] .line').textContent);
+}
+
+async function toItems(page) {
+  await toNaming(page);
+  await answerRight(page);
+  await toProgress(page);
+  await page.select('dialog[open] select[data-id="1612"]', '1');  // Show: Items
+}
+
+test('the items view lists each item met with its stage and next review, charts the mastered, prints', async () => {
+  const page = await open({ context: await browser.createBrowserContext() });
+  await toItems(page);
+  const rows = await tableRows(page);
+  assert.deepEqual(rows[0], ['Item', 'Category', 'Stage', 'Next review']);
+  assert.ok(rows.length >= 3, 'the cation and the anion met');
+  for (const row of rows.slice(1)) {
+    assert.equal(row[2], 'learning', row[0]);
+    assert.match(row[3], /^\d{4}-\d\d-\d\d$/, 'passed today: due on a later day');
+  }
+  assert.equal(await page.$eval('dialog[open] select[data-id="1601"]', (s) => s.disabled), true,
+    'the activity does not choose items');
+  assert.match(await page.$eval('dialog[open] [data-id="1603"]', (c) => c.getAttribute('aria-label')),
+    /items mastered per category\. Mastered on \d{4}-\d\d-\d\d: cation 0, anion 0/);
+  await shoot(page, 'progress_items');
+  await page.click('button[data-id="1606"]');  // PRINT
+  assert.match(await page.evaluate(() => document.body.dataset.printed), /Progress - Items/);
+  await page.click('button[data-id="1"]');  // Return
+  await waitTop(page, '131');
+  const progress = await page.$eval('button[data-id="1150"]',
+    (b) => [b.textContent, b.getAttribute('aria-description')]);
+  assert.equal(progress[0], 'Progress', 'nothing is due the day it was passed');
+  assert.match(progress[1], /\w/);
+  assert.deepEqual(page.errors, []);
+  await page.browserContext().close();
+});
+
 test('the progress window counts the run, exports it as CSV, prints it and clears it', async () => {
   const context = await browser.createBrowserContext();
   const page = await open({ context });
@@ -713,6 +757,7 @@ const SCREENS = [
   ['naming_weak_spots', weakSpotQuestion],
   ['help', async (p) => { await p.click('button[data-id="1003"]'); await waitTop(p, '121'); }],
   ['progress', async (p) => { await toNaming(p); await answerOnce(p); await toProgress(p); }],
+  ['progress_items', toItems],
   ['reactions_checked', async (p) => {
     await toReactions(p, 1015);
     await generateByKeys(p);

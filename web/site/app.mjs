@@ -433,15 +433,25 @@ function bookSelection() {
 
 function activityMenu() {
   const screen = buildDialog(131);
-  onClick(screen, 1013, namingMode);
+  // The items due today, in the Progress button's caption and description, each time the menu
+  // shows and when the student comes back to it.
+  const progress = button(screen, 1150);
+  const showDue = async () => {
+    const text = core.progressButton(record ? await record.all() : null);
+    setCaption(screen, progress, text.caption);
+    progress.setAttribute('aria-description', text.description);
+  };
+  const andBack = (open) => async () => { await open(); await showDue(); };
+  onClick(screen, 1013, andBack(namingMode));
   onClick(screen, IDCANCEL, () => screen.close(IDCANCEL));
   onClick(screen, 1047, exitPgm(screen));
   const levels = [[1014, core.REACTION_LEVEL_BALANCE], [1113, core.REACTION_LEVEL_PRODUCTS],
     [1015, core.REACTION_LEVEL_REACTIONS], [1020, core.REACTION_LEVEL_WEIGHTS]];
-  for (const [id, level] of levels) onClick(screen, id, () => reactionsScreen(level));
-  button(screen, 1150).setAttribute('aria-description', 'What you practised, and how it went');
-  onClick(screen, 1150, progressWindow);
-  return showModal(screen);
+  for (const [id, level] of levels) onClick(screen, id, andBack(() => reactionsScreen(level)));
+  onClick(screen, 1150, andBack(progressWindow));
+  const shown = showModal(screen);
+  guard(showDue);
+  return shown;
 }
 
 function namingMode() {
@@ -742,14 +752,27 @@ async function progressWindow() {
   const notes = () => (stored === null ? RECORD_NOTES.none
     : record.kept ? RECORD_NOTES.kept : RECORD_NOTES.partly);
   const chosen = () => [Number(activity.value), Number(period.value)];
+  // Show: how problems ended, or the items; the template keeps it hidden for a shell without it.
+  const view = screen.controls.get(1612);
+  choices.views.forEach((name, i) => view.add(new Option(name, i)));
+  for (const id of [1611, 1612]) screen.controls.get(id).hidden = false;
+  const items = () => view.value === '1';
   const show = () => {
+    activity.disabled = period.disabled = items();
+    if (items()) {
+      const shown = core.itemsView(stored);
+      renderMastered(chart, shown);
+      renderItems(table, shown);
+      return;
+    }
     const shown = core.progressTable(stored, ...chosen());
     renderChart(chart, shown, choices);
     renderTable(table, shown, choices.nothing);
   };
   note.textContent = notes();
-  for (const list of [activity, period]) list.addEventListener('change', () => guard(show));
-  onClick(screen, 1606, () => offerReport(core.printProgress(stored, ...chosen())));
+  for (const list of [activity, period, view]) list.addEventListener('change', () => guard(show));
+  onClick(screen, 1606, () => offerReport(items() ? core.printItems(stored)
+    : core.printProgress(stored, ...chosen())));
   onClick(screen, 1607, () => {
     offerDownload('valtoria-progress.csv', core.exportCsv(stored), 'text/csv');
     note.textContent = 'Written to valtoria-progress.csv, offered as a download.';
@@ -793,6 +816,58 @@ function renderChart(chart, shown, choices) {
       ` ${choices.outcomes[i]}`)));
   chart.replaceChildren(...(bars.length ? [...bars, legend]
     : [el('p', { className: 'empty' }, choices.nothing)]));
+}
+
+// The items mastered per category over the days: a line each, told apart by its dashes as well as
+// its colour, drawn in the page's own colours; a screen reader is told the last day's counts.
+const CATEGORY_PENS = [['given', ''], ['fault', '6 3'], ['normal', '2 3'], ['given', '6 3 2 3'],
+  ['fault', '6 3 2 3 2 3']];
+const SVG = 'http://www.w3.org/2000/svg';
+
+function svg(tag, attrs = {}, ...children) {
+  const element = document.createElementNS(SVG, tag);
+  for (const [name, value] of Object.entries(attrs)) element.setAttribute(name, value);
+  element.append(...children);
+  return element;
+}
+
+function penOf(series) {
+  const [colour, dashes] = CATEGORY_PENS[series.category];
+  return { stroke: `var(--${colour})`, 'stroke-width': 2, fill: 'none',
+    ...(dashes ? { 'stroke-dasharray': dashes } : {}) };
+}
+
+function renderMastered(chart, shown) {
+  chart.setAttribute('role', 'img');
+  chart.setAttribute('aria-label', `Chart of the items mastered per category. ${shown.summary}`);
+  if (!shown.days.length) {
+    chart.replaceChildren(el('p', { className: 'empty' }, shown.nothing));
+    return;
+  }
+  const [w, h, pad] = [400, 100, 6];
+  const most = Math.max(1, ...shown.series.flatMap((s) => s.mastered));
+  const x = (d) => pad + ((w - 2 * pad) * d) / Math.max(1, shown.days.length - 1);
+  const y = (n) => h - pad - ((h - 2 * pad) * n) / most;
+  const lines = shown.series.map((s) => svg('polyline', { ...penOf(s),
+    points: s.mastered.map((n, d) => `${x(d)},${y(n)}`).join(' ') }));
+  const plot = svg('svg', { viewBox: `0 0 ${w} ${h}`, class: 'mastered', 'aria-hidden': 'true' },
+    svg('rect', { x: 0, y: 0, width: w, height: h, fill: 'var(--field)' }), ...lines);
+  const legend = el('p', { className: 'legend' }, ...shown.series.map((s) => el('span', {},
+    svg('svg', { viewBox: '0 0 24 6', width: 24, height: 6, 'aria-hidden': 'true' },
+      svg('line', { x1: 0, y1: 3, x2: 24, y2: 3, ...penOf(s) })), ` ${s.name}`)));
+  const span = el('p', { className: 'legend' },
+    `${shown.days[0]} to ${shown.days[shown.days.length - 1]}, up to ${most} mastered`);
+  chart.replaceChildren(plot, legend, span);
+}
+
+function renderItems(area, shown) {
+  const body = shown.rows.length ? shown.rows.map((cells) => el('tr', {},
+    ...cells.map((text, i) => el(i === 0 ? 'th' : 'td', i === 0 ? { scope: 'row' } : {}, text))))
+    : [el('tr', {}, el('td', { colSpan: shown.headings.length }, shown.nothing))];
+  area.replaceChildren(el('table', {},
+    el('caption', {}, shown.title),
+    el('thead', {}, el('tr', {}, ...shown.headings.map((h) => el('th', { scope: 'col' }, h)))),
+    el('tbody', {}, ...body)));
 }
 
 function renderTable(area, shown, nothing) {
