@@ -845,18 +845,26 @@ function renderMastered(chart, shown) {
     return;
   }
   const [w, h, pad] = [400, 100, 6];
-  const most = Math.max(1, ...shown.series.flatMap((s) => s.mastered));
+  const counts = shown.series.flatMap((s) => s.mastered);
+  const most = Math.max(0, ...counts);
   const x = (d) => pad + ((w - 2 * pad) * d) / Math.max(1, shown.days.length - 1);
-  const y = (n) => h - pad - ((h - 2 * pad) * n) / most;
-  const lines = shown.series.map((s) => svg('polyline', { ...penOf(s),
-    points: s.mastered.map((n, d) => `${x(d)},${y(n)}`).join(' ') }));
+  const y = (n) => h - pad - ((h - 2 * pad) * n) / Math.max(1, most);
+  // Each day marked as well as joined, so that a single day shows and lines that meet stay apart.
+  const lines = shown.series.flatMap((s) => [
+    svg('polyline', { ...penOf(s), points: s.mastered.map((n, d) => `${x(d)},${y(n)}`).join(' ') }),
+    ...s.mastered.map((n, d) => svg('circle', { cx: x(d), cy: y(n), r: 2.5,
+      fill: penOf(s).stroke })),
+  ]);
+  const axis = { stroke: 'var(--edge)', 'stroke-width': 1 };
   const plot = svg('svg', { viewBox: `0 0 ${w} ${h}`, class: 'mastered', 'aria-hidden': 'true' },
-    svg('rect', { x: 0, y: 0, width: w, height: h, fill: 'var(--field)' }), ...lines);
+    svg('line', { x1: pad, y1: h - pad, x2: w - pad, y2: h - pad, ...axis }),
+    svg('line', { x1: pad, y1: pad, x2: pad, y2: h - pad, ...axis }), ...lines);
   const legend = el('p', { className: 'legend' }, ...shown.series.map((s) => el('span', {},
     svg('svg', { viewBox: '0 0 24 6', width: 24, height: 6, 'aria-hidden': 'true' },
       svg('line', { x1: 0, y1: 3, x2: 24, y2: 3, ...penOf(s) })), ` ${s.name}`)));
+  const [first, last] = [shown.days[0], shown.days[shown.days.length - 1]];
   const span = el('p', { className: 'legend' },
-    `${shown.days[0]} to ${shown.days[shown.days.length - 1]}, up to ${most} mastered`);
+    `${first === last ? first : `${first} to ${last}`}; the highest line: ${most} mastered`);
   chart.replaceChildren(plot, legend, span);
 }
 
