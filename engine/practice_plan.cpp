@@ -36,7 +36,10 @@ double Known(const ItemMemory& memory, const std::string& key, double now_days) 
 }  // namespace
 
 std::string ReasonCaption(const std::string& line) {
-  return line.empty() ? std::string() : "Why this one: " + line;
+  if (line.empty()) return line;
+  std::string caption = "Why this one: ";
+  caption += line;
+  return caption;
 }
 
 std::string ReasonLine(const Focus& focus, const PracticeItem& item, const ItemMemory& memory,

@@ -185,7 +185,8 @@ std::string MasteredSummary(const MasteredHistory& history) {
   for (std::size_t s = 0; s < history.series.size(); ++s) {
     text += s == 0 ? " " : ", ";
     text += CategoryWord(history.series[s].category);
-    text += " " + std::to_string(history.series[s].mastered.back());
+    text += ' ';
+    text += std::to_string(history.series[s].mastered.back());
   }
   return text + ".";
 }
@@ -194,8 +195,15 @@ ProgressButtonText ProgressButtonFor(int due) {
   ProgressButtonText text{"Progress", "What you practised, and how it went"};
   if (due <= 0) return text;
   const std::string count = std::to_string(due);
-  text.caption += " (" + count + " due)";
-  text.description += ": " + count + (due == 1 ? " item" : " items") + " due for review today";
+  // Appended piece by piece: GCC 12's optimiser misreads a literal joined to a string as an
+  // overlapping copy.
+  text.caption += " (";
+  text.caption += count;
+  text.caption += " due)";
+  text.description += ": ";
+  text.description += count;
+  text.description += due == 1 ? " item" : " items";
+  text.description += " due for review today";
   return text;
 }
 

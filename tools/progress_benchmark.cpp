@@ -112,8 +112,12 @@ std::vector<valtoria::ItemReview> ItemYear(std::int64_t today) {
   for (int i = 0; i < 30; ++i) {
     const std::string n = std::to_string(i);
     for (const char* direction : {"name-to-formula", "formula-to-name"}) {
-      cations.push_back({ItemKind::kCation, "cation C" + n + " " + direction, "cation " + n});
-      anions.push_back({ItemKind::kAnion, "anion A" + n + " " + direction, "anion " + n});
+      cations.push_back({ItemKind::kCation,
+                         std::string("cation C").append(n).append(" ").append(direction),
+                         std::string("cation ").append(n)});
+      anions.push_back({ItemKind::kAnion,
+                        std::string("anion A").append(n).append(" ").append(direction),
+                        std::string("anion ").append(n)});
     }
   }
   for (const char* skill : {"subscripts", "parentheses", "prefixes", "acid names"}) {
