@@ -3,10 +3,22 @@
 
 #include "engine/item_memory.h"
 
+#include "base/platform.h"
+
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace valtoria {
+
+double PracticeClock::Saw(double days) {
+  last_days_ = std::max(last_days_, days);
+  return last_days_;
+}
+
+double PracticeClock::Now() {
+  return Saw(clock_ ? clock_() : static_cast<double>(CurrentPlatform().CalendarTime()) / 86400.0);
+}
 
 void ItemMemory::Add(double time_days, const std::vector<ItemOutcome>& outcomes) {
   for (const ItemOutcome& o : outcomes) {

@@ -5,6 +5,7 @@
 // given: each answer is a review of the items it used, passed (recalled) or failed (forgotten).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,20 @@ namespace valtoria {
 inline constexpr double kMasteredStability = 21.0;
 // The share of recall the reviews aim to keep.
 inline constexpr double kDesiredRetention = 0.9;
+
+// The time the memory is kept on, in days: the clock given (the calendar when none is), never
+// before a time already seen, so that the memory's reviews stay in order.
+class PracticeClock {
+ public:
+  void Set(std::function<double()> now_days) { clock_ = std::move(now_days); }
+  // A time seen (a review read back); the latest time seen.
+  double Saw(double days);
+  double Now();
+
+ private:
+  std::function<double()> clock_;
+  double last_days_ = 0;
+};
 
 enum class ItemStage { kNew, kLearning, kMastered };
 

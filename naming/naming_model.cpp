@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/platform.h"
 #include "base/sstextout.h"
 #include "data/categories.h"
 #include "data/fatal_error.h"
@@ -82,7 +81,8 @@ std::optional<PlannedProblem> NamingScreenModel::Plan() {
     planner_.SetChoice(s_, DirectionsOf(s_.eScn3_NameFormulaeSelection));
     choice_stale_ = false;
   }
-  const std::optional<PracticePlanner::Next> next = planner_.Choose(PracticeMode::kAdaptive, Now());
+  const std::optional<PracticePlanner::Next> next =
+      planner_.Choose(PracticeMode::kAdaptive, clock_.Now());
   if (!next) return std::nullopt;
   view_.reason = next->reason.line;
   return *next->problem;
@@ -140,7 +140,7 @@ std::optional<ProcessedAnswer> NamingScreenModel::ProcessAnswer() {
   view_.show_why = true;
   const ProcessedAnswer answer = valtoria::ProcessAnswer(s_);
   CurrentPracticeLog().Judged(answer.judged);
-  planner_.Judged(Now(), answer.judged.items);
+  planner_.Judged(clock_.Now(), answer.judged.items);
   if (answer.check == AnswerCheck::kFormula) {
     if (s_.csProgramChemicalFormula == INIT_CSTRING) {
       ReportFatalError(
@@ -193,19 +193,11 @@ void NamingScreenModel::SetWeakSpotsFirst(bool on) {
 }
 
 void NamingScreenModel::SetClock(std::function<double()> now_days) {
-  clock_ = std::move(now_days);
+  clock_.Set(std::move(now_days));
 }
 
 void NamingScreenModel::Reviewed(double days, const std::vector<ItemOutcome>& outcomes) {
-  last_days_ = std::max(last_days_, days);
-  planner_.Judged(last_days_, outcomes);
-}
-
-double NamingScreenModel::Now() {
-  const double now =
-      clock_ ? clock_() : static_cast<double>(CurrentPlatform().CalendarTime()) / 86400.0;
-  last_days_ = std::max(last_days_, now);
-  return last_days_;
+  planner_.Judged(clock_.Saw(days), outcomes);
 }
 
 void NamingScreenModel::Leave() {

@@ -89,7 +89,6 @@ class NamingScreenModel {
   void PutUpQuestion();
   // The next question when weak spots come first, or nothing for the random draw.
   std::optional<PlannedProblem> Plan();
-  double Now();
 
   ProgramState& s_;
   NamingView view_;
@@ -102,8 +101,7 @@ class NamingScreenModel {
   // The choice is built when first needed after the categories change: off, nothing is spent.
   bool choice_stale_ = true;
   std::optional<PlannedProblem> planned_;
-  std::function<double()> clock_;
-  double last_days_ = 0;  // time never runs backwards for the memory
+  PracticeClock clock_;
 };
 
 }  // namespace valtoria

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/platform.h"
 #include "data/fatal_error.h"
 #include "data/practice.h"
 #include "engine/compound_name.h"
@@ -192,7 +191,7 @@ std::optional<PlannedReaction> ReactionsScreenModel::Plan() {
     planner_.SetChoice(s_, *level_);
     choice_stale_ = false;
   }
-  return planner_.Choose(Now());
+  return planner_.Choose(clock_.Now());
 }
 
 bool ReactionsScreenModel::DrawProblem() {
@@ -236,7 +235,7 @@ void ReactionsScreenModel::Check() {
   if (!known_) known_ = KnownNamesOf(s_);
   JudgedAnswer judged = JudgedCheck(t, marks, weight_marks);
   judged.items = ReactionOutcomes(problem_, *level_, t, marks, weight_marks, *known_);
-  planner_.Judged(Now(), judged.items);
+  planner_.Judged(clock_.Now(), judged.items);
   CurrentPracticeLog().Judged(judged);
   s_.eReactionStep = t.judging_step;
   if (t.periodic_caption != nullptr) view_.periodic_caption = t.periodic_caption;
@@ -323,19 +322,11 @@ void ReactionsScreenModel::SetWeakSpotsFirst(bool on) {
 }
 
 void ReactionsScreenModel::SetClock(std::function<double()> now_days) {
-  clock_ = std::move(now_days);
+  clock_.Set(std::move(now_days));
 }
 
 void ReactionsScreenModel::Reviewed(double days, const std::vector<ItemOutcome>& outcomes) {
-  last_days_ = std::max(last_days_, days);
-  planner_.Judged(last_days_, outcomes);
-}
-
-double ReactionsScreenModel::Now() {
-  const double now =
-      clock_ ? clock_() : static_cast<double>(CurrentPlatform().CalendarTime()) / 86400.0;
-  last_days_ = std::max(last_days_, now);
-  return last_days_;
+  planner_.Judged(clock_.Saw(days), outcomes);
 }
 
 void ReactionsScreenModel::RandomReactants() {

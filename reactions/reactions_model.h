@@ -152,15 +152,13 @@ class ReactionsScreenModel {
 
   // The next reaction when weak spots come first, or nothing for the random draw.
   std::optional<PlannedReaction> Plan();
-  double Now();
   // The memory of every check, on or off, so that turning it on mid-way knows this session.
   ReactionPlanner planner_;
   bool weak_spots_ = false;
   // The choice is built when first needed after the categories change: off, nothing is spent.
   bool choice_stale_ = true;
   std::optional<KnownNames> known_;
-  std::function<double()> clock_;
-  double last_days_ = 0;  // time never runs backwards for the memory
+  PracticeClock clock_;
 };
 
 }  // namespace valtoria

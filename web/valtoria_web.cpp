@@ -9,7 +9,6 @@
 
 #include <string>
 
-#include "base/platform.h"
 #include "base/sstextout.h"
 #include "data/books.h"
 #include "data/categories.h"
@@ -19,7 +18,6 @@
 #include "engine/run_start.h"
 #include "help/help_output.h"
 #include "naming/naming_model.h"
-#include "progress/item_progress.h"
 #include "resources/dialog_templates.h"
 #include "web/web_events.h"
 
@@ -138,11 +136,7 @@ val PrintTopic(int topic) {
 // The naming screen's model as the page drives it: the model itself, with these beside it.
 // Weak spots are found from every answer kept, on the student's own days.
 NamingScreenModel* OpenNamingScreen(const val& stored) {
-  auto* model = new NamingScreenModel(State());
-  model->SetClock([] { return LocalDays(CurrentPlatform().CalendarTime()); });
-  for (const ItemReview& r : StoredReviews(stored))
-    model->Reviewed(LocalDays(r.judged), r.outcomes);
-  return model;
+  return WithHistory(new NamingScreenModel(State()), stored);
 }
 
 void SetWeakSpotsFirst(NamingScreenModel& model, bool on) {

@@ -9,7 +9,9 @@
 
 #include <vector>
 
+#include "base/platform.h"
 #include "help/help_output.h"
+#include "progress/item_progress.h"
 #include "progress/progress_record.h"
 
 namespace valtoria {
@@ -37,6 +39,15 @@ void ClearRun();
 // Every judged answer's items, oldest first, from the records the page keeps (an array of
 // them); this run's own when the page keeps none (null).
 std::vector<ItemReview> StoredReviews(const emscripten::val& stored);
+
+// Gives a screen's model the student's days and every answer kept, for weak spots first.
+template <typename Model>
+Model* WithHistory(Model* model, const emscripten::val& stored) {
+  model->SetClock([] { return LocalDays(CurrentPlatform().CalendarTime()); });
+  for (const ItemReview& r : StoredReviews(stored))
+    model->Reviewed(LocalDays(r.judged), r.outcomes);
+  return model;
+}
 
 // The report file PRINT writes, as it stands.
 std::string ReportText();

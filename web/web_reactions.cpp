@@ -8,11 +8,9 @@
 
 #include <string>
 
-#include "base/platform.h"
 #include "data/codes.h"
 #include "data/program_state.h"
 #include "engine/practice_plan.h"
-#include "progress/item_progress.h"
 #include "reactions/reactions_model.h"
 #include "web/web_events.h"
 
@@ -25,11 +23,7 @@ namespace {
 // own days.
 ReactionsScreenModel* OpenReactionsScreen(int level, const val& stored) {
   State().eReactionLevel = level;
-  auto* model = new ReactionsScreenModel(State());
-  model->SetClock([] { return LocalDays(CurrentPlatform().CalendarTime()); });
-  for (const ItemReview& r : StoredReviews(stored))
-    model->Reviewed(LocalDays(r.judged), r.outcomes);
-  return model;
+  return WithHistory(new ReactionsScreenModel(State()), stored);
 }
 
 void SetWeakSpotsFirst(ReactionsScreenModel& model, bool on) {
