@@ -21,6 +21,28 @@ PracticeItem Skill(ItemKind kind, const std::string& key, const std::string& lab
   return {kind, key, label};
 }
 
+// The skills that need no ion to name them. Their keys are stored in the record.
+struct FixedSkill {
+  ItemKind kind;
+  const char* key;
+  const char* label;
+};
+constexpr FixedSkill kFixedSkills[] = {
+    {ItemKind::kSubscripts, "subscripts", "subscripts from charges"},
+    {ItemKind::kParentheses, "parentheses", "parentheses around a polyatomic ion"},
+    {ItemKind::kPrefixes, "prefixes", "the counting prefixes"},
+    {ItemKind::kAcidNames, "acid names", "acid names"},
+    {ItemKind::kCoefficients, "coefficients", "balancing coefficients"},
+    {ItemKind::kWeights, "weights", "formula weights"},
+};
+
+PracticeItem Skill(ItemKind kind) {
+  for (const FixedSkill& s : kFixedSkills) {
+    if (s.kind == kind) return {kind, s.key, s.label};
+  }
+  return {kind, "", ""};
+}
+
 // The item and the faults that fail it.
 struct Used {
   PracticeItem item;
@@ -42,15 +64,12 @@ std::vector<Used> IonicItems(const Compound& c, Activity direction) {
          {Fault::kNumeral}});
   }
   if (c.iNumCatInFormula > 1 || c.iNumAnInFormula > 1) {
-    used.push_back({Skill(ItemKind::kSubscripts, "subscripts", "subscripts from charges"),
-                    {Fault::kSubscript}});
+    used.push_back({Skill(ItemKind::kSubscripts), {Fault::kSubscript}});
   }
   const bool parentheses = (cat.PolyAtomic == MARK_YES && c.iNumCatInFormula > 1) ||
                            (an.PolyAtomic == MARK_YES && c.iNumAnInFormula > 1);
   if (parentheses) {
-    used.push_back(
-        {Skill(ItemKind::kParentheses, "parentheses", "parentheses around a polyatomic ion"),
-         {Fault::kSubscript}});
+    used.push_back({Skill(ItemKind::kParentheses), {Fault::kSubscript}});
   }
   return used;
 }
@@ -62,7 +81,7 @@ std::vector<Used> NonMetalItems(const Compound& c, Activity direction) {
        {Fault::kCation}},
       {Item(ItemKind::kAnion, "anion", c.sAnionSelected.Symbol, direction, c.csCompleteAnionName),
        {Fault::kAnion}},
-      {Skill(ItemKind::kPrefixes, "prefixes", "the counting prefixes"), {Fault::kSubscript}},
+      {Skill(ItemKind::kPrefixes), {Fault::kSubscript}},
   };
 }
 
@@ -71,7 +90,7 @@ std::vector<Used> AcidItems(const Compound& c, Activity direction) {
   return {
       {Item(ItemKind::kAcid, "acid", acid.Formula, direction, acid.Name),
        {Fault::kCation, Fault::kAnion, Fault::kSubscript}},
-      {Skill(ItemKind::kAcidNames, "acid names", "acid names"), {Fault::kAnion}},
+      {Skill(ItemKind::kAcidNames), {Fault::kAnion}},
   };
 }
 
@@ -104,11 +123,11 @@ std::vector<ItemOutcome> NamingOutcomes(const Compound& c, Activity direction, b
 }
 
 PracticeItem CoefficientsItem() {
-  return Skill(ItemKind::kCoefficients, "coefficients", "balancing coefficients");
+  return Skill(ItemKind::kCoefficients);
 }
 
 PracticeItem WeightsItem() {
-  return Skill(ItemKind::kWeights, "weights", "formula weights");
+  return Skill(ItemKind::kWeights);
 }
 
 }  // namespace valtoria
