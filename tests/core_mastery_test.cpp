@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/practice_items.h"
 #include "progress/item_progress.h"
 #include "progress/mastery.h"
 
@@ -120,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "the Roman numeral of iron",
                  "skill"},
         KindCase{kSubscripts, "subscripts from charges", "skill"},
-        KindCase{{ItemKind::kAcidNames, "acid names", "acid names"}, "acid names", "skill"}),
+        KindCase{{ItemKind::kAcidNames, "acid names", "acid names"}, "acid names", "skill"},
+        KindCase{CoefficientsItem(), "balancing coefficients", "skill"},
+        KindCase{WeightsItem(), "formula weights", "skill"}),
     [](const auto& info) {
       std::string name;
       for (const char ch : info.param.item.key) {

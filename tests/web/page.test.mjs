@@ -622,6 +622,8 @@ test('reactions with weak spots first: why this reaction is shown inside the scr
   await page.waitForFunction((r) => document.getElementById('told').textContent.includes(r), {},
     reason);
   assert.match(await heard(page), /Why this one: new: /, 'a screen reader gets the reason');
+  assert.doesNotMatch(await page.$eval('#told', (t) => t.textContent), /\.\./,
+    'a message that ends its sentence is not given a second stop');
   assert.ok(await page.$eval('dialog[open] [data-id="1144"]', (l) =>
     l.getBoundingClientRect().bottom <= l.parentElement.getBoundingClientRect().bottom),
   'the reason shows inside the screen');

@@ -36,6 +36,12 @@ function placeTold() {
   top.append(told);
 }
 
+// Sentences joined for one announcement; one that already ends its sentence gets no second stop.
+function sentences(parts) {
+  return parts.filter(Boolean).reduce((all, p) => (!all ? p : /[.!?]$/.test(all) ?
+    `${all} ${p}` : `${all}. ${p}`), '');
+}
+
 function tell(text) {
   if (!text) return;
   told.textContent = '';
@@ -526,7 +532,7 @@ async function namingScreen() {
     render();
     const view = model.view();
     if (view.answerBox) answer.focus();
-    tell([view.prompt.text, view.question, view.reason].filter(Boolean).join('. '));
+    tell(sentences([view.prompt.text, view.question, view.reason]));
   });
   answer.addEventListener('input', () => guard(() => { model.type(answer.value); render(); }));
   const process = () => {
@@ -661,7 +667,7 @@ async function reactionsScreen(level) {
       entry.value = view.entryText;
     }
     if (model.takeFocusRequest()) entry.focus();
-    tell(told.join('. '));
+    tell(sentences(told));
   };
   const act = (handler) => () => { handler(); render(); };
 
