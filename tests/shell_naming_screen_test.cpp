@@ -8,9 +8,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -26,6 +28,7 @@
 #include "naming/naming_flow.h"
 #include "naming/naming_screen.h"
 #include "progress/progress_recorder.h"
+#include "progress/progress_window.h"
 #include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
@@ -763,6 +766,10 @@ bool AnswerRightUntilSulfate(Screen& screen, int questions) {
 }
 
 TEST_F(NamingScreenTest, WithWeakSpotsFirstASulfateWrittenAsSulfiteComesBackWithinFive) {
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  ProgressRecorder recorder(data.filePath(QStringLiteral("progress.sqlite")));
+  InstallRecorder(&recorder);
   // The college book's sulfate is a simple anion.
   auto screen = Open(51, kTypeI);
   screen->CheckBox(kWeakSpotsFirst)->click();
@@ -778,6 +785,17 @@ TEST_F(NamingScreenTest, WithWeakSpotsFirstASulfateWrittenAsSulfiteComesBackWith
   EXPECT_TRUE(
       screen->Caption(kReason).startsWith(QStringLiteral("Why this one: again: sulfate, wrong ")))
       << screen->Caption(kReason).toStdString();
+  screen->Button(2)->click();
+  InstallRecorder(nullptr);
+
+  // The progress window's items view lists it as still being learnt.
+  ProgressWindow window(recorder);
+  window.show();
+  window.ComboBox(ProgressWindow::kViewBox)->setCurrentIndex(1);
+  const QTableWidget* table = window.Table(ProgressWindow::kTable);
+  const auto rows = table->findItems(QStringLiteral("sulfate (name to formula)"), Qt::MatchExactly);
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(table->item(rows.front()->row(), 2)->text(), QStringLiteral("learning"));
 }
 
 TEST_F(NamingScreenTest, WeakSpotsFirstStartsOffAndIsReachedByTabAndByItsAltLetter) {
