@@ -96,6 +96,11 @@ enum class ItemKind : int {
   kWeights = 10,      // the formula weights of a reaction
 };
 
+// Whether a stored kind is one this version knows; a newer version's kinds are left out.
+constexpr bool KnownItemKind(int kind) {
+  return kind >= 0 && kind <= static_cast<int>(ItemKind::kWeights);
+}
+
 struct PracticeItem {
   ItemKind kind = ItemKind::kCation;
   // Stored with each answer, stable across versions: "anion SO4 name-to-formula".

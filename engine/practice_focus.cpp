@@ -15,10 +15,21 @@ bool SameDay(double a, double b) {
 
 }  // namespace
 
+bool FailedToday(const ItemState& s, double now) {
+  return s.last_failed >= 0 && s.last_review == s.last_failed && SameDay(s.last_failed, now);
+}
+
+int NewItemsToday(const ItemMemory& memory, double now) {
+  int count = 0;
+  for (const auto& [key, s] : memory.Items()) {
+    if (SameDay(s.first_review, now)) ++count;
+  }
+  return count;
+}
+
 bool FailedAndWaited(const ItemMemory& memory, const ItemState& s, double now,
                      const FocusRules& rules) {
-  return s.last_failed >= 0 && s.last_review == s.last_failed && SameDay(s.last_failed, now) &&
-         memory.Answers() - s.failed_answer >= rules.failed_gap;
+  return FailedToday(s, now) && memory.Answers() - s.failed_answer >= rules.failed_gap;
 }
 
 std::optional<Focus> NextFocus(const ItemMemory& memory, const std::vector<std::string>& candidates,

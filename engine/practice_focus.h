@@ -27,6 +27,12 @@ struct Focus {
   friend bool operator==(const Focus&, const Focus&) = default;
 };
 
+// Whether the item failed today and was not passed since.
+bool FailedToday(const ItemState& s, double now);
+
+// How many items were met for the first time on the day of now.
+int NewItemsToday(const ItemMemory& memory, double now);
+
 // Whether the item failed today, was not passed since, and enough problems came in between: it is
 // to come back now.
 bool FailedAndWaited(const ItemMemory& memory, const ItemState& s, double now,

@@ -117,14 +117,6 @@ void PracticePlanner::Posed(const std::string& formula, Activity /*direction*/) 
   last_formula_ = formula;
 }
 
-int PracticePlanner::NewToday(double now_days) const {
-  int count = 0;
-  for (const auto& [key, s] : memory_.Items()) {
-    if (DaysBetween(s.first_review, now_days) == 0) ++count;
-  }
-  return count;
-}
-
 std::optional<Focus> PracticePlanner::LeitnerFocus(double now_days) const {
   const std::string* due = nullptr;
   const std::string* first_new = nullptr;
@@ -139,7 +131,7 @@ std::optional<Focus> PracticePlanner::LeitnerFocus(double now_days) const {
     }
   }
   if (due != nullptr && earliest <= now_days) return Focus{*due, FocusReason::kOverdue};
-  if (first_new != nullptr && NewToday(now_days) < kRules.new_per_day) {
+  if (first_new != nullptr && NewItemsToday(memory_, now_days) < kRules.new_per_day) {
     return Focus{*first_new, FocusReason::kNew};
   }
   if (due != nullptr) return Focus{*due, FocusReason::kLeastRecalled};
@@ -200,7 +192,7 @@ std::optional<PracticePlanner::Next> PracticePlanner::AlongWith(const Focus& fai
   // The next item due that shares a compound with the failed one: a cation rides with an anion.
   while (!others.empty()) {
     const std::optional<Focus> next =
-        NextFocus(memory_, others, now_days, NewToday(now_days), kRules);
+        NextFocus(memory_, others, now_days, NewItemsToday(memory_, now_days), kRules);
     if (!next) return std::nullopt;
     if (const PlannedProblem* problem = Partnered(next->key, now_days, &failed.key)) {
       const PracticeItem& item = item_of_.at(failed.key);
@@ -220,7 +212,7 @@ std::optional<PracticePlanner::Next> PracticePlanner::Choose(PracticeMode mode, 
   if (mode == PracticeMode::kLeitner) {
     focus = LeitnerFocus(now_days);
   } else {
-    focus = NextFocus(memory_, candidates_, now_days, NewToday(now_days), kRules);
+    focus = NextFocus(memory_, candidates_, now_days, NewItemsToday(memory_, now_days), kRules);
     if (focus && focus->reason == FocusReason::kFailedToday) {
       if (auto both = AlongWith(*focus, now_days)) return both;
     }

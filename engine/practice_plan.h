@@ -71,7 +71,6 @@ class PracticePlanner {
   void Posed(const std::string& formula, Activity direction);
 
  private:
-  int NewToday(double now_days) const;
   std::optional<Focus> LeitnerFocus(double now_days) const;
   // The problem that tests the focus (and the item `with`, when given) with the best partners.
   const PlannedProblem* Partnered(const std::string& focus, double now_days,

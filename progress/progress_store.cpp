@@ -79,7 +79,6 @@ static_assert(static_cast<int>(ItemKind::kCation) == 0 &&
               static_cast<int>(ItemKind::kNumeral) == 4 &&
               static_cast<int>(ItemKind::kAcidNames) == 8 &&
               static_cast<int>(ItemKind::kWeights) == 10);
-constexpr int kItemKinds = 11;
 
 // While another copy of the program holds the file, SQLite waits this many milliseconds, in
 // short steps, before a statement gives up; the statement is then tried again, until the file
@@ -518,7 +517,7 @@ std::optional<std::vector<ItemReview>> ProgressStore::ItemReviews() {
     while (q.next()) {
       const int kind = q.value(2).toInt();
       // A kind this version does not know is left out.
-      if (kind < 0 || kind >= kItemKinds) continue;
+      if (!KnownItemKind(kind)) continue;
       if (answer != q.value(0).toLongLong()) {
         answer = q.value(0).toLongLong();
         reviews.push_back({q.value(1).toLongLong(), {}});

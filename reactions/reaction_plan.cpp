@@ -4,7 +4,6 @@
 #include "reactions/reaction_plan.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/compound.h"
 #include "engine/practice_items.h"
@@ -19,19 +18,6 @@ namespace {
 constexpr FocusRules kRules{3, 30};
 // Reactions drawn for each choice; the best of them for its partners is posed.
 constexpr int kDraws = 48;
-
-int NewToday(const ItemMemory& memory, double now_days) {
-  int count = 0;
-  for (const auto& [key, s] : memory.Items()) {
-    if (std::floor(s.first_review) == std::floor(now_days)) ++count;
-  }
-  return count;
-}
-
-bool FailedToday(const ItemState& s, double now_days) {
-  return s.last_failed >= 0 && s.last_review == s.last_failed &&
-         std::floor(s.last_failed) == std::floor(now_days);
-}
 
 bool Has(const std::vector<int>& places, int place) {
   return std::find(places.begin(), places.end(), place) != places.end();
@@ -169,7 +155,7 @@ std::optional<std::pair<std::size_t, std::size_t>> ReactionPlanner::Draw(int foc
 std::optional<PlannedReaction> ReactionPlanner::Choose(double now_days) {
   if (reactants_.size() < 2 || candidates_.empty()) return std::nullopt;
   const std::optional<Focus> focus =
-      NextFocus(memory_, candidates_, now_days, NewToday(memory_, now_days), kRules);
+      NextFocus(memory_, candidates_, now_days, NewItemsToday(memory_, now_days), kRules);
   if (!focus) return std::nullopt;
   const int place = place_of_.at(focus->key);
 

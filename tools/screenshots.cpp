@@ -176,16 +176,21 @@ bool SaveJudgedFormula(const QDir& dir,
   return Save(screen, dir, name);
 }
 
-// The naming screen with weak spots first: sulfate written as sulfite once, then back a few
-// questions later with the reason under the options.
-bool SaveWeakSpots(const QDir& dir) {
-  valtoria::ProgramState& s = valtoria::State();
+// Only the cations of one charge and the simple anions ticked, where sulfate is found.
+void TickSingleCationsAndSimpleAnions(valtoria::ProgramState& s) {
   valtoria::CategoryFlags flags{};
   for (std::size_t i = 0; i < flags.size(); ++i) {
     const int code = valtoria::kCategories[i].code;
     flags[i] = code == valtoria::TYPE_CATION_SINGLE || code == valtoria::TYPE_ANION_SIMPLE;
   }
   valtoria::SetCategoryFlags(s, flags);
+}
+
+// The naming screen with weak spots first: sulfate written as sulfite once, then back a few
+// questions later with the reason under the options.
+bool SaveWeakSpots(const QDir& dir) {
+  valtoria::ProgramState& s = valtoria::State();
+  TickSingleCationsAndSimpleAnions(s);
   s.eScn3_NameFormulaeSelection = valtoria::NAME_TO_STRUCT;
   valtoria::CScreen_4_1 screen;
   screen.CheckBox(1052)->click();
@@ -223,12 +228,7 @@ void Enter(valtoria::CScreen_4_2& screen, int box, const QString& text) {
 // with sulfate back a few problems later, the reason under the options.
 bool SaveReactionsWeakSpots(const QDir& dir) {
   valtoria::ProgramState& s = valtoria::State();
-  valtoria::CategoryFlags flags{};
-  for (std::size_t i = 0; i < flags.size(); ++i) {
-    const int code = valtoria::kCategories[i].code;
-    flags[i] = code == valtoria::TYPE_CATION_SINGLE || code == valtoria::TYPE_ANION_SIMPLE;
-  }
-  valtoria::SetCategoryFlags(s, flags);
+  TickSingleCationsAndSimpleAnions(s);
   s.eReactionLevel = valtoria::REACTION_LEVEL_REACTIONS;
   valtoria::CScreen_4_2 screen;
   screen.CheckBox(1143)->click();

@@ -199,8 +199,10 @@ std::vector<ItemReview> StoredReviews(const val& stored) {
       const val items = list[j]["items"];
       for (int k = 0, m = items["length"].as<int>(); k < m; ++k) {
         const val o = items[k];
-        r.outcomes.push_back({{static_cast<ItemKind>(o["kind"].as<int>()),
-                               o["key"].as<std::string>(), o["label"].as<std::string>()},
+        const int kind = o["kind"].as<int>();
+        if (!KnownItemKind(kind)) continue;
+        r.outcomes.push_back({{static_cast<ItemKind>(kind), o["key"].as<std::string>(),
+                               o["label"].as<std::string>()},
                               o["passed"].as<bool>()});
       }
       reviews.push_back(std::move(r));
