@@ -27,12 +27,6 @@ namespace {
 
 namespace words = progress_words;
 
-val Strings(auto texts) {
-  val list = val::array();
-  for (const auto& t : texts) list.call<void>("push", std::string(t));
-  return list;
-}
-
 int IntOf(const val& v, const char* key) {
   const val field = v[key];
   return field.isNumber() ? field.as<int>() : 0;
@@ -122,7 +116,7 @@ val ProgressChoices() {
   v.set("periods", periods);
   v.set("outcomes", TextArray(words::kOutcomes));
   v.set("nothing", std::string(words::kNothingPractised));
-  v.set("views", Strings(kViewNames));
+  v.set("views", TextArray(kViewNames));
   return v;
 }
 
@@ -173,7 +167,7 @@ val ItemsView(const val& stored) {
   val rows = val::array();
   for (const ItemRow& r : StoredItemRows(reviews)) {
     rows.call<void>(
-        "push", Strings(std::array<std::string, 4>{r.label, r.category, r.stage, r.next_review}));
+        "push", TextArray(std::array<std::string, 4>{r.label, r.category, r.stage, r.next_review}));
   }
   const MasteredHistory history = MasteredOverTime(reviews);
   val series = val::array();
@@ -188,10 +182,10 @@ val ItemsView(const val& stored) {
   }
   val v = val::object();
   v.set("title", std::string(kItemsTitle));
-  v.set("headings", Strings(kItemHeadings));
+  v.set("headings", TextArray(kItemHeadings));
   v.set("rows", rows);
   v.set("nothing", std::string(kNoItems));
-  v.set("days", Strings(history.days));
+  v.set("days", TextArray(history.days));
   v.set("series", series);
   v.set("summary", MasteredSummary(history));
   return v;
