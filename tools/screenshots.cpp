@@ -176,13 +176,16 @@ bool SaveJudgedFormula(const QDir& dir,
   return Save(screen, dir, name);
 }
 
-// Only the cations of one charge and the simple anions ticked, where sulfate is found.
+// The cations of one charge and the simple anions, where sulfate is found.
+bool SulfateCategory(const valtoria::Category& c) {
+  return c.code == valtoria::TYPE_CATION_SINGLE || c.code == valtoria::TYPE_ANION_SIMPLE;
+}
+
+// Only those categories ticked.
 void TickSingleCationsAndSimpleAnions(valtoria::ProgramState& s) {
   valtoria::CategoryFlags flags{};
-  for (std::size_t i = 0; i < flags.size(); ++i) {
-    const int code = valtoria::kCategories[i].code;
-    flags[i] = code == valtoria::TYPE_CATION_SINGLE || code == valtoria::TYPE_ANION_SIMPLE;
-  }
+  for (std::size_t i = 0; i < flags.size(); ++i)
+    flags[i] = SulfateCategory(valtoria::kCategories[i]);
   valtoria::SetCategoryFlags(s, flags);
 }
 
@@ -231,6 +234,10 @@ bool SaveReactionsWeakSpots(const QDir& dir) {
   TickSingleCationsAndSimpleAnions(s);
   s.eReactionLevel = valtoria::REACTION_LEVEL_REACTIONS;
   valtoria::CScreen_4_2 screen;
+  // The screen's own boxes start unticked: ticked by a click, as a student would.
+  for (const valtoria::Category& c : valtoria::kCategories) {
+    if (SulfateCategory(c)) screen.CheckBox(c.reactions_box)->click();
+  }
   screen.CheckBox(1143)->click();
   const int coef_boxes[] = {1103, 1105, 1107, 1109};
   const int formula_boxes[] = {1104, 1106, 1108, 1110};
