@@ -24,10 +24,9 @@ have() {
 }
 
 if have lintian; then
-  # Every tag at every level, pedantic included, fails the check; none is overridden. The
-  # first run shows them all.
-  lintian --fail-on none --display-info --pedantic "$deb"
-  lintian --fail-on error,warning,info,pedantic --display-info --pedantic "$deb" >/dev/null
+  # Every tag at every level, pedantic included, is shown and fails the check; none is
+  # overridden.
+  lintian --fail-on error,warning,info,pedantic --display-info --pedantic "$deb"
   echo "lintian: clean"
 fi
 if have desktop-file-validate; then

@@ -8,8 +8,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 # Qt Charts draws the progress chart (its CMake files need the OpenGL ones, which qt6-charts-dev
 # does not pull in); the SQLite driver of Qt SQL keeps the progress record.
+# nlohmann-json3-dev reads and writes the page's kept record; ccache keeps the compiled objects
+# for the next build, of this clone or another.
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core
-  qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite)
+  qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite nlohmann-json3-dev ccache)
 if [ "${VALTORIA_BENCHMARKS:-OFF}" = "ON" ]; then packages+=(libbenchmark-dev); fi
 # The tests of what a screen reader is sent: a private X display and the accessibility bus.
 if [ "${VALTORIA_A11Y_TESTS:-OFF}" = "ON" ]; then packages+=(xvfb dbus-daemon at-spi2-core); fi

@@ -12,7 +12,8 @@ accessibility tree).
 
 Each path runs on a fresh Xvfb display in a D-Bus session of its own with the accessibility bus,
 Orca (its debug log gives every "SPEECH OUTPUT:", with or without a synthesiser) and the program,
-whose told lines are logged (the valtoria.told logging category). After each measured key the
+whose told lines are logged (the valtoria.told logging category); three paths run side by side
+(VALTORIA_SPEECH_JOBS sets how many). After each measured key the
 words Orca speaks, key echo aside, must be at most 1.5 times the words told, and every told line
 must be among them. OUTDIR/<path>/spoken.txt has the utterances with the steps; OUTDIR/report.txt
 the figures. A path that fails is run once more (a busy machine can delay speech past the next
@@ -21,6 +22,7 @@ key). Exits 1 when a step fails twice, 77 when Orca or the X tools are missing.
 Needs: apt-get install orca xvfb xdotool dbus-x11 at-spi2-core (python3-pyatspi comes with Orca).
 """
 
+import concurrent.futures
 import os
 import re
 import shutil
@@ -308,6 +310,27 @@ def measure(program, name, out):
     return lines, failed
 
 
+def measure_twice(program, name, out):
+    """A path whose speech a busy machine delayed past the next key is run once more; a fault of
+    the program fails both runs alike. Returns the report's lines and the steps failed."""
+    report = []
+    for attempt in (1, 2):
+        lines, failed = measure(program, name, os.path.join(out, name))
+        if not failed:
+            break
+        if attempt == 1:
+            report.append("again %s: its first run failed:" % name)
+            report.extend("    " + line for line in lines)
+    return report + lines, failed
+
+
+def jobs():
+    """Paths run side by side: each mostly waits on Orca and the clock, and has a display, a bus
+    and a home of its own. VALTORIA_SPEECH_JOBS sets how many."""
+    asked = os.environ.get("VALTORIA_SPEECH_JOBS", "")
+    return int(asked) if asked.isdigit() and int(asked) > 0 else 3
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__)
@@ -320,20 +343,10 @@ def main():
             print("no %s: skipped" % tool)
             return 77
     os.makedirs(outdir, exist_ok=True)
-    failures = 0
-    report = []
-    for name in names:
-        # A path whose speech a busy machine delayed past the next key is run once more; a
-        # fault of the program fails both runs alike.
-        for attempt in (1, 2):
-            lines, failed = measure(program, name, os.path.join(outdir, name))
-            if not failed:
-                break
-            if attempt == 1:
-                report.append("again %s: its first run failed:" % name)
-                report.extend("    " + line for line in lines)
-        report.extend(lines)
-        failures += failed
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs()) as pool:
+        results = list(pool.map(lambda name: measure_twice(program, name, outdir), names))
+    report = [line for lines, _ in results for line in lines]
+    failures = sum(failed for _, failed in results)
     with open(os.path.join(outdir, "report.txt"), "w") as f:
         f.write("\n".join(report) + "\n")
     print("\n".join(report))
