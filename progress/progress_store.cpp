@@ -16,6 +16,8 @@
 #include <QVariant>
 #include <array>
 #include <atomic>
+#include <limits>
+#include <optional>
 #include <span>
 
 #include <sys/stat.h>
@@ -115,6 +117,35 @@ FileIdentity IdentityOf(const QString& path) {
   struct stat info {};
   if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
   return {info.st_dev, info.st_ino};
+}
+
+// A column's value as SQLite keeps a whole number; nothing for a text, a real or a null, which
+// another program may have put where a number belongs (SQLite keeps what it is given).
+std::optional<qint64> Whole(const QVariant& value) {
+  const int type = value.typeId();
+  if (type != QMetaType::LongLong && type != QMetaType::Int) return std::nullopt;
+  return value.toLongLong();
+}
+
+// The same within an int.
+std::optional<int> WholeInt(const QVariant& value) {
+  const std::optional<qint64> n = Whole(value);
+  if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(*n);
+}
+
+// The values of a row's columns from `first` on, each a whole int; nothing when one is not.
+template <std::size_t N>
+std::optional<std::array<int, N>> WholeInts(const QSqlQuery& q, int first) {
+  std::array<int, N> values{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::optional<int> v = WholeInt(q.value(first + static_cast<int>(i)));
+    if (!v) return std::nullopt;
+    values[i] = *v;
+  }
+  return values;
 }
 
 bool IsBusy(const QSqlError& error) {
@@ -482,10 +513,13 @@ std::optional<std::vector<DayTally>> ProgressStore::Days() {
                      " FROM problems GROUP BY 1, 2, 3, 4, 5"))) {
       return false;
     }
+    // A row with a text where a number belongs is left out, as one of an unknown activity is.
     while (q.next()) {
-      tallies.AddProblems(q.value(0).toString().toStdString(), q.value(1).toInt(),
-                          q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt(),
-                          q.value(5).toInt());
+      if (const auto v = WholeInts<5>(q, 1)) {
+        const auto [activity, cation, anion, outcome, count] = *v;
+        tallies.AddProblems(q.value(0).toString().toStdString(), activity, cation, anion, outcome,
+                            count);
+      }
     }
     if (!Exec(q, QStringLiteral(
                      "SELECT p.day, p.activity, p.cation_category, p.anion_category, a.faults,"
@@ -494,9 +528,13 @@ std::optional<std::vector<DayTally>> ProgressStore::Days() {
       return false;
     }
     while (q.next()) {
-      tallies.AddAnswers(q.value(0).toString().toStdString(), q.value(1).toInt(),
-                         q.value(2).toInt(), q.value(3).toInt(),
-                         static_cast<std::uint32_t>(q.value(4).toLongLong()), q.value(5).toInt());
+      const auto v = WholeInts<3>(q, 1);
+      const std::optional<qint64> faults = Whole(q.value(4));
+      const std::optional<int> count = WholeInt(q.value(5));
+      if (!v || !faults || !count) continue;
+      const auto [activity, cation, anion] = *v;
+      tallies.AddAnswers(q.value(0).toString().toStdString(), activity, cation, anion,
+                         static_cast<std::uint32_t>(*faults), *count);
     }
     return true;
   });
@@ -515,17 +553,20 @@ std::optional<std::vector<ItemReview>> ProgressStore::ItemReviews() {
     }
     std::optional<qint64> answer;
     while (q.next()) {
-      const int kind = q.value(2).toInt();
-      // A kind this version does not know is left out.
-      if (!KnownItemKind(kind)) continue;
+      // A kind this version does not know is left out, and so is an item or an answer with a
+      // text where a number belongs or no key.
+      const std::optional<int> kind = WholeInt(q.value(2));
+      const std::optional<qint64> judged = Whole(q.value(1));
+      const std::optional<qint64> passed = Whole(q.value(5));
+      const QString key = q.value(3).toString();
+      if (!kind || !KnownItemKind(*kind) || !judged || !passed || key.isEmpty()) continue;
       if (answer != q.value(0).toLongLong()) {
         answer = q.value(0).toLongLong();
-        reviews.push_back({q.value(1).toLongLong(), {}});
+        reviews.push_back({*judged, {}});
       }
       reviews.back().outcomes.push_back(
-          {{static_cast<ItemKind>(kind), q.value(3).toString().toStdString(),
-            q.value(4).toString().toStdString()},
-           q.value(5).toInt() != 0});
+          {{static_cast<ItemKind>(*kind), key.toStdString(), q.value(4).toString().toStdString()},
+           *passed != 0});
     }
     return true;
   });

@@ -8,6 +8,7 @@ target_sources(valtoria_core PRIVATE
   progress/progress_print.cpp
   progress/progress_record.cpp
   progress/progress_words.cpp
+  progress/stored_record.cpp
 )
 # The Qt files: not in a build of the core alone (the web page's).
 if(TARGET valtoria_shell)

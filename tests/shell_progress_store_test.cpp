@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QVariant>
+#include <cctype>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -170,6 +171,91 @@ TEST_F(ProgressStoreTest, ItemsAreReadBackWithTheirAnswersInTheOrderGiven) {
   ProgressStore again(Path());
   again.Open();
   EXPECT_EQ(again.ItemReviews(), expected);
+}
+
+// A record another program or a damaged disk changed: the faulty rows are left out, the rest
+// is read as before, by the items and by the days alike.
+struct DamagedRow {
+  const char* label;
+  const char* statement;
+};
+
+void PrintTo(const DamagedRow& row, std::ostream* os) {
+  *os << row.label;
+}
+
+class ProgressStoreDamageTest : public ProgressStoreTest,
+                                public ::testing::WithParamInterface<DamagedRow> {};
+
+TEST_P(ProgressStoreDamageTest, TheFaultyRowIsLeftOutAndTheRestRead) {
+  std::vector<DayTally> days;
+  {
+    ProgressStore store(Path());
+    ASSERT_EQ(store.Open().state, ProgressStore::State::kOpen);
+    const std::optional<std::int64_t> salt =
+        store.AddProblem(Problem(Activity::kNameToFormula, TYPE_CATION_SINGLE, TYPE_ANION_HARDER),
+                         QStringLiteral("run"), 1000);
+    ASSERT_TRUE(salt);
+    ASSERT_TRUE(store.AddAnswer(*salt, {false, false, {Fault::kAnion}, {kSulfateFailed}}, 1010,
+                                Outcome::kOpen));
+    ASSERT_TRUE(store.AddAnswer(*salt, {true, true, {}, {kSulfatePassed}}, 1030, Outcome::kLater));
+    days = store.Days().value();
+  }
+  Sql(Path(), GetParam().statement);
+  ProgressStore store(Path());
+  ASSERT_EQ(store.Open().state, ProgressStore::State::kOpen);
+  EXPECT_EQ(store.ItemReviews(),
+            (std::vector<ItemReview>{{1010, {kSulfateFailed}}, {1030, {kSulfatePassed}}}));
+  EXPECT_EQ(store.Days(), days);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ProgressStoreDamageTest,
+    ::testing::Values(
+        DamagedRow{"an item of an unknown kind",
+                   "INSERT INTO answer_items (answer, item, label, kind, passed)"
+                   " VALUES (1, 'later', 'later', 99, 1)"},
+        DamagedRow{"a text for an item's kind",
+                   "INSERT INTO answer_items (answer, item, label, kind, passed)"
+                   " VALUES (1, 'anion SO3 name-to-formula', 'sulfite', 'anion', 1)"},
+        DamagedRow{"a text for whether an item passed",
+                   "INSERT INTO answer_items (answer, item, label, kind, passed)"
+                   " VALUES (1, 'anion SO3 name-to-formula', 'sulfite', 1, 'yes')"},
+        DamagedRow{"an item without a key",
+                   "INSERT INTO answer_items (answer, item, label, kind, passed)"
+                   " VALUES (1, '', 'sulfite', 1, 1)"},
+        DamagedRow{"an item whose answer is missing",
+                   "INSERT INTO answer_items (answer, item, label, kind, passed)"
+                   " VALUES (77, 'anion SO3 name-to-formula', 'sulfite', 1, 1)"},
+        DamagedRow{"an answer of a problem that is missing",
+                   "INSERT INTO answers (id, problem, judged, correct, faults)"
+                   " VALUES (50, 77, 1040, 1, 0)"},
+        DamagedRow{"a problem with a text for its activity",
+                   "INSERT INTO problems (run, posed, day, activity, cation_category,"
+                   " anion_category, outcome) VALUES ('x', 1, '2026-02-01', 'naming', 11, 15, 1)"},
+        DamagedRow{"a problem with a text for its outcome",
+                   "INSERT INTO problems (run, posed, day, activity, cation_category,"
+                   " anion_category, outcome) VALUES ('x', 1, '2026-02-01', 1, 11, 15, 'solved')"}),
+    [](const auto& info) {
+      std::string name;
+      for (const char c : std::string(info.param.label)) name += std::isalnum(c) ? c : '_';
+      return name;
+    });
+
+TEST_F(ProgressStoreTest, AnAnswerWithATextForItsTimeIsLeftOutWithItsItems) {
+  ProgressStore store(Path());
+  ASSERT_EQ(store.Open().state, ProgressStore::State::kOpen);
+  const std::optional<std::int64_t> salt =
+      store.AddProblem(Problem(Activity::kNameToFormula, TYPE_CATION_SINGLE, TYPE_ANION_HARDER),
+                       QStringLiteral("run"), 1000);
+  ASSERT_TRUE(salt);
+  ASSERT_TRUE(store.AddAnswer(*salt, {false, false, {Fault::kAnion}, {kSulfateFailed}}, 1010,
+                              Outcome::kOpen));
+  ASSERT_TRUE(store.AddAnswer(*salt, {true, true, {}, {kSulfatePassed}}, 1030, Outcome::kLater));
+  Sql(Path(), "UPDATE answers SET judged = 'noon' WHERE judged = 1010");
+  ProgressStore again(Path());
+  again.Open();
+  EXPECT_EQ(again.ItemReviews(), (std::vector<ItemReview>{{1030, {kSulfatePassed}}}));
 }
 
 TEST_F(ProgressStoreTest, TheRecorderKeepsTheItemsOfEachJudgedAnswer) {

@@ -7,9 +7,13 @@
 // run on every build of the core prints the same bytes, so the desktop's core and the one
 // compiled to WebAssembly are compared by it.
 // Usage: valtoria_core_probe [PROBLEMS]
+//        valtoria_core_probe --stored < ENTRIES.json   (the page's kept record, as it is read)
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,7 @@
 #include "help/help_output.h"
 #include "naming/answer_text.h"
 #include "naming/naming_flow.h"
+#include "progress/stored_record.h"
 #include "reactions/reaction_level.h"
 #include "reactions/reaction_problem.h"
 
@@ -134,11 +139,34 @@ void ReactionRun(int problems) {
   }
 }
 
+// The page's kept record as the core reads it back: each problem, each review, what was left out.
+int StoredRun() {
+  const std::string text{std::istreambuf_iterator<char>(std::cin), {}};
+  const StoredRecord read = ReadStoredRecord(text);
+  for (const ProblemRecord& r : read.problems) {
+    std::printf("problem %d %d %d %d %s %d %d %d", static_cast<int>(r.problem.activity),
+                r.problem.cation_category, r.problem.anion_category, r.problem.answer_shown,
+                r.day.c_str(), static_cast<int>(r.outcome), r.answers, r.wrong);
+    for (const int f : r.faults) std::printf(" %d", f);
+    std::printf("\n");
+  }
+  for (const ItemReview& r : read.reviews) {
+    std::printf("review %lld\n", static_cast<long long>(r.judged));
+    for (const ItemOutcome& o : r.outcomes) {
+      std::printf("  item %d %s | %s | %d\n", static_cast<int>(o.item.kind), o.item.key.c_str(),
+                  o.item.label.c_str(), o.passed);
+    }
+  }
+  std::printf("left out %d\n%s\n", read.left_out, StoredRecordNotice(read.left_out).c_str());
+  return 0;
+}
+
 }  // namespace
 }  // namespace valtoria
 
 int main(int argc, char** argv) {
   using namespace valtoria;
+  if (argc > 1 && std::strcmp(argv[1], "--stored") == 0) return StoredRun();
   const int problems = argc > 1 ? std::atoi(argv[1]) : 300;
   PrintingPlatform platform;
   InstallPlatform(&platform);

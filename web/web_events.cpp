@@ -17,6 +17,7 @@
 #include "data/practice.h"
 #include "data/program_state.h"
 #include "progress/progress_record.h"
+#include "progress/stored_record.h"
 
 using emscripten::val;
 
@@ -134,42 +135,6 @@ val HelpValue(const HelpShown& h) {
   return v;
 }
 
-val ReviewsValue(const std::vector<ItemReview>& reviews) {
-  val list = val::array();
-  for (const ItemReview& r : reviews) {
-    val items = val::array();
-    for (const ItemOutcome& o : r.outcomes) {
-      val item = val::object();
-      item.set("key", o.item.key);
-      item.set("label", o.item.label);
-      item.set("kind", static_cast<int>(o.item.kind));
-      item.set("passed", o.passed);
-      items.call<void>("push", item);
-    }
-    val v = val::object();
-    v.set("judged", static_cast<double>(r.judged));
-    v.set("items", items);
-    list.call<void>("push", v);
-  }
-  return list;
-}
-
-val RecordValue(std::size_t index, const ProblemRecord& r, const std::vector<ItemReview>& reviews) {
-  val v = val::object();
-  v.set("index", static_cast<int>(index));
-  v.set("activity", static_cast<int>(r.problem.activity));
-  v.set("cation", r.problem.cation_category);
-  v.set("anion", r.problem.anion_category);
-  v.set("answerShown", r.problem.answer_shown);
-  v.set("day", r.day);
-  v.set("outcome", static_cast<int>(r.outcome));
-  v.set("answers", r.answers);
-  v.set("wrong", r.wrong);
-  v.set("faults", Array(std::vector<int>(r.faults.begin(), r.faults.end())));
-  v.set("reviews", ReviewsValue(reviews));
-  return v;
-}
-
 }  // namespace
 
 void InstallWebEvents() {
@@ -182,35 +147,28 @@ const std::vector<ProblemRecord>& RunRecords() {
   return TheLog().Run();
 }
 
+const StoredRecord& Stored(const std::string& text) {
+  static std::string last_text;
+  static StoredRecord last;
+  static bool told = false;
+  if (text != last_text || last_text.empty()) {
+    last = ReadStoredRecord(text);
+    last_text = text;
+  }
+  // Told once a visit, the first time a screen reads the record.
+  if (last.left_out > 0 && !told) {
+    told = true;
+    Pending().messages.push_back(StoredRecordNotice(last.left_out));
+  }
+  return last;
+}
+
 std::vector<ItemReview> StoredReviews(const val& stored) {
+  if (stored.isString()) return Stored(stored.as<std::string>()).reviews;
   std::vector<ItemReview> reviews;
-  if (stored.isNull() || stored.isUndefined()) {
-    for (const std::vector<ItemReview>& problem : TheLog().Reviews()) {
-      reviews.insert(reviews.end(), problem.begin(), problem.end());
-    }
-    return reviews;
+  for (const std::vector<ItemReview>& problem : TheLog().Reviews()) {
+    reviews.insert(reviews.end(), problem.begin(), problem.end());
   }
-  const int records = stored["length"].as<int>();
-  for (int i = 0; i < records; ++i) {
-    const val list = stored[i]["reviews"];
-    if (list.isUndefined() || list.isNull()) continue;  // kept before items were
-    for (int j = 0, n = list["length"].as<int>(); j < n; ++j) {
-      ItemReview r{static_cast<std::int64_t>(list[j]["judged"].as<double>()), {}};
-      const val items = list[j]["items"];
-      for (int k = 0, m = items["length"].as<int>(); k < m; ++k) {
-        const val o = items[k];
-        const int kind = o["kind"].as<int>();
-        if (!KnownItemKind(kind)) continue;
-        r.outcomes.push_back({{static_cast<ItemKind>(kind), o["key"].as<std::string>(),
-                               o["label"].as<std::string>()},
-                              o["passed"].as<bool>()});
-      }
-      reviews.push_back(std::move(r));
-    }
-  }
-  // Runs are kept in no order of time; the memory needs the answers in the order given.
-  std::stable_sort(reviews.begin(), reviews.end(),
-                   [](const ItemReview& a, const ItemReview& b) { return a.judged < b.judged; });
   return reviews;
 }
 
@@ -240,7 +198,7 @@ val TakeEvents() {
   v.set("help", help);
   val records = val::array();
   for (const std::size_t i : taken.changed) {
-    records.call<void>("push", RecordValue(i, TheLog().Run()[i], TheLog().Reviews()[i]));
+    records.call<void>("push", StoredEntryJson(i, TheLog().Run()[i], TheLog().Reviews()[i]));
   }
   v.set("records", records);
   v.set("exitCode", taken.exit_code ? val(*taken.exit_code) : val::null());

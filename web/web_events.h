@@ -13,6 +13,7 @@
 #include "help/help_output.h"
 #include "progress/item_progress.h"
 #include "progress/progress_record.h"
+#include "progress/stored_record.h"
 
 namespace valtoria {
 
@@ -36,8 +37,12 @@ emscripten::val HelpLines();
 const std::vector<ProblemRecord>& RunRecords();
 void ClearRun();
 
-// Every judged answer's items, oldest first, from the records the page keeps (an array of
-// them); this run's own when the page keeps none (null).
+// The record the page keeps, as the JSON text of its entries (the page's storage read back);
+// the student is told once a visit when part of it could not be read.
+const StoredRecord& Stored(const std::string& text);
+
+// Every judged answer's items, oldest first, from the record the page keeps (its JSON text);
+// this run's own when the page keeps none (null).
 std::vector<ItemReview> StoredReviews(const emscripten::val& stored);
 
 // Gives a screen's model the student's days and every answer kept, for weak spots first.

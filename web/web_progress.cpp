@@ -27,41 +27,10 @@ namespace {
 
 namespace words = progress_words;
 
-int IntOf(const val& v, const char* key) {
-  const val field = v[key];
-  return field.isNumber() ? field.as<int>() : 0;
-}
-
-// A stored record; a field that is missing or of another type reads as nothing, and the
-// counting leaves out what it does not know.
-ProblemRecord RecordOf(const val& v) {
-  ProblemRecord r;
-  r.problem.activity = static_cast<Activity>(IntOf(v, "activity"));
-  r.problem.cation_category = IntOf(v, "cation");
-  r.problem.anion_category = IntOf(v, "anion");
-  r.problem.answer_shown = v["answerShown"].isTrue();
-  r.day = v["day"].isString() ? v["day"].as<std::string>() : "";
-  r.outcome = static_cast<Outcome>(IntOf(v, "outcome"));
-  r.answers = IntOf(v, "answers");
-  r.wrong = IntOf(v, "wrong");
-  const val faults = v["faults"];
-  if (faults.isArray()) {
-    const int n = std::min(faults["length"].as<int>(), kFaultKinds);
-    for (int f = 0; f < n; ++f) {
-      const val count = faults[f];
-      r.faults[static_cast<std::size_t>(f)] = count.isNumber() ? count.as<int>() : 0;
-    }
-  }
-  return r;
-}
-
 // Every day the browser keeps; nothing when it keeps no record (null).
 std::optional<std::vector<DayTally>> StoredDays(const val& stored) {
-  if (!stored.isArray()) return std::nullopt;
-  std::vector<ProblemRecord> records;
-  const int n = stored["length"].as<int>();
-  for (int i = 0; i < n; ++i) records.push_back(RecordOf(stored[i]));
-  return TallyByDay(records);
+  if (!stored.isString()) return std::nullopt;
+  return TallyByDay(Stored(stored.as<std::string>()).problems);
 }
 
 std::optional<Activity> ActivityChosen(int activity) {

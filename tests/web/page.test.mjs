@@ -377,6 +377,91 @@ test('storage: cleared by the browser while open, the drill goes on and is kept 
   await context.close();
 });
 
+// A record another version or an extension left behind: good entries beside damaged ones.
+const DAY = 86400;
+function keptEntry(index, judgedDaysAgo, change = () => {}) {
+  const judged = Math.floor(Date.now() / 1000) - judgedDaysAgo * DAY;
+  const entry = { run: 'old', index, activity: 1, cation: 11, anion: 15, answerShown: false,
+    day: new Date(judged * 1000).toISOString().slice(0, 10), outcome: 1, answers: 1, wrong: 0,
+    faults: Array(12).fill(0), reviews: [{ judged, items: [
+      { key: 'anion SO4 name-to-formula', label: 'sulfate', kind: 1, passed: true }] }] };
+  change(entry);
+  return entry;
+}
+const DAMAGED = [
+  keptEntry(1, 40, (e) => { e.reviews[0].items[0].key = 17; }),
+  keptEntry(2, 40, (e) => { e.reviews = 'none'; }),
+  keptEntry(3, 40, (e) => { e.reviews = [null]; }),
+  keptEntry(4, 40, (e) => { e.activity = 'naming'; }),
+];
+
+const putEntries = (page, entries) => page.evaluate((list) => new Promise((resolve, reject) => {
+  const open = indexedDB.open('valtoria');
+  open.onsuccess = () => {
+    const tx = open.result.transaction('problems', 'readwrite');
+    for (const e of list) tx.objectStore('problems').put(e);
+    tx.oncomplete = () => { open.result.close(); resolve(); };
+    tx.onerror = () => reject(tx.error);
+  };
+}), entries);
+
+test('storage: damaged entries are left out, told once, and kept; every screen opens', async () => {
+  const context = await browser.createBrowserContext();
+  const first = await open({ context });
+  // BigInt does not cross into the page as an argument: that entry is made there.
+  await putEntries(first, [keptEntry(0, 30), ...DAMAGED]);
+  await first.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('valtoria');
+    open.onsuccess = () => {
+      const tx = open.result.transaction('problems', 'readwrite');
+      tx.objectStore('problems').put({ run: 'old', index: 5, activity: 1, answers: 2n });
+      tx.oncomplete = () => { open.result.close(); resolve(); };
+    };
+  }));
+  await first.close();
+  const page = await open({ context });
+  await press(page, 'Enter');  // Continue
+  await waitTop(page, '130');
+  await press(page, 'Space', 'Tab', 'Tab', 'Tab', 'Enter');
+  await waitTop(page, 'message');
+  assert.match(await page.$eval('#message-text', (p) => p.textContent),
+    /^Part of your progress kept in this browser could not be read\.\s+5 entries of another version/);
+  await press(page, 'Enter');
+  await waitTop(page, '131');
+  // Weak spots first works from the good entry: the sulfate passed a month ago is due again.
+  await press(page, 'Enter');
+  await waitTop(page, '132');
+  await press(page, 'Enter');
+  await waitTop(page, '133');
+  await page.click('input[data-id="1052"]');
+  await page.click('button[data-id="1030"]');
+  assert.match(await reasonShown(page), /^Why this one: due again: sulfate, right /);
+  await press(page, 'Escape', 'Escape');
+  await waitTop(page, '131');
+  for (const [id, template] of [[1014, '137'], [1150, '140']]) {
+    await page.click(`button[data-id="${id}"]`);
+    await waitTop(page, template);
+    await press(page, 'Escape');
+    await waitTop(page, '131');
+  }
+  assert.deepEqual(page.errors, []);
+  const kept = await page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('valtoria');
+    open.onsuccess = () => {
+      const all = open.result.transaction('problems').objectStore('problems').getAll();
+      all.onsuccess = () => {
+        open.result.close();
+        const old = all.result.filter((e) => e.run === 'old');
+        resolve({ count: old.length, reviews: old.find((e) => e.index === 2).reviews,
+          answers: typeof old.find((e) => e.index === 5).answers });
+      };
+    };
+  }));
+  assert.deepEqual(kept, { count: 6, reviews: 'none', answers: 'bigint' },
+    'nothing is deleted nor changed');
+  await context.close();
+});
+
 // The desktop's core judging, as valtoria_core_probe prints it: per book, each problem with its
 // typed answers and the lines of their verdicts ("line role text").
 function desktopJudging(probe, problems) {

@@ -32,6 +32,20 @@ function notKeptText(error) {
     'You can go on practising, but this run will not be kept.';
 }
 
+// The entries as one JSON text for the core, which checks and reads every field. An entry that
+// has no JSON form (a value only the browser's storage can hold) goes as null, which the core
+// leaves out; no entry is changed.
+export function recordText(entries) {
+  const text = (entry) => {
+    try {
+      return JSON.stringify(entry) ?? 'null';
+    } catch {
+      return 'null';
+    }
+  };
+  return `[${entries.map(text).join(',')}]`;
+}
+
 export async function openRecord(tell, run = crypto.randomUUID()) {
   let db = null;
   let told = false;
@@ -55,13 +69,14 @@ export async function openRecord(tell, run = crypto.randomUUID()) {
   }
   return {
     run,
-    // Each changed problem, written in one transaction; what was written before stays.
+    // Each changed problem (the core's JSON text of it), written in one transaction; what was
+    // written before stays.
     async write(records) {
       try {
         if (!db && !told) await connect();
         if (!db) return undefined;
         const tx = db.transaction(STORE, 'readwrite');
-        for (const r of records) tx.objectStore(STORE).put({ run, ...r });
+        for (const r of records) tx.objectStore(STORE).put({ run, ...JSON.parse(r) });
         await new Promise((resolve, reject) => {
           tx.oncomplete = resolve;
           tx.onerror = () => reject(tx.error);
@@ -73,14 +88,17 @@ export async function openRecord(tell, run = crypto.randomUUID()) {
     },
     // Whether every problem of this run was written.
     get kept() { return !told; },
-    // Every problem kept, of every run; null when the browser keeps no record.
+    // Every problem kept, of every run, as the core reads them (recordText); null when the
+    // browser keeps no record.
     async all() {
+      let entries;
       try {
         if (!db) return null;
-        return await request(db.transaction(STORE).objectStore(STORE).getAll());
+        entries = await request(db.transaction(STORE).objectStore(STORE).getAll());
       } catch {
         return null;
       }
+      return recordText(entries);
     },
     // Empties the record; false when it could not be.
     async clear() {
