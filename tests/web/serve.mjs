@@ -77,17 +77,26 @@ async function answer(root, req, res) {
   }
 }
 
-// Serves rootDir on 127.0.0.1 (port 0: any free port); resolves to the server and its base URL.
+// Serves rootDir on 127.0.0.1 (port 0: any free port); resolves to the server, its base URL, and
+// for tests of a school's server being updated, setRoot(dir) to serve another folder from then on
+// and failing, a set of request paths ("/valtoria.wasm") answered with an error.
 export async function serve(rootDir, port = 0) {
-  const root = resolve(rootDir);
+  let root = resolve(rootDir);
+  const failing = new Set();
   const server = createServer((req, res) => {
+    if (failing.has((req.url ?? '/').split('?')[0])) {
+      res.writeHead(503, { ...COMMON_HEADERS, 'Content-Type': MIME_TYPES['.txt'] });
+      res.end('Unavailable\n');
+      return;
+    }
     answer(root, req, res).catch(() => res.destroy());
   });
   await new Promise((done, fail) => {
     server.once('error', fail);
     server.listen(port, '127.0.0.1', done);
   });
-  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+  const setRoot = (dir) => { root = resolve(dir); };
+  return { server, url: `http://127.0.0.1:${server.address().port}/`, setRoot, failing };
 }
 
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {

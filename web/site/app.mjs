@@ -185,6 +185,7 @@ function showModal(screen, onCancel) {
       placeTold();
       if (opener instanceof HTMLElement && opener.isConnected) opener.focus();
       resolve(result);
+      offerNewBuild();
     };
     // Escape is the dialog's own cancel: the screen's way back.
     screen.dialog.addEventListener('cancel', (event) => {
@@ -198,6 +199,7 @@ function showModal(screen, onCancel) {
     const first = screen.dialog.querySelector('[data-autofocus]') ??
       screen.dialog.querySelector('input, button:not([hidden]), select, textarea');
     first?.focus();
+    offerNewBuild();
   });
 }
 
@@ -930,6 +932,42 @@ function applyReadability() {
   root.style.setProperty('--text-size', String(readability.textSize / 100));
 }
 
+// A new build ------------------------------------------------------------------------------------
+
+// The service worker keeps one build whole and fetches a new one into a cache of its own. Once it
+// has arrived the student is told, once, at a menu (never in the middle of a problem), and the
+// page changes to it only when asked. A first visit simply installs.
+const MENUS = new Set(['102', '130', '131', '132']);
+const newBuild = { waiting: null, offered: false };
+
+function offerNewBuild() {
+  const open = screens.querySelectorAll('dialog[open]');
+  const topScreen = open[open.length - 1]?.dataset.template;
+  if (!newBuild.waiting || newBuild.offered || !MENUS.has(topScreen)) return;
+  newBuild.offered = true;
+  const worker = newBuild.waiting;
+  ask('Valtoria', 'A new version of Valtoria is ready.', ['Reload', 'Later']).then((answer) => {
+    if (answer !== 'Reload') return;
+    navigator.serviceWorker.addEventListener('controllerchange', () => window.location.reload());
+    worker.postMessage('use-new-build');
+  });
+}
+
+async function watchBuilds() {
+  const registration = await navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
+  const arrived = (worker) => {
+    if (!navigator.serviceWorker.controller) return;
+    newBuild.waiting = worker;
+    offerNewBuild();
+  };
+  const watch = (worker) => worker?.addEventListener('statechange', () => {
+    if (worker.state === 'installed') arrived(worker);
+  });
+  if (registration.waiting) arrived(registration.waiting);
+  watch(registration.installing);
+  registration.addEventListener('updatefound', () => watch(registration.installing));
+}
+
 // Start -----------------------------------------------------------------------------------------
 
 async function main() {
@@ -938,7 +976,7 @@ async function main() {
   core.start();
   mainWindow();
   // The offline copy is made once the page is up, not in the way of its first start.
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  if ('serviceWorker' in navigator) watchBuilds().catch(() => {});
   // Opened after the main window shows, so that a record that cannot be kept is told over it.
   record = await openRecord(messageBox);
 }

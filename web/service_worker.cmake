@@ -1,0 +1,37 @@
+# SPDX-FileCopyrightText: 2026 The Valtoria team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Writes the site's service worker from its template, listing every file of the built site with
+# the SHA-256 of its contents, and naming its cache by a hash of them all and of the template, so
+# that any change of the build is a new cache and the list is never written by hand.
+# Usage: cmake -DSITE=DIR -DTEMPLATE=sw.js.in -P service_worker.cmake   (writes DIR/sw.js)
+cmake_minimum_required(VERSION 3.25)
+get_filename_component(SITE "${SITE}" ABSOLUTE)
+file(GLOB names RELATIVE ${SITE} ${SITE}/*)
+list(SORT names)
+list(REMOVE_ITEM names sw.js)
+file(READ ${TEMPLATE} template)
+set(whole "${template}")
+set(entries)
+foreach(name IN LISTS names)
+  if(IS_DIRECTORY ${SITE}/${name})
+    continue()
+  endif()
+  file(SHA256 ${SITE}/${name} hash)
+  string(APPEND whole "\n${name} ${hash}")
+  list(APPEND entries "['${name}', '${hash}']")
+  # The site's own address is its page.
+  if(name STREQUAL "index.html")
+    list(APPEND entries "['./', '${hash}']")
+  endif()
+endforeach()
+if(NOT "index.html" IN_LIST names)
+  message(FATAL_ERROR "${SITE} holds no built site")
+endif()
+string(SHA256 CACHE "${whole}")
+string(SUBSTRING ${CACHE} 0 16 CACHE)
+list(JOIN entries ",\n  " FILES)
+set(FILES "[\n  ${FILES},\n]")
+string(CONFIGURE "${template}" worker @ONLY)
+file(WRITE ${SITE}/sw.js.new "${worker}")
+file(RENAME ${SITE}/sw.js.new ${SITE}/sw.js)
