@@ -158,6 +158,24 @@ def fill_equation(pid):
     time.sleep(1)
 
 
+def own_orca_only(out):
+    """Orca runs once a user: a new one that finds another (by pgrep) stops, or with --replace
+    kills it. Paths run side by side, so each Orca is shown only the Orcas of its own session,
+    told apart by their runtime folder. Returns the folder of that pgrep."""
+    folder = os.path.join(out, "bin")
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, "pgrep")
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\n"
+                "for pid in $(/usr/bin/pgrep \"$@\"); do\n"
+                "  tr '\\0' '\\n' </proc/$pid/environ 2>/dev/null |\n"
+                "    grep -qxF \"XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR\" && echo \"$pid\"\n"
+                "done\n"
+                "exit 0\n")
+    os.chmod(path, 0o755)
+    return folder
+
+
 def run_path(program, name, out):
     """Inside the path's own D-Bus session."""
     home = os.path.join(out, "home")
@@ -165,7 +183,9 @@ def run_path(program, name, out):
         os.makedirs(os.path.join(out, d), exist_ok=True)
     os.chmod(os.path.join(out, "run"), 0o700)
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config",
-               XDG_DATA_HOME=home + "/.local/share", XDG_RUNTIME_DIR=os.path.join(out, "run"))
+               XDG_DATA_HOME=home + "/.local/share", XDG_CACHE_HOME=home + "/.cache",
+               XDG_RUNTIME_DIR=os.path.join(out, "run"),
+               PATH=own_orca_only(out) + os.pathsep + os.environ.get("PATH", ""))
     marks = os.path.join(out, "marks.txt")
     open(marks, "w").close()
     rfd, wfd = os.pipe()
@@ -220,9 +240,10 @@ def run_path(program, name, out):
         time.sleep(0.3)
     app.terminate()
     time.sleep(3 if web else 1)
-    subprocess.run(["orca", "--quit"], env=env, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL, timeout=20)
-    for _ in range(20):
+    # The shift keys above have pushed the log out; Orca 43 has no --quit and lets SIGTERM wait,
+    # so it is given two seconds and then ended.
+    orca.terminate()
+    for _ in range(4):
         if orca.poll() is not None:
             break
         time.sleep(0.5)

@@ -395,8 +395,11 @@ const DAMAGED = [
   keptEntry(4, 40, (e) => { e.activity = 'naming'; }),
 ];
 
+// Made as the page makes it, should the page not have opened it yet.
 const putEntries = (page, entries) => page.evaluate((list) => new Promise((resolve, reject) => {
-  const open = indexedDB.open('valtoria');
+  const open = indexedDB.open('valtoria', 1);
+  open.onupgradeneeded = () => open.result.createObjectStore('problems',
+    { keyPath: ['run', 'index'] });
   open.onsuccess = () => {
     const tx = open.result.transaction('problems', 'readwrite');
     for (const e of list) tx.objectStore('problems').put(e);
@@ -854,6 +857,13 @@ const SCREENS = [
   }],
   ['reactions_weights', toWeightPhase],
   ['reactions_weak_spots', reactionWeakSpots],
+  ['record_partly_unread', async (p) => {
+    await putEntries(p, DAMAGED);
+    await p.reload();
+    await p.waitForSelector('body[data-ready]');
+    await press(p, 'Enter'); await waitTop(p, '130');
+    await press(p, 'Space', 'Tab', 'Tab', 'Tab', 'Enter'); await waitTop(p, 'message');
+  }],
   ['periodic_table', async (p) => {
     await toWeightPhase(p);
     await p.click('dialog[open] button[data-id="1137"]');

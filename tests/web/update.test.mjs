@@ -9,7 +9,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -85,6 +85,23 @@ const cachedBuilds = (page) => page.evaluate(async () => {
   return all;
 }).then((all) => all.map(buildsOf));
 
+// The screen as it is, in both palettes, wide and at 360 px, when $WEB_SHOTS names a folder.
+async function shootAll(page, name) {
+  if (!process.env.WEB_SHOTS) return;
+  mkdirSync(process.env.WEB_SHOTS, { recursive: true });
+  for (const contrast of [false, true]) {
+    for (const width of [1100, 360]) {
+      await page.evaluate((on) => document.documentElement.classList.toggle('high-contrast', on),
+        contrast);
+      await page.setViewport({ width, height: 740 });
+      await page.screenshot({ path: join(process.env.WEB_SHOTS,
+        `${name}${contrast ? '_high_contrast' : ''}_${width}.png`) });
+    }
+  }
+  await page.evaluate(() => document.documentElement.classList.remove('high-contrast'));
+  await page.setViewport({ width: 1100, height: 800 });
+}
+
 // Lets the browser check the server for a new service worker and waits until it has done.
 const checkForUpdate = (page) => page.evaluate(async () => {
   const registration = await navigator.serviceWorker.getRegistration();
@@ -154,6 +171,7 @@ test('a new build is used whole, only once it has all arrived and the student re
   await page.waitForFunction(() => /A new version of Valtoria is ready\./.test(
     document.querySelector('dialog[open].message')?.textContent ?? ''), { timeout: 15000 });
   assert.equal(await servedBuild(page), '1', 'until the student reloads, build 1');
+  await shootAll(page, 'new_version_ready');
   const told = await page.evaluate(() => document.querySelector('dialog[open].message')
     .getAttribute('role'));
   assert.equal(told, 'alertdialog', 'a screen reader is told');
