@@ -41,9 +41,12 @@ export function test(name, fn) {
 export async function run() {
   let passed = 0;
   let failed = 0;
-  // TEST_FILTER runs only the tests whose names hold it, when a developer asks for one.
+  // TEST_FILTER runs only the tests whose names hold it, when a developer asks for one;
+  // TEST_SHARD=i/n only every n-th test from the i-th (from 0), so that n processes share a file.
   const only = process.env.TEST_FILTER ?? '';
-  for (const { name, fn } of tests.filter((t) => t.name.includes(only))) {
+  const [shard, shards] = (process.env.TEST_SHARD ?? '0/1').split('/').map(Number);
+  const chosen = tests.filter((t, i) => t.name.includes(only) && i % shards === shard);
+  for (const { name, fn } of chosen) {
     try {
       await fn();
       passed++;

@@ -890,10 +890,11 @@ test('reflow: at 320 px no screen scrolls sideways', async () => {
   assert.deepEqual(wide, []);
 });
 
-test('axe finds nothing on any screen, in both palettes, wide and at 360 px', async () => {
-  const found = [];
-  for (const contrast of [false, true]) {
-    for (const viewport of [WIDE, { width: 360, height: 740 }]) {
+for (const contrast of [false, true]) {
+  for (const viewport of [WIDE, { width: 360, height: 740 }]) {
+    const palette = contrast ? 'the high-contrast palette' : 'the classic palette';
+    test(`axe finds nothing on any screen, in ${palette}, ${viewport.width} px wide`, async () => {
+      const found = [];
       for (const [name, reach] of SCREENS) {
         const context = await browser.createBrowserContext();
         const page = await open({ context });
@@ -909,10 +910,10 @@ test('axe finds nothing on any screen, in both palettes, wide and at 360 px', as
         await shoot(page, label);
         await context.close();
       }
-    }
+      assert.deepEqual(found, []);
+    });
   }
-  assert.deepEqual(found, []);
-});
+}
 
 await run();
 await browser.close();
