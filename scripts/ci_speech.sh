@@ -10,8 +10,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$1"
 VALTORIA_SCREEN_READER=ON bash "$root/scripts/deps.sh" >/dev/null
 speech="$root/tools/screen_reader_speech.py"
-# Two paths of each at a time: four in all, mostly waiting on Orca and the clock.
-export VALTORIA_SPEECH_JOBS="${VALTORIA_SPEECH_JOBS:-2}"
+# Paths of each at a time: two, and one more for every three cores past six; they mostly wait on
+# Orca and the clock.
+cores="$(nproc)"
+export VALTORIA_SPEECH_JOBS="${VALTORIA_SPEECH_JOBS:-$((cores > 6 ? 2 + (cores - 6) / 3 : 2))}"
 "$speech" "$build/valtoria" "$build/screen-reader" >"$build/screen-reader.log" 2>&1 &
 desktop=$!
 "$speech" "$build/web/site" "$build/screen-reader-web" >"$build/screen-reader-web.log" 2>&1 &
