@@ -14,3 +14,17 @@ stage() {
   fi
   echo "stage $name: $((SECONDS - start)) s"
 }
+
+# The same for a step that runs beside others: its output goes to LOG, and only its last lines
+# are shown, when it fails. `stage_quiet NAME LOG COMMAND...`
+stage_quiet() {
+  local name="$1" log="$2" start=$SECONDS rc=0
+  shift 2
+  "$@" >"$log" 2>&1 || rc=$?
+  if [ "$rc" -ne 0 ]; then
+    tail -n 80 "$log" >&2
+    echo "stage $name: FAILED (exit $rc) after $((SECONDS - start)) s (the whole output: $log)" >&2
+    exit "$rc"
+  fi
+  echo "stage $name: $((SECONDS - start)) s"
+}

@@ -92,9 +92,15 @@ class AccessibilityRecorder {
   }
 
   // The words of the alerts sent since the last call, in order. Alerts wait for the handler that
-  // painted them to end; a moment's wait lets them go.
+  // painted them to end; the wait lasts until nothing more has been sent for a tenth of a second
+  // (a busy machine can hold a queued alert back past a fixed moment), two seconds at most.
   static std::vector<std::string> TakeAlerts() {
     QTest::qWait(20);
+    for (int quiet = 0, waited = 0; quiet < 5 && waited < 100; ++waited) {
+      const std::size_t before = Events().size();
+      QTest::qWait(20);
+      quiet = Events().size() == before ? quiet + 1 : 0;
+    }
     std::vector<std::string> alerts;
     for (const SentEvent& e : Events()) {
       if (e.type == QAccessible::Alert) alerts.push_back(e.name.toStdString());
