@@ -6,15 +6,15 @@
 
 #include <cstdlib>
 
-#include "base/platform.h"
-#include "data/books.h"
-#include "data/categories.h"
-#include "data/program_state.h"
-#include "engine/compound_name.h"
-#include "engine/formula.h"
-#include "engine/random.h"
-#include "engine/run_start.h"
-#include "engine/smart_search.h"
+#include "core/base/platform.h"
+#include "core/engine/compound_name.h"
+#include "core/engine/formula.h"
+#include "core/engine/random.h"
+#include "core/engine/run_start.h"
+#include "core/engine/smart_search.h"
+#include "core/state/books.h"
+#include "core/state/categories.h"
+#include "core/state/program_state.h"
 
 namespace valtoria {
 namespace {

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "data/program_state.h"
+#include "core/naming/answer_text.h"
+#include "core/state/program_state.h"
 #include "fuzz/fuzz_support.h"
-#include "naming/answer_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace valtoria;

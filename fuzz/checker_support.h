@@ -15,15 +15,15 @@
 #include <string_view>
 #include <vector>
 
-#include "data/books.h"
-#include "data/codes.h"
-#include "data/program_state.h"
-#include "engine/compound_sweep.h"
-#include "engine/run_start.h"
+#include "core/engine/compound_sweep.h"
+#include "core/engine/run_start.h"
+#include "core/naming/answer_kind.h"
+#include "core/naming/answer_text.h"
+#include "core/naming/verdict.h"
+#include "core/state/books.h"
+#include "core/state/codes.h"
+#include "core/state/program_state.h"
 #include "fuzz/fuzz_support.h"
-#include "naming/answer_kind.h"
-#include "naming/answer_text.h"
-#include "naming/verdict.h"
 
 namespace valtoria::fuzz {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/naming/formula_check.h"
 #include "fuzz/checker_support.h"
-#include "naming/formula_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace valtoria;

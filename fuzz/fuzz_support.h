@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "base/platform.h"
-#include "data/codes.h"
-#include "data/program_state.h"
+#include "core/base/platform.h"
+#include "core/state/codes.h"
+#include "core/state/program_state.h"
 
 namespace valtoria::fuzz {
 

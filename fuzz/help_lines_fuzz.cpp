@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "data/codes.h"
-#include "data/program_state.h"
-#include "engine/run_start.h"
+#include "core/engine/run_start.h"
+#include "core/help/help_output.h"
+#include "core/naming/answer_text.h"
+#include "core/state/codes.h"
+#include "core/state/program_state.h"
 #include "fuzz/fuzz_support.h"
-#include "help/help_output.h"
-#include "naming/answer_text.h"
 
 namespace valtoria::fuzz {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/sstextout.h"
+#include "core/base/sstextout.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

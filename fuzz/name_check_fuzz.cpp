@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/naming/name_check.h"
 #include "fuzz/checker_support.h"
-#include "naming/name_check.h"
 
 namespace valtoria::fuzz {
 namespace {

@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "data/books.h"
-#include "data/categories.h"
-#include "engine/random.h"
-#include "engine/run_start.h"
+#include "core/engine/random.h"
+#include "core/engine/run_start.h"
+#include "core/naming/answer_text.h"
+#include "core/reactions/compound_weights.h"
+#include "core/reactions/reaction_entry.h"
+#include "core/state/books.h"
+#include "core/state/categories.h"
 #include "fuzz/fuzz_support.h"
-#include "naming/answer_text.h"
-#include "reactions/compound_weights.h"
-#include "reactions/reaction_entry.h"
 
 namespace valtoria::fuzz {
 namespace {

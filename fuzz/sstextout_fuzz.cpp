@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "base/sstextout.h"
+#include "core/base/sstextout.h"
 #include "fuzz/fuzz_support.h"
 
 namespace valtoria::fuzz {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/progress/stored_record.h"
 #include "fuzz/fuzz_support.h"
-#include "progress/stored_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace valtoria;

@@ -12,8 +12,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "core/reactions/compound_weights.h"
 #include "fuzz/fuzz_support.h"
-#include "reactions/compound_weights.h"
 
 namespace valtoria::fuzz {
 namespace {

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/reactions/weight_text.h"
 #include "fuzz/fuzz_support.h"
-#include "reactions/weight_text.h"
 
 namespace valtoria::fuzz {
 namespace {

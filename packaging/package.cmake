@@ -37,7 +37,7 @@ if(NOT VALTORIA_RELEASE_DATE)
 endif()
 
 set(metainfo ${CMAKE_CURRENT_BINARY_DIR}/org.example.valtoria.metainfo.xml)
-configure_file(resources/org.example.valtoria.metainfo.xml.in ${metainfo} @ONLY)
+configure_file(desktop/resources/org.example.valtoria.metainfo.xml.in ${metainfo} @ONLY)
 
 # The manual page and the changelog, compressed as Debian wants them (-n: no name or time).
 set(doc_build ${CMAKE_CURRENT_BINARY_DIR}/packaging)
@@ -61,7 +61,7 @@ foreach(binary ${CMAKE_INSTALL_BINDIR}/valtoria
   install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
     \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${binary}\")")
 endforeach()
-install(FILES resources/valtoria.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES desktop/resources/valtoria.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${doc_build}/valtoria.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "data/program_state.h"
-#include "engine/compound_sweep.h"
+#include "core/engine/compound_sweep.h"
+#include "core/state/program_state.h"
 #include "tests/engine_test_support.h"
 
 namespace valtoria::testing {

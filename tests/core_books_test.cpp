@@ -7,8 +7,8 @@
 #include <cctype>
 #include <string>
 
-#include "data/books.h"
-#include "data/program_state.h"
+#include "core/state/books.h"
+#include "core/state/program_state.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 

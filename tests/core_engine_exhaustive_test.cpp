@@ -9,9 +9,9 @@
 #include <numeric>
 #include <string>
 
-#include "data/program_state.h"
-#include "engine/compound_name.h"
-#include "engine/formula.h"
+#include "core/engine/compound_name.h"
+#include "core/engine/formula.h"
+#include "core/state/program_state.h"
 #include "tests/engine_test_support.h"
 #include "tests/recording_platform.h"
 

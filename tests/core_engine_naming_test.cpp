@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "data/program_state.h"
-#include "engine/compound_name.h"
-#include "engine/formula.h"
-#include "engine/random.h"
-#include "engine/smart_search.h"
+#include "core/engine/compound_name.h"
+#include "core/engine/formula.h"
+#include "core/engine/random.h"
+#include "core/engine/smart_search.h"
+#include "core/state/program_state.h"
 #include "tests/engine_test_support.h"
 #include "tests/recording_platform.h"
 

@@ -4,9 +4,9 @@
 // The 15-bit generator, its seeding rule and RangedRandDemo.
 #include <gtest/gtest.h>
 
-#include "data/program_state.h"
-#include "engine/random.h"
-#include "engine/run_start.h"
+#include "core/engine/random.h"
+#include "core/engine/run_start.h"
+#include "core/state/program_state.h"
 #include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fsrs.h"
+#include "core/practice/fsrs.h"
 
 namespace valtoria {
 namespace {

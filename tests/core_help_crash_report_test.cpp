@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "data/books.h"
-#include "data/fatal_error.h"
-#include "data/program_state.h"
-#include "help/build_settings.h"
-#include "help/help_output.h"
-#include "help/topics.h"
+#include "core/help/build_settings.h"
+#include "core/help/help_output.h"
+#include "core/help/topics.h"
+#include "core/state/books.h"
+#include "core/state/fatal_error.h"
+#include "core/state/program_state.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_help_window.h"
 #include "tests/recording_platform.h"

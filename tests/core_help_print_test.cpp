@@ -13,11 +13,11 @@
 #include <sstream>
 #include <string>
 
-#include "data/books.h"
-#include "data/program_state.h"
-#include "engine/run_start.h"
-#include "help/build_settings.h"
-#include "help/help_output.h"
+#include "core/engine/run_start.h"
+#include "core/help/build_settings.h"
+#include "core/help/help_output.h"
+#include "core/state/books.h"
+#include "core/state/program_state.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_help_window.h"
 #include "tests/recording_platform.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "data/books.h"
-#include "data/program_state.h"
-#include "help/build_settings.h"
-#include "help/help_output.h"
-#include "help/topics.h"
-#include "reactions/weight_text.h"
+#include "core/help/build_settings.h"
+#include "core/help/help_output.h"
+#include "core/help/topics.h"
+#include "core/reactions/weight_text.h"
+#include "core/state/books.h"
+#include "core/state/program_state.h"
 #include "tests/compound_sweep.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_help_window.h"

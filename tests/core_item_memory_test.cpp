@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/item_memory.h"
+#include "core/practice/item_memory.h"
 
 namespace valtoria {
 namespace {

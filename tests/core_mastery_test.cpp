@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/practice_items.h"
-#include "progress/item_progress.h"
-#include "progress/mastery.h"
+#include "core/practice/practice_items.h"
+#include "core/progress/item_progress.h"
+#include "core/progress/mastery.h"
 
 namespace valtoria {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "resources/dialog_templates.h"
+#include "core/templates/dialog_templates.h"
 
 namespace valtoria {
 namespace {

@@ -5,9 +5,9 @@
 // checks, with line breaks as blanks.
 #include <gtest/gtest.h>
 
-#include "data/program_state.h"
-#include "engine/run_start.h"
-#include "naming/answer_text.h"
+#include "core/engine/run_start.h"
+#include "core/naming/answer_text.h"
+#include "core/state/program_state.h"
 
 namespace valtoria {
 namespace {

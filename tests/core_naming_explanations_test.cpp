@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "data/program_state.h"
-#include "engine/compound.h"
-#include "help/help_output.h"
-#include "naming/explanations.h"
-#include "naming/naming_flow.h"
+#include "core/engine/compound.h"
+#include "core/help/help_output.h"
+#include "core/naming/explanations.h"
+#include "core/naming/naming_flow.h"
+#include "core/state/program_state.h"
 #include "tests/compound_sweep.h"
 #include "tests/recording_help_window.h"
 #include "tests/recording_platform.h"

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "data/program_state.h"
-#include "engine/compound_name.h"
-#include "engine/formula.h"
-#include "naming/naming_flow.h"
+#include "core/engine/compound_name.h"
+#include "core/engine/formula.h"
+#include "core/naming/naming_flow.h"
+#include "core/state/program_state.h"
 #include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "data/program_state.h"
-#include "engine/compound.h"
-#include "naming/accepted_names.h"
-#include "naming/formula_check.h"
+#include "core/engine/compound.h"
+#include "core/naming/accepted_names.h"
+#include "core/naming/formula_check.h"
+#include "core/state/program_state.h"
 #include "tests/compound_sweep.h"
 #include "tests/recording_platform.h"
 

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "base/sstextout.h"
-#include "data/categories.h"
-#include "data/practice.h"
-#include "data/program_state.h"
-#include "engine/random.h"
-#include "naming/naming_model.h"
+#include "core/base/sstextout.h"
+#include "core/engine/random.h"
+#include "core/naming/naming_model.h"
+#include "core/state/categories.h"
+#include "core/state/practice.h"
+#include "core/state/program_state.h"
 #include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "data/program_state.h"
-#include "engine/compound_sweep.h"
-#include "naming/name_check.h"
-#include "naming/name_remarks.h"
+#include "core/engine/compound_sweep.h"
+#include "core/naming/name_check.h"
+#include "core/naming/name_remarks.h"
+#include "core/state/program_state.h"
 #include "tests/engine_test_support.h"
 #include "tests/recording_platform.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/practice_focus.h"
+#include "core/practice/practice_focus.h"
 
 namespace valtoria {
 namespace {

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "engine/practice_items.h"
+#include "core/practice/practice_items.h"
 
 namespace valtoria {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "data/categories.h"
-#include "engine/practice_plan.h"
-#include "engine/random.h"
-#include "engine/smart_search.h"
+#include "core/engine/random.h"
+#include "core/engine/smart_search.h"
+#include "core/practice/practice_plan.h"
+#include "core/state/categories.h"
 #include "tests/fresh_run.h"
 
 namespace valtoria {

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "data/program_state.h"
-#include "engine/compound_name.h"
-#include "engine/formula.h"
-#include "reactions/balance.h"
-#include "reactions/compound_weights.h"
-#include "reactions/reaction_problem.h"
+#include "core/engine/compound_name.h"
+#include "core/engine/formula.h"
+#include "core/reactions/balance.h"
+#include "core/reactions/compound_weights.h"
+#include "core/reactions/reaction_problem.h"
+#include "core/state/program_state.h"
 #include "tests/engine_test_support.h"
 #include "tests/reaction_sweep.h"
 #include "tests/recording_platform.h"

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "reactions/reaction_entry.h"
-#include "reactions/reaction_layout.h"
-#include "reactions/reaction_steps.h"
+#include "core/reactions/reaction_entry.h"
+#include "core/reactions/reaction_layout.h"
+#include "core/reactions/reaction_steps.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "data/program_state.h"
-#include "engine/random.h"
-#include "reactions/reaction_items.h"
-#include "reactions/reactions_model.h"
+#include "core/engine/random.h"
+#include "core/reactions/reaction_items.h"
+#include "core/reactions/reactions_model.h"
+#include "core/state/program_state.h"
 #include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"

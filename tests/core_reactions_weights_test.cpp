@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "data/program_state.h"
-#include "engine/random.h"
-#include "help/help_output.h"
-#include "help/topics.h"
-#include "reactions/balance.h"
-#include "reactions/compound_weights.h"
-#include "reactions/reaction_entry.h"
-#include "reactions/weight_text.h"
+#include "core/engine/random.h"
+#include "core/help/help_output.h"
+#include "core/help/topics.h"
+#include "core/reactions/balance.h"
+#include "core/reactions/compound_weights.h"
+#include "core/reactions/reaction_entry.h"
+#include "core/reactions/weight_text.h"
+#include "core/state/program_state.h"
 #include "tests/fresh_run.h"
 #include "tests/reaction_sweep.h"
 #include "tests/recording_help_window.h"

@@ -10,7 +10,7 @@
 
 #include <climits>
 
-#include "base/sstextout.h"
+#include "core/base/sstextout.h"
 #include "tests/recording_platform.h"
 
 namespace valtoria {

@@ -4,12 +4,12 @@
 // Program state: start values, the two resets and the charge table.
 #include <gtest/gtest.h>
 
-#include "data/books.h"
-#include "data/categories.h"
-#include "data/program_state.h"
-#include "engine/run_start.h"
-#include "help/help_output.h"
-#include "help/topics.h"
+#include "core/engine/run_start.h"
+#include "core/help/help_output.h"
+#include "core/help/topics.h"
+#include "core/state/books.h"
+#include "core/state/categories.h"
+#include "core/state/program_state.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_help_window.h"
 #include "tests/recording_platform.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/stored_record.h"
+#include "core/progress/stored_record.h"
 
 namespace valtoria {
 namespace {

@@ -11,12 +11,12 @@
 #include <cstdint>
 #include <string>
 
-#include "data/books.h"
-#include "data/categories.h"
-#include "data/program_state.h"
-#include "engine/compound_sweep.h"
-#include "engine/random.h"
-#include "engine/smart_search.h"
+#include "core/engine/compound_sweep.h"
+#include "core/engine/random.h"
+#include "core/engine/smart_search.h"
+#include "core/state/books.h"
+#include "core/state/categories.h"
+#include "core/state/program_state.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 

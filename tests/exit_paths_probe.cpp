@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/navigation.h"
-#include "app/shell.h"
-#include "data/fatal_error.h"
+#include "core/state/fatal_error.h"
+#include "desktop/app/navigation.h"
+#include "desktop/app/shell.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // Starting a test from the state a run of the program is in.
 #pragma once
 
-#include "data/books.h"
-#include "data/program_state.h"
-#include "engine/run_start.h"
+#include "core/engine/run_start.h"
+#include "core/state/books.h"
+#include "core/state/program_state.h"
 
 namespace valtoria::testing {
 

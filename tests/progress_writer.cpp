@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "progress/progress_recorder.h"
+#include "desktop/store/progress_recorder.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "app/shell.h"
+#include "desktop/app/shell.h"
 #include "tests/recording_platform.h"
 
 int main(int argc, char** argv) {

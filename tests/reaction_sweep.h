@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "data/program_state.h"
-#include "engine/compound.h"
-#include "engine/compound_sweep.h"
-#include "reactions/compound_weights.h"
-#include "reactions/reaction_problem.h"
+#include "core/engine/compound.h"
+#include "core/engine/compound_sweep.h"
+#include "core/reactions/compound_weights.h"
+#include "core/reactions/reaction_problem.h"
+#include "core/state/program_state.h"
 #include "tests/engine_test_support.h"
 
 namespace valtoria::testing {

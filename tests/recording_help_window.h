@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "help/help_output.h"
+#include "core/help/help_output.h"
 
 namespace valtoria::testing {
 

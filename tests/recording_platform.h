@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "base/platform.h"
-#include "data/program_state.h"
+#include "core/base/platform.h"
+#include "core/state/program_state.h"
 
 namespace valtoria::testing {
 

@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <array>
 
-#include "app/debug_picker.h"
-#include "app/navigation.h"
-#include "data/categories.h"
-#include "data/program_state.h"
+#include "core/state/categories.h"
+#include "core/state/program_state.h"
+#include "desktop/app/debug_picker.h"
+#include "desktop/app/navigation.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 #include "tests/shell_test_support.h"

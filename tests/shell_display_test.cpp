@@ -11,10 +11,10 @@
 #include <QTest>
 #include <algorithm>
 
+#include "desktop/ui/display_area.h"
+#include "desktop/ui/template_dialog.h"
 #include "tests/recording_platform.h"
 #include "tests/shell_test_support.h"
-#include "ui/display_area.h"
-#include "ui/template_dialog.h"
 
 namespace valtoria {
 namespace {

@@ -20,14 +20,14 @@
 #include <functional>
 #include <sstream>
 
-#include "app/navigation.h"
-#include "data/books.h"
-#include "data/fatal_error.h"
-#include "data/program_state.h"
-#include "engine/run_start.h"
-#include "help/help_output.h"
-#include "help/help_window.h"
-#include "naming/naming_screen.h"
+#include "core/engine/run_start.h"
+#include "core/help/help_output.h"
+#include "core/state/books.h"
+#include "core/state/fatal_error.h"
+#include "core/state/program_state.h"
+#include "desktop/app/navigation.h"
+#include "desktop/help/help_window.h"
+#include "desktop/naming/naming_screen.h"
 #include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_help_window.h"

@@ -16,15 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "app/navigation.h"
-#include "data/program_state.h"
-#include "engine/random.h"
-#include "help/help_window.h"
-#include "naming/naming_screen.h"
-#include "reactions/reactions_screen.h"
+#include "core/engine/random.h"
+#include "core/state/program_state.h"
+#include "desktop/app/navigation.h"
+#include "desktop/help/help_window.h"
+#include "desktop/naming/naming_screen.h"
+#include "desktop/reactions/reactions_screen.h"
+#include "desktop/ui/display_area.h"
 #include "tests/fresh_run.h"
 #include "tests/shell_test_support.h"
-#include "ui/display_area.h"
 
 namespace valtoria {
 namespace {

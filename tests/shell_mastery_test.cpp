@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "app/navigation.h"
-#include "data/codes.h"
-#include "progress/mastery.h"
-#include "progress/progress_recorder.h"
-#include "progress/progress_window.h"
+#include "core/progress/mastery.h"
+#include "core/state/codes.h"
+#include "desktop/app/navigation.h"
+#include "desktop/progress/progress_window.h"
+#include "desktop/store/progress_recorder.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 #include "tests/shell_test_support.h"

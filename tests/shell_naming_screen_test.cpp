@@ -20,20 +20,20 @@
 #include <optional>
 #include <set>
 
-#include "app/debug_picker.h"
-#include "app/navigation.h"
-#include "data/books.h"
-#include "data/program_state.h"
-#include "engine/random.h"
-#include "naming/naming_flow.h"
-#include "naming/naming_screen.h"
-#include "progress/progress_recorder.h"
-#include "progress/progress_window.h"
+#include "core/engine/random.h"
+#include "core/naming/naming_flow.h"
+#include "core/state/books.h"
+#include "core/state/program_state.h"
+#include "desktop/app/debug_picker.h"
+#include "desktop/app/navigation.h"
+#include "desktop/naming/naming_screen.h"
+#include "desktop/progress/progress_window.h"
+#include "desktop/store/progress_recorder.h"
+#include "desktop/ui/display_area.h"
 #include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 #include "tests/shell_test_support.h"
-#include "ui/display_area.h"
 
 namespace valtoria {
 namespace {

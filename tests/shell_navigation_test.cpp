@@ -15,9 +15,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/navigation.h"
-#include "data/books.h"
-#include "data/program_state.h"
+#include "core/state/books.h"
+#include "core/state/program_state.h"
+#include "desktop/app/navigation.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 #include "tests/shell_test_support.h"

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "progress/progress_store.h"
+#include "desktop/store/progress_store.h"
 #include "tools/practice_session.h"
 
 namespace valtoria {

@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "data/codes.h"
-#include "data/practice.h"
-#include "progress/progress_recorder.h"
-#include "progress/progress_store.h"
+#include "core/state/codes.h"
+#include "core/state/practice.h"
+#include "desktop/store/progress_recorder.h"
+#include "desktop/store/progress_store.h"
 #include "tests/recording_platform.h"
 
 namespace valtoria {

@@ -40,21 +40,21 @@
 #include <tuple>
 #include <vector>
 
-#include "app/navigation.h"
-#include "data/practice.h"
-#include "data/program_state.h"
-#include "engine/random.h"
-#include "naming/naming_screen.h"
-#include "progress/progress_recorder.h"
-#include "progress/progress_window.h"
-#include "progress/progress_words.h"
-#include "reactions/reaction_entry.h"
-#include "reactions/reactions_screen.h"
+#include "core/engine/random.h"
+#include "core/progress/progress_words.h"
+#include "core/reactions/reaction_entry.h"
+#include "core/state/practice.h"
+#include "core/state/program_state.h"
+#include "desktop/app/navigation.h"
+#include "desktop/naming/naming_screen.h"
+#include "desktop/progress/progress_window.h"
+#include "desktop/reactions/reactions_screen.h"
+#include "desktop/store/progress_recorder.h"
+#include "desktop/ui/display_area.h"
 #include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 #include "tests/shell_test_support.h"
-#include "ui/display_area.h"
 
 namespace valtoria {
 namespace {

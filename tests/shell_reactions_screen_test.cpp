@@ -18,19 +18,19 @@
 #include <string>
 #include <vector>
 
-#include "app/navigation.h"
-#include "data/program_state.h"
-#include "engine/random.h"
-#include "help/help_output.h"
-#include "progress/progress_recorder.h"
-#include "reactions/reactions_screen.h"
-#include "reactions/weight_text.h"
+#include "core/engine/random.h"
+#include "core/help/help_output.h"
+#include "core/reactions/weight_text.h"
+#include "core/state/program_state.h"
+#include "desktop/app/navigation.h"
+#include "desktop/reactions/reactions_screen.h"
+#include "desktop/store/progress_recorder.h"
+#include "desktop/ui/display_area.h"
 #include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_help_window.h"
 #include "tests/recording_platform.h"
 #include "tests/shell_test_support.h"
-#include "ui/display_area.h"
 
 namespace valtoria {
 namespace {

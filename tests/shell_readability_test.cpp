@@ -30,23 +30,23 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/debug_picker.h"
-#include "app/navigation.h"
-#include "app/readability.h"
-#include "data/program_state.h"
-#include "engine/random.h"
-#include "help/help_window.h"
-#include "naming/naming_screen.h"
-#include "reactions/reaction_layout.h"
-#include "reactions/reactions_screen.h"
+#include "core/engine/random.h"
+#include "core/reactions/reaction_layout.h"
+#include "core/state/program_state.h"
+#include "desktop/app/command_line.h"
+#include "desktop/app/debug_picker.h"
+#include "desktop/app/navigation.h"
+#include "desktop/app/readability.h"
+#include "desktop/help/help_window.h"
+#include "desktop/naming/naming_screen.h"
+#include "desktop/reactions/reactions_screen.h"
+#include "desktop/ui/display_area.h"
+#include "desktop/ui/palette.h"
+#include "desktop/ui/text_size.h"
 #include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
 #include "tests/shell_test_support.h"
-#include "ui/display_area.h"
-#include "ui/palette.h"
-#include "ui/text_size.h"
 
 namespace valtoria {
 namespace {

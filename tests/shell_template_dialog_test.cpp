@@ -15,11 +15,11 @@
 #include <QStyleOptionButton>
 #include <vector>
 
-#include "app/readability.h"
-#include "engine/run_start.h"
-#include "resources/dialog_templates.h"
+#include "core/engine/run_start.h"
+#include "core/templates/dialog_templates.h"
+#include "desktop/app/readability.h"
+#include "desktop/ui/template_dialog.h"
 #include "tests/recording_platform.h"
-#include "ui/template_dialog.h"
 
 namespace valtoria {
 namespace {

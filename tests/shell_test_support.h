@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/qt_platform.h"
+#include "desktop/app/qt_platform.h"
 #include "tests/recording_platform.h"
 
 namespace valtoria::testing {

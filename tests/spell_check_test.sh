@@ -12,7 +12,7 @@ copy="$(mktemp -d)"
 trap 'rm -rf "$copy"' EXIT
 
 cd "$root"
-cp -r --parents base data engine resources ui naming reactions help progress app \
+cp -r --parents core desktop \
   packaging/valtoria.1.in README.md tools/spell_check.sh tools/spelling_words.txt "$copy"
 cd "$copy"
 
@@ -25,23 +25,23 @@ append() {
 }
 
 expected=()
-at=$(append resources/dialog_templates.cpp \
+at=$(append core/templates/dialog_templates.cpp \
   '// A comment is no text: commnet' \
   'constexpr const char* kProbe = "a mispeled word";  // "quoted in a commnet"' \
   'constexpr const char* kCodes = "sProbeNmae = %d in Probe_Funtcion-2 of SO4, \tthe 3nd\n";' \
   "constexpr char kQuote = '\"';  /* \"blokc" \
   'commnet" */ constexpr const char* kLater = "one lnie";')
-expected+=("resources/dialog_templates.cpp:$((at + 1)): mispeled"
-  "resources/dialog_templates.cpp:$((at + 2)): 3nd"
-  "resources/dialog_templates.cpp:$((at + 4)): lnie")
+expected+=("core/templates/dialog_templates.cpp:$((at + 1)): mispeled"
+  "core/templates/dialog_templates.cpp:$((at + 2)): 3nd"
+  "core/templates/dialog_templates.cpp:$((at + 4)): lnie")
 at=$(append packaging/valtoria.1.in '.\" a commnet' '.B Thrid' 'is \fBboldd\fR here.')
 expected+=("packaging/valtoria.1.in:$((at + 1)): Thrid" "packaging/valtoria.1.in:$((at + 2)): boldd")
-at=$(append resources/valtoria.desktop 'GenericName[en_GB]=Chemistry Drlil' 'Exec=valtoriaa')
-expected+=("resources/valtoria.desktop:$at: Drlil")
+at=$(append desktop/resources/valtoria.desktop 'GenericName[en_GB]=Chemistry Drlil' 'Exec=valtoriaa')
+expected+=("desktop/resources/valtoria.desktop:$at: Drlil")
 sed -i 's|<summary>Drill in naming compounds|<summary>Drill in naming compunds|' \
-  resources/org.example.valtoria.metainfo.xml.in
-at=$(grep -n '<summary>' resources/org.example.valtoria.metainfo.xml.in | cut -d: -f1)
-expected+=("resources/org.example.valtoria.metainfo.xml.in:$at: compunds")
+  desktop/resources/org.example.valtoria.metainfo.xml.in
+at=$(grep -n '<summary>' desktop/resources/org.example.valtoria.metainfo.xml.in | cut -d: -f1)
+expected+=("desktop/resources/org.example.valtoria.metainfo.xml.in:$at: compunds")
 # shellcheck disable=SC2016 # the backticks are README code, not a command
 at=$(append README.md '' 'A tpyo, `a cdoe spna` and [a link](docs/pcture.png).' '' \
   '    bash scirpt.sh')

@@ -17,22 +17,22 @@
 #include <string>
 #include <vector>
 
-#include "base/platform.h"
-#include "data/books.h"
-#include "data/categories.h"
-#include "data/codes.h"
-#include "data/program_state.h"
-#include "engine/compound_name.h"
-#include "engine/formula.h"
-#include "engine/random.h"
-#include "engine/run_start.h"
-#include "engine/smart_search.h"
-#include "help/help_output.h"
-#include "naming/answer_text.h"
-#include "naming/naming_flow.h"
-#include "progress/stored_record.h"
-#include "reactions/reaction_level.h"
-#include "reactions/reaction_problem.h"
+#include "core/base/platform.h"
+#include "core/engine/compound_name.h"
+#include "core/engine/formula.h"
+#include "core/engine/random.h"
+#include "core/engine/run_start.h"
+#include "core/engine/smart_search.h"
+#include "core/help/help_output.h"
+#include "core/naming/answer_text.h"
+#include "core/naming/naming_flow.h"
+#include "core/progress/stored_record.h"
+#include "core/reactions/reaction_level.h"
+#include "core/reactions/reaction_problem.h"
+#include "core/state/books.h"
+#include "core/state/categories.h"
+#include "core/state/codes.h"
+#include "core/state/program_state.h"
 
 namespace valtoria {
 namespace {

@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/shell.h"
-#include "data/books.h"
-#include "data/program_state.h"
-#include "engine/run_start.h"
-#include "naming/naming_screen.h"
+#include "core/engine/run_start.h"
+#include "core/state/books.h"
+#include "core/state/program_state.h"
+#include "desktop/app/shell.h"
+#include "desktop/naming/naming_screen.h"
 #include "tools/keystroke_timing.h"
 
 int main(int argc, char** argv) {

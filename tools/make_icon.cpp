@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "ui/icon.h"
+#include "desktop/ui/icon.h"
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

@@ -38,14 +38,14 @@
 #include <string>
 #include <vector>
 
-#include "app/navigation.h"
-#include "app/qt_platform.h"
-#include "app/shell.h"
-#include "base/platform.h"
-#include "base/text.h"
-#include "data/codes.h"
-#include "data/program_state.h"
-#include "reactions/reaction_entry.h"
+#include "core/base/platform.h"
+#include "core/base/text.h"
+#include "core/reactions/reaction_entry.h"
+#include "core/state/codes.h"
+#include "core/state/program_state.h"
+#include "desktop/app/navigation.h"
+#include "desktop/app/qt_platform.h"
+#include "desktop/app/shell.h"
 
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "progress/progress_store.h"
+#include "desktop/store/progress_store.h"
 #include "tools/practice_session.h"
 
 int main(int argc, char** argv) {

@@ -9,22 +9,22 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "base/platform.h"
-#include "data/books.h"
-#include "data/categories.h"
-#include "data/codes.h"
-#include "data/program_state.h"
-#include "engine/compound.h"
-#include "engine/compound_name.h"
-#include "engine/formula.h"
-#include "engine/practice_items.h"
-#include "engine/random.h"
-#include "engine/run_start.h"
-#include "engine/smart_search.h"
-#include "naming/answer_text.h"
-#include "naming/naming_flow.h"
-#include "progress/progress_record.h"
-#include "progress/progress_store.h"
+#include "core/base/platform.h"
+#include "core/engine/compound.h"
+#include "core/engine/compound_name.h"
+#include "core/engine/formula.h"
+#include "core/engine/random.h"
+#include "core/engine/run_start.h"
+#include "core/engine/smart_search.h"
+#include "core/naming/answer_text.h"
+#include "core/naming/naming_flow.h"
+#include "core/practice/practice_items.h"
+#include "core/progress/progress_record.h"
+#include "core/state/books.h"
+#include "core/state/categories.h"
+#include "core/state/codes.h"
+#include "core/state/program_state.h"
+#include "desktop/store/progress_store.h"
 
 namespace valtoria {
 

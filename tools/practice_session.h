@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "data/practice.h"
-#include "engine/practice_plan.h"
-#include "progress/progress_record.h"
+#include "core/practice/practice_plan.h"
+#include "core/progress/progress_record.h"
+#include "core/state/practice.h"
 
 namespace valtoria {
 

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
-#include "base/platform.h"
-#include "data/codes.h"
-#include "progress/item_progress.h"
-#include "progress/mastery.h"
-#include "progress/progress_recorder.h"
-#include "progress/progress_window.h"
+#include "core/base/platform.h"
+#include "core/progress/item_progress.h"
+#include "core/progress/mastery.h"
+#include "core/state/codes.h"
+#include "desktop/app/shell.h"
+#include "desktop/progress/progress_window.h"
+#include "desktop/store/progress_recorder.h"
 
 namespace {
 

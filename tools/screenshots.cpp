@@ -23,22 +23,22 @@
 #include <memory>
 #include <vector>
 
-#include "app/debug_picker.h"
-#include "app/navigation.h"
-#include "app/readability.h"
-#include "app/shell.h"
-#include "base/platform.h"
-#include "data/books.h"
-#include "data/categories.h"
-#include "data/program_state.h"
-#include "engine/run_start.h"
-#include "help/help_window.h"
-#include "naming/naming_screen.h"
-#include "progress/progress_recorder.h"
-#include "progress/progress_window.h"
-#include "reactions/compound_weights.h"
-#include "reactions/reactions_screen.h"
-#include "ui/display_area.h"
+#include "core/base/platform.h"
+#include "core/engine/run_start.h"
+#include "core/reactions/compound_weights.h"
+#include "core/state/books.h"
+#include "core/state/categories.h"
+#include "core/state/program_state.h"
+#include "desktop/app/debug_picker.h"
+#include "desktop/app/navigation.h"
+#include "desktop/app/readability.h"
+#include "desktop/app/shell.h"
+#include "desktop/help/help_window.h"
+#include "desktop/naming/naming_screen.h"
+#include "desktop/progress/progress_window.h"
+#include "desktop/reactions/reactions_screen.h"
+#include "desktop/store/progress_recorder.h"
+#include "desktop/ui/display_area.h"
 
 namespace {
 

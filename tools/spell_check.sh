@@ -35,10 +35,9 @@ trap 'rm -rf "$work"' EXIT
 sed -e '/^#/d' -e '/^[[:space:]]*$/d' tools/spelling_words.txt >"$work/words"
 
 # Every folder of the program: a text in a new file is checked without being listed here.
-mapfile -t sources < <(find base data engine resources ui naming reactions help progress app \
-  -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
-texts=("${sources[@]}" packaging/valtoria.1.in resources/valtoria.desktop
-  resources/org.example.valtoria.metainfo.xml.in README.md)
+mapfile -t sources < <(find core desktop -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+texts=("${sources[@]}" packaging/valtoria.1.in desktop/resources/valtoria.desktop
+  desktop/resources/org.example.valtoria.metainfo.xml.in README.md)
 
 # One line per piece of text: FILE:LINE, a tab, the words to check.
 perl -e '

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/navigation.h"
-#include "app/shell.h"
+#include "desktop/app/navigation.h"
+#include "desktop/app/shell.h"
 
 namespace {
 

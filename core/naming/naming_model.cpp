@@ -1,0 +1,208 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/naming/naming_model.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/base/sstextout.h"
+#include "core/engine/compound_name.h"
+#include "core/engine/compound_sweep.h"
+#include "core/engine/formula.h"
+#include "core/engine/random.h"
+#include "core/engine/smart_search.h"
+#include "core/naming/answer_text.h"
+#include "core/state/categories.h"
+#include "core/state/fatal_error.h"
+#include "core/state/practice.h"
+
+namespace valtoria {
+
+namespace {
+
+Activity ActivityOf(int direction) {
+  return direction == STRUCT_TO_NAME ? Activity::kFormulaToName : Activity::kNameToFormula;
+}
+
+std::vector<Activity> DirectionsOf(int selection) {
+  if (selection == NAME_STRUCT_BOTH) return {Activity::kNameToFormula, Activity::kFormulaToName};
+  return {ActivityOf(selection)};
+}
+
+}  // namespace
+
+NamingScreenModel::NamingScreenModel(ProgramState& s) : s_(s) {
+  const char* caption = OpeningCaption(s_.eScn3_NameFormulaeSelection);
+  if (caption == nullptr) {
+    ReportFatalError("ERROR CScreen_4_1::OnInitDialog eScn3_NameFormulaeSelection");
+  }
+  view_.generate_caption = caption;
+  view_.answer_box = true;
+  s_.eScn4_NameFormulaeCurrent = s_.eScn3_NameFormulaeSelection;
+  S41_42_SetupSmartSearchArray();
+}
+
+void NamingScreenModel::BeginQuestion() {
+  Leave();
+  has_compound_ = false;
+  ResetProblemState();
+  view_.lines = {};
+  view_.formula_cell.clear();
+  view_.input_cell.clear();
+  view_.question.clear();
+  view_.process_answer = false;
+  view_.show_why = false;
+  view_.answer_box = true;
+  view_.labels = true;
+  view_.reason.clear();
+
+  planned_.reset();
+  if (weak_spots_) planned_ = Plan();
+  if (s_.eScn3_NameFormulaeSelection == NAME_STRUCT_BOTH) {
+    if (planned_) {
+      s_.eScn4_NameFormulaeCurrent =
+          planned_->direction == Activity::kFormulaToName ? STRUCT_TO_NAME : NAME_TO_STRUCT;
+    } else {
+      s_.eScn4_NameFormulaeCurrent = DrawDirection();
+    }
+  }
+  const std::optional<QuestionTexts> question = QuestionFor(s_.eScn4_NameFormulaeCurrent);
+  if (!question) ReportFatalError("ERROR CScreen_4_1::S41_2_OnBnClicked41GenerateName-3");
+  view_.generate_caption =
+      s_.eScn3_NameFormulaeSelection == NAME_STRUCT_BOTH ? "Generate Another" : question->caption;
+  view_.prompt = {question->prompt, TextRole::kNormal};
+}
+
+std::optional<PlannedProblem> NamingScreenModel::Plan() {
+  // A choice the draw refuses is refused the same way, with its message.
+  if (SelectionProblem(s_) != nullptr) return std::nullopt;
+  if (choice_stale_) {
+    planner_.SetChoice(s_, DirectionsOf(s_.eScn3_NameFormulaeSelection));
+    choice_stale_ = false;
+  }
+  const std::optional<PracticePlanner::Next> next =
+      planner_.Choose(PracticeMode::kAdaptive, clock_.Now());
+  if (!next) return std::nullopt;
+  view_.reason = next->reason.line;
+  return *next->problem;
+}
+
+bool NamingScreenModel::DrawQuestion() {
+  if (planned_) {
+    BuildPairing(planned_->pairing);
+  } else if (Generate_Chemical_Name()) {
+    // The student was told why nothing was generated; with no compound nothing may ask for an
+    // answer, and the prompt and the last question's name go too.
+    view_.answer_box = false;
+    view_.prompt = {};
+    view_.name_cell.clear();
+    view_.reason.clear();
+    return false;
+  }
+  if (s_.csProgramChemicalName == INIT_CSTRING) {
+    ReportFatalError("CScreen_4_1::S41_2_OnBnClicked41GenerateName-4 csProgramChemicalName ERROR");
+  }
+  Calculate_Chemical_Formula();
+  has_compound_ = true;
+  CurrentPracticeLog().Posed(NamingProblemOf(s_));
+  planner_.Posed(s_.csProgramChemicalFormula, ActivityOf(s_.eScn4_NameFormulaeCurrent));
+  posed_ = true;
+  PutUpQuestion();
+  return true;
+}
+
+void NamingScreenModel::PutUpQuestion() {
+  const std::optional<CellsShown> cells =
+      CellsAtGenerate(s_.eScn4_NameFormulaeCurrent, s_.iDisplayAnswers == 1);
+  if (!cells) ReportFatalError("ERROR CCScreen_4_1::S41_2_OnBnClicked41GenerateName-5");
+  view_.formula_cell = cells->formula ? Mark_Subscripts(s_.csProgramChemicalFormula) : "";
+  view_.name_cell = cells->name ? s_.csProgramChemicalName : "";
+  std::string told;
+  if (!view_.name_cell.empty()) told = "Compound name: " + s_.csProgramChemicalName;
+  if (!view_.formula_cell.empty()) {
+    if (!told.empty()) told += ", ";
+    told += "Compound formula: " + s_.csProgramChemicalFormula;
+  }
+  view_.question = told;
+}
+
+void NamingScreenModel::Type(const std::string& typed) {
+  s_.scsStudentResponse = typed;
+  view_.input_cell = Mark_Subscripts(typed);
+  if (!view_.input_cell.empty() && has_compound_) view_.process_answer = true;
+}
+
+std::optional<ProcessedAnswer> NamingScreenModel::ProcessAnswer() {
+  if (!has_compound_) return std::nullopt;
+  view_.lines = {};
+  PrepareAnswerTexts();
+  view_.show_why = true;
+  const ProcessedAnswer answer = valtoria::ProcessAnswer(s_);
+  CurrentPracticeLog().Judged(answer.judged);
+  planner_.Judged(clock_.Now(), answer.judged.items);
+  if (answer.check == AnswerCheck::kFormula) {
+    if (s_.csProgramChemicalFormula == INIT_CSTRING) {
+      ReportFatalError(
+          "CScreen_4_1::S41_53_Putup_Correct_Formulae-1 csProgramChemicalFormula ERROR");
+    }
+    view_.formula_cell = Mark_Subscripts(s_.csProgramChemicalFormula);
+  } else {
+    view_.name_cell = s_.csProgramChemicalName;
+  }
+  for (const MessageLine& m : answer.verdict.lines) {
+    if (m.line < 1 || m.line > 3)
+      ReportFatalErrorF("ERROR CScreen_4_1::Show_Message_Line %d", m.line);
+    view_.lines[static_cast<std::size_t>(m.line - 1)] = {m.text, m.role};
+  }
+  view_.question.clear();
+  if (!answer.verdict.accepted) {
+    view_.prompt = answer.prompt;
+    return answer;
+  }
+  view_.prompt = {};
+  view_.process_answer = false;
+  view_.generate_caption = answer.caption;
+  return answer;
+}
+
+int NamingScreenModel::ShowWhyTopic() {
+  s_.eHelp_Data = ExplanationTopic(s_.eScn4_NameFormulaeCurrent, s_.eNameType);
+  return s_.eHelp_Data;
+}
+
+void NamingScreenModel::SetDisplayAnswers(bool shown) {
+  s_.iDisplayAnswers = shown ? 1 : 0;
+}
+
+void NamingScreenModel::SetCategory(std::size_t index, bool ticked) {
+  if (index >= kCategories.size()) return;
+  s_.*kCategories[index].flag = ticked ? 1 : 0;
+  S41_42_SetupSmartSearchArray();
+  choice_stale_ = true;
+}
+
+void NamingScreenModel::TotallyRandom() {
+  // Once chosen it stays (SeedRandomOnce keeps the mark): the numbers cannot be made
+  // repeatable again in this run.
+  SeedRandomOnce();
+}
+
+void NamingScreenModel::SetWeakSpotsFirst(bool on) {
+  weak_spots_ = on;
+}
+
+void NamingScreenModel::SetClock(std::function<double()> now_days) {
+  clock_.Set(std::move(now_days));
+}
+
+void NamingScreenModel::Reviewed(double days, const std::vector<ItemOutcome>& outcomes) {
+  planner_.Judged(clock_.Saw(days), outcomes);
+}
+
+void NamingScreenModel::Leave() {
+  if (posed_) CurrentPracticeLog().Left();
+  posed_ = false;
+}
+
+}  // namespace valtoria

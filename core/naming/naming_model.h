@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The naming screen as values: what each button does and what the screen then shows, for any
+// shell to render. The desktop paints the view into its display area; the web page writes it
+// as text.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/naming/naming_flow.h"
+#include "core/naming/verdict.h"
+#include "core/practice/practice_plan.h"
+#include "core/state/practice.h"
+#include "core/state/program_state.h"
+
+namespace valtoria {
+
+// What the naming screen shows. Cell texts carry the subscript marks ("_2") the painter takes;
+// an empty text is a blank cell or line.
+struct NamingView {
+  std::string generate_caption;
+  bool labels = false;  // the row headings, once a question was asked
+  bool answer_box = true;
+  bool process_answer = false;
+  bool show_why = false;
+  std::string name_cell;
+  std::string formula_cell;
+  std::string input_cell;         // the typed answer as it is echoed
+  std::array<Remark, 3> lines{};  // the verdict and the two remarks
+  Remark prompt;
+  // The question just put up, as a screen reader is told it ("Compound name: ..."); empty when
+  // no question is on screen.
+  std::string question;
+  // Why the question on screen was chosen, when weak spots come first ("again: sulfate, wrong 3
+  // problems ago"); empty otherwise.
+  std::string reason;
+};
+
+// The naming screen's handlers over the program state and the practice log.
+class NamingScreenModel {
+ public:
+  // The screen opens for the practice chosen (eScn3_NameFormulaeSelection); fatal for another.
+  explicit NamingScreenModel(ProgramState& s);
+
+  const NamingView& View() const { return view_; }
+  bool HasCompound() const { return has_compound_; }
+
+  // "Generate": a new question, or the refusal the engine reported (no compound on screen).
+  void Generate() {
+    BeginQuestion();
+    DrawQuestion();
+  }
+  // Generate's two steps, for a shell that shows the cleared screen and the prompt before the
+  // compound is drawn (a refusal's message box comes up over them): the last question is left
+  // and cleared away, the direction chosen and its prompt set; then the compound is drawn and
+  // put up, false when it was refused.
+  void BeginQuestion();
+  bool DrawQuestion();
+  // The answer box changed.
+  void Type(const std::string& typed);
+  // "Process Answer": what it judged, and the screen shows it; nothing while no question is on
+  // screen.
+  std::optional<ProcessedAnswer> ProcessAnswer();
+  // "Show WHY": the explanation topic to open (it is also set as eHelp_Data).
+  int ShowWhyTopic();
+  // The options: they take effect from the next question.
+  void SetDisplayAnswers(bool shown);
+  void SetCategory(std::size_t index, bool ticked);
+  void TotallyRandom();
+  // Weak spots first: each question is built around the item the student's memory most needs,
+  // and says why. Off, the questions are the random draw's, exactly as without it.
+  void SetWeakSpotsFirst(bool on);
+  bool WeakSpotsFirst() const { return weak_spots_; }
+  // The student's time now in days since 1970, local, so that a day is the student's own; until
+  // one is given, the platform's calendar time in UTC days.
+  void SetClock(std::function<double()> now_days);
+  // An answer given before the screen opened, as the record keeps it (oldest first, before the
+  // first question): its time in the clock's days and the items it judged.
+  void Reviewed(double days, const std::vector<ItemOutcome>& outcomes);
+  // Back, Escape, another question: the question on screen is left.
+  void Leave();
+
+ private:
+  void PutUpQuestion();
+  // The next question when weak spots come first, or nothing for the random draw.
+  std::optional<PlannedProblem> Plan();
+
+  ProgramState& s_;
+  NamingView view_;
+  bool has_compound_ = false;
+  bool posed_ = false;
+
+  // The memory of every answer, on or off, so that turning it on mid-way knows this session.
+  PracticePlanner planner_;
+  bool weak_spots_ = false;
+  // The choice is built when first needed after the categories change: off, nothing is spent.
+  bool choice_stale_ = true;
+  std::optional<PlannedProblem> planned_;
+  PracticeClock clock_;
+};
+
+}  // namespace valtoria

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The memory of every practice item, derived from the judged answers in the order they were
+// given: each answer is a review of the items it used, passed (recalled) or failed (forgotten).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/practice/fsrs.h"
+#include "core/practice/practice_items.h"
+
+namespace valtoria {
+
+// Stability at which an item counts as mastered, in days.
+inline constexpr double kMasteredStability = 21.0;
+// The share of recall the reviews aim to keep.
+inline constexpr double kDesiredRetention = 0.9;
+
+// The time the memory is kept on, in days: the clock given (the calendar when none is), never
+// before a time already seen, so that the memory's reviews stay in order.
+class PracticeClock {
+ public:
+  void Set(std::function<double()> now_days) { clock_ = std::move(now_days); }
+  // A time seen (a review read back); the latest time seen.
+  double Saw(double days);
+  double Now();
+
+ private:
+  std::function<double()> clock_;
+  double last_days_ = 0;
+};
+
+enum class ItemStage { kNew, kLearning, kMastered };
+
+struct ItemState {
+  PracticeItem item;
+  MemoryState memory;
+  double first_review = 0;  // days
+  double last_review = 0;   // days
+  double last_failed = -1;  // days; -1 when it never failed
+  int failed_answer = -1;   // the number of the answer that last failed it
+  int reviews = 0;
+  int lapses = 0;
+};
+
+class ItemMemory {
+ public:
+  // One judged answer at the time (in days, not before the last one added).
+  void Add(double time_days, const std::vector<ItemOutcome>& outcomes);
+
+  // The item's state; nullptr for an item never reviewed.
+  const ItemState* Find(const std::string& key) const;
+  ItemStage Stage(const std::string& key) const;
+  // The chance the item is recalled now; 0 for an item never reviewed.
+  double Recall(const std::string& key, double now_days) const;
+  // When recall falls to the retention wished for, in days; now for an item never reviewed.
+  double DueDay(const std::string& key, double now_days) const;
+  // The items met before whose review falls due by the end of the day of the time.
+  int DueToday(double now_days) const;
+  const std::map<std::string, ItemState>& Items() const { return items_; }
+  // Answers added so far.
+  int Answers() const { return answers_; }
+
+ private:
+  Fsrs6 fsrs_;
+  int answers_ = 0;
+  std::map<std::string, ItemState> items_;
+};
+
+}  // namespace valtoria

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The screens a student passes through before a practice screen.
+#pragma once
+
+#include "desktop/ui/template_dialog.h"
+
+namespace valtoria {
+
+// The small About box of the main window's menu.
+class CAboutDlg : public TemplateDialog {
+  Q_OBJECT
+ public:
+  explicit CAboutDlg(QWidget* parent = nullptr);
+};
+
+// The main window.
+class CValtoriaDlg : public TemplateDialog {
+  Q_OBJECT
+ public:
+  static constexpr int IDM_ABOUTBOX = 16;
+  // How the student reads every screen.
+  static constexpr int kHighContrastBox = 1160;
+  static constexpr int kTextSizeList = 1161;
+
+  explicit CValtoriaDlg(QWidget* parent = nullptr);
+  // The About entry's command; other commands are the window system's.
+  void OnSysCommand(int command);
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void OnInitDialog();
+  void OnBnClickedContinue();
+  void OnBnClickedAbout();
+  void OnBnClickedHighContrast();
+  void OnSelChangeTextSize(int index);
+};
+
+class CBookSelect : public TemplateDialog {
+  Q_OBJECT
+ public:
+  explicit CBookSelect(QWidget* parent = nullptr);
+
+ private:
+  void OnBnClickedBook(int box, int other_box, int book);
+  void OnBnClickedShowDetails();
+  void OnBnClickedContinue();
+};
+
+// The activity menu.
+class CScreen_2 : public TemplateDialog {
+  Q_OBJECT
+ public:
+  explicit CScreen_2(QWidget* parent = nullptr);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void OnBnClickedNaming();
+  void OnBnClickedReactions(int level);
+  void OnBnClickedProgress();
+  // The Progress button tells how many items are due for review today, as the record has it
+  // when the menu shows and when the student comes back to it.
+  void ShowDue();
+};
+
+// The naming-mode menu.
+class CScreen_3_1 : public TemplateDialog {
+  Q_OBJECT
+ public:
+  explicit CScreen_3_1(QWidget* parent = nullptr);
+
+ private:
+  void OnBnClickedMode(int selection);
+};
+
+// "Exit Pgm" of the book selection and both menus: ends at once, dialogs left open.
+[[noreturn]] void OnBnClickedExitPgm();
+
+}  // namespace valtoria

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The progress window (dialog 140): how the problems of this run or of earlier days ended, per
+// activity or per category, as a bar chart and as a table, with PRINT, Export and clearing; or
+// the items practised, each with its stage and next review, and the items mastered over time.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/progress/mastery.h"
+#include "core/progress/progress_record.h"
+#include "desktop/ui/template_dialog.h"
+
+namespace valtoria {
+
+class Announcer;
+class ProgressRecorder;
+
+class ProgressWindow : public TemplateDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kActivityBox = 1601;
+  static constexpr int kPeriodBox = 1602;
+  static constexpr int kChartArea = 1603;
+  static constexpr int kTable = 1604;
+  static constexpr int kNote = 1605;
+  static constexpr int kPrint = 1606;
+  static constexpr int kExport = 1607;
+  static constexpr int kClear = 1608;
+  static constexpr int kActivityLabel = 1609;
+  static constexpr int kPeriodLabel = 1610;
+  static constexpr int kViewLabel = 1611;
+  static constexpr int kViewBox = 1612;
+  // The views the Show box offers, in its order.
+  enum class View { kProblems, kItems };
+
+  explicit ProgressWindow(ProgressRecorder& recorder, QWidget* parent = nullptr);
+
+  // The chart drawn by the chart module, or nullptr when it could not be loaded.
+  QWidget* Chart() const { return chart_; }
+  // What the table shows now.
+  const std::vector<ProgressRow>& Rows() const { return rows_; }
+  // The items the record's answers practised, as the items view lists them.
+  const std::vector<ItemRow>& Items() const { return items_; }
+  View ChosenView() const;
+
+  // Export without asking where (tests, tools); false when the file could not be written.
+  bool ExportTo(const QString& path);
+
+ private:
+  void Reload();
+  void ShowChoice();
+  void FillTable();
+  void FitColumns();
+  void DrawChart();
+  void FillItemTable();
+  void DrawMastered();
+  // The names a screen reader gives the chart and the table of the view.
+  void NameParts();
+  std::optional<Activity> ChosenActivity() const;
+  Period ChosenPeriod() const;
+  QString Title() const;
+
+  void OnBnClickedPrint();
+  void OnBnClickedExport();
+  void OnBnClickedClear();
+
+  ProgressRecorder& recorder_;
+  QWidget* chart_ = nullptr;
+  Announcer* announcer_;
+  // Every day the record on disk holds; nothing when it cannot be read.
+  std::optional<std::vector<DayTally>> stored_days_;
+  std::vector<ProgressRow> rows_;
+  // Derived from the record when the window opens and when it is cleared.
+  std::vector<ItemRow> items_;
+  MasteredHistory mastered_;
+  // The template's names of the chart and the table, of how problems ended.
+  std::array<QString, 2> problem_names_;
+};
+
+}  // namespace valtoria

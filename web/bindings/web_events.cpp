@@ -1,0 +1,208 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "web/bindings/web_events.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/base/platform.h"
+#include "core/progress/progress_record.h"
+#include "core/progress/stored_record.h"
+#include "core/state/practice.h"
+#include "core/state/program_state.h"
+
+using emscripten::val;
+
+namespace valtoria {
+namespace {
+
+struct HelpShown {
+  int topic;
+  std::vector<std::string> lines;
+  std::vector<int> tab_stops;
+};
+
+struct Queue {
+  std::vector<std::string> messages;
+  int beeps = 0;
+  std::vector<HelpShown> help;
+  std::vector<std::size_t> changed;  // records of the run written since the last take
+  std::optional<int> exit_code;
+};
+
+Queue& Pending() {
+  static Queue queue;
+  return queue;
+}
+
+HelpShown Capture() {
+  CapturingHelpWindow window;
+  State().iHelpOutput = HELP_OUTPUT_LIST;
+  ShowHelpTopic(window);
+  if (State().pHelpListBox == &window) State().pHelpListBox = nullptr;
+  return {State().eHelp_Data, std::move(window.lines), std::move(window.tab_stops)};
+}
+
+class WebPlatform final : public Platform {
+ public:
+  void MessageBox(const std::string& text) override { Pending().messages.push_back(text); }
+  void Beep() override { ++Pending().beeps; }
+  // A page cannot end its process: the page is told, shows what it was given (the crash report
+  // of a fatal error), and starts again at the main window.
+  [[noreturn]] void Exit(int code) override {
+    Pending().exit_code = code;
+    EM_ASM({ throw new Error('valtoria-exit ' + $0); }, code);
+    __builtin_unreachable();
+  }
+  std::int64_t CalendarTime() override { return static_cast<std::int64_t>(std::time(nullptr)); }
+  void OpenHelpWindow() override { Pending().help.push_back(Capture()); }
+};
+
+// The run's problems as the progress record keeps them; the page stores each one that changed.
+class WebPracticeLog final : public PracticeLog {
+ public:
+  void Posed(const PracticeProblem& problem) override {
+    Left();
+    run_.push_back(Pose(problem, LocalDay(CurrentPlatform().CalendarTime())));
+    reviews_.emplace_back();
+    current_ = run_.size() - 1;
+    Changed();
+  }
+  void Judged(const JudgedAnswer& answer) override {
+    if (!current_) return;
+    Judge(run_[*current_], answer);
+    if (!answer.items.empty()) {
+      reviews_[*current_].push_back({CurrentPlatform().CalendarTime(), answer.items});
+    }
+    Changed();
+  }
+  void AnswerShown() override {
+    if (!current_ || run_[*current_].outcome != Outcome::kOpen) return;
+    GiveUp(run_[*current_]);
+    Changed();
+  }
+  void Left() override {
+    if (!current_) return;
+    AnswerShown();
+    current_.reset();
+  }
+  const std::vector<ProblemRecord>& Run() const { return run_; }
+  // Each problem's judged items, in the order of the run.
+  const std::vector<std::vector<ItemReview>>& Reviews() const { return reviews_; }
+  void Clear() {
+    run_.clear();
+    reviews_.clear();
+    current_.reset();
+  }
+
+ private:
+  void Changed() { Pending().changed.push_back(*current_); }
+  std::vector<ProblemRecord> run_;
+  std::vector<std::vector<ItemReview>> reviews_;
+  std::optional<std::size_t> current_;
+};
+
+WebPlatform& ThePlatform() {
+  static WebPlatform platform;
+  return platform;
+}
+
+WebPracticeLog& TheLog() {
+  static WebPracticeLog log;
+  return log;
+}
+
+template <typename T>
+val Array(const std::vector<T>& items) {
+  val a = val::array();
+  for (const T& item : items) a.call<void>("push", item);
+  return a;
+}
+
+val HelpValue(const HelpShown& h) {
+  val v = val::object();
+  v.set("topic", h.topic);
+  v.set("lines", Array(h.lines));
+  v.set("tabStops", Array(h.tab_stops));
+  return v;
+}
+
+}  // namespace
+
+void InstallWebEvents() {
+  InstallPlatform(&ThePlatform());
+  InstallPracticeLog(&TheLog());
+  Pending() = Queue{};
+}
+
+const std::vector<ProblemRecord>& RunRecords() {
+  return TheLog().Run();
+}
+
+const StoredRecord& Stored(const std::string& text) {
+  static std::string last_text;
+  static StoredRecord last;
+  static bool told = false;
+  if (text != last_text || last_text.empty()) {
+    last = ReadStoredRecord(text);
+    last_text = text;
+  }
+  // Told once a visit, the first time a screen reads the record.
+  if (last.left_out > 0 && !told) {
+    told = true;
+    Pending().messages.push_back(StoredRecordNotice(last.left_out));
+  }
+  return last;
+}
+
+std::vector<ItemReview> StoredReviews(const val& stored) {
+  if (stored.isString()) return Stored(stored.as<std::string>()).reviews;
+  std::vector<ItemReview> reviews;
+  for (const std::vector<ItemReview>& problem : TheLog().Reviews()) {
+    reviews.insert(reviews.end(), problem.begin(), problem.end());
+  }
+  return reviews;
+}
+
+void ClearRun() {
+  TheLog().Clear();
+}
+
+std::string ReportText() {
+  std::ifstream file(kHelpFileName, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+val HelpLines() {
+  return HelpValue(Capture());
+}
+
+val TakeEvents() {
+  Queue taken = std::move(Pending());
+  Pending() = Queue{};
+  val v = val::object();
+  v.set("messages", Array(taken.messages));
+  v.set("beeps", taken.beeps);
+  val help = val::array();
+  for (const HelpShown& h : taken.help) help.call<void>("push", HelpValue(h));
+  v.set("help", help);
+  val records = val::array();
+  for (const std::size_t i : taken.changed) {
+    records.call<void>("push", StoredEntryJson(i, TheLog().Run()[i], TheLog().Reviews()[i]));
+  }
+  v.set("records", records);
+  v.set("exitCode", taken.exit_code ? val(*taken.exit_code) : val::null());
+  return v;
+}
+
+}  // namespace valtoria

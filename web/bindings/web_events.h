@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the core asks of the page between two calls (messages, beeps, help windows, changed
+// progress records), queued for the page to take after each call.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <vector>
+
+#include "core/base/platform.h"
+#include "core/help/help_output.h"
+#include "core/progress/item_progress.h"
+#include "core/progress/progress_record.h"
+#include "core/progress/stored_record.h"
+
+namespace valtoria {
+
+// A help window that keeps the lines written to it.
+class CapturingHelpWindow final : public HelpWindow, public HelpListBox {
+ public:
+  HelpListBox& FetchListBox() override { return *this; }
+  void AddString(const std::string& item) override { lines.push_back(item); }
+  void SetTabStops(const std::vector<int>& stops) override { tab_stops = stops; }
+  std::vector<std::string> lines;
+  std::vector<int> tab_stops;
+};
+
+// Installs the page's platform and practice log.
+void InstallWebEvents();
+
+// The lines of the topic in eHelp_Data: {topic, lines, tabStops}.
+emscripten::val HelpLines();
+
+// The run's problems as the practice log keeps them, and their end when the record is cleared.
+const std::vector<ProblemRecord>& RunRecords();
+void ClearRun();
+
+// The record the page keeps, as the JSON text of its entries (the page's storage read back);
+// the student is told once a visit when part of it could not be read.
+const StoredRecord& Stored(const std::string& text);
+
+// Every judged answer's items, oldest first, from the record the page keeps (its JSON text);
+// this run's own when the page keeps none (null).
+std::vector<ItemReview> StoredReviews(const emscripten::val& stored);
+
+// Gives a screen's model the student's days and every answer kept, for weak spots first.
+template <typename Model>
+Model* WithHistory(Model* model, const emscripten::val& stored) {
+  model->SetClock([] { return LocalDays(CurrentPlatform().CalendarTime()); });
+  for (const ItemReview& r : StoredReviews(stored))
+    model->Reviewed(LocalDays(r.judged), r.outcomes);
+  return model;
+}
+
+// The report file PRINT writes, as it stands.
+std::string ReportText();
+
+// Takes what was queued: {messages, beeps, help, records, exitCode}.
+emscripten::val TakeEvents();
+
+}  // namespace valtoria
