@@ -11,6 +11,7 @@ target_sources(valtoria_core PRIVATE
   core/engine/compound_name.cpp
   core/engine/compound_sweep.cpp
   core/engine/formula.cpp
+  core/engine/no_compound.cpp
   core/engine/random.cpp
   core/engine/run_start.cpp
   core/engine/smart_search.cpp

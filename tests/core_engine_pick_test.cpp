@@ -12,9 +12,11 @@
 
 #include "core/engine/compound.h"
 #include "core/engine/compound_name.h"
+#include "core/engine/compound_sweep.h"
 #include "core/engine/formula.h"
 #include "core/engine/random.h"
 #include "core/engine/smart_search.h"
+#include "core/state/categories.h"
 #include "core/state/program_state.h"
 #include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
@@ -229,8 +231,14 @@ TEST_F(PickTest, ADrawNeverRepeatsTheLocationDrawnJustBeforeIt) {
       Genearate_Random_CationAnion();
       ASSERT_NE(s.iSScat, previous_cat) << "problem " << problem;
       previous_cat = s.iSScat;
+      // Nitrogen (2) makes a compound with the oxide alone, which may come again.
+      const bool oxide_only = s.tCationType == CATION_NONMETAL &&
+                              s.sCationNonMetal[s.icat].Symbol == "N" &&
+                              s.sCationNonMetal[s.icat].Charge == 2;
       if (s.tCationType != CATION_ACID) {
-        ASSERT_NE(s.iSSan, previous_an) << "problem " << problem;
+        if (!oxide_only) {
+          ASSERT_NE(s.iSSan, previous_an) << "problem " << problem;
+        }
         previous_an = s.iSSan;
       }
       recent = IsRecentPair();
@@ -467,51 +475,97 @@ TEST_F(PickTest, InconsistenciesAreFatalWithTheirTexts) {
   }
 }
 
-// ---- A non-metal never meets an anion of its own element ----
+// ---- Only pairs that make a compound ----
 
-struct OwnElementCase {
+// The compounds no problem may ask for, by what the student would be shown. Non-metals: never
+// made, or only a short-lived radical, and an element with itself. Ionic pairs: the cation and
+// the anion react with each other, or the formula belongs to the (IV) oxide.
+const std::set<std::string> kNoSuchFormula = {
+    "NH2",   "NF2",  "NCl2", "NBr2", "NI2",   "SH4",   "SBr4", "SI4",  "SH6",
+    "SCl6",  "SBr6", "SI6",  "SeH6", "SeCl6", "SeBr6", "SeI6", "XeH6", "XeCl6",
+    "XeBr6", "XeI6", "IH5",  "ICl5", "IBr5",  "PH5",   "PI5",  "HH",   "II5"};
+const std::set<std::string> kNoSuchName = {
+    "copper (II) iodide",          "iron (III) iodide",       "cobalt (III) iodide",
+    "cobalt (III) bromide",        "lead (IV) iodide",        "lead (IV) bromide",
+    "iron (II) permanganate",      "iron (II) dichromate",    "tin (II) permanganate",
+    "tin (II) dichromate",         "copper (I) permanganate", "copper (I) dichromate",
+    "manganese (II) permanganate", "ammonium oxide",          "lead (II) peroxide",
+    "tin (II) peroxide",           "manganese (II) peroxide", "cobalt (II) peroxide"};
+
+std::string WithoutPrimes(std::string text) {
+  std::erase(text, '\'');
+  return text;
+}
+
+std::size_t CategoryIndexOfCode(int code) {
+  for (std::size_t i = 0; i < kCategories.size(); ++i) {
+    if (kCategories[i].code == code) return i;
+  }
+  return 0;
+}
+
+struct DrawRunCase {
   const char* label;
   int book;
   Categories categories;
+  std::size_t nonmetal_compounds;  // the distinct non-metal compounds a long run poses
 };
 
-class OwnElementTest : public ::testing::TestWithParam<OwnElementCase> {
+void PrintTo(const DrawRunCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class NoCompoundDrawTest : public ::testing::TestWithParam<DrawRunCase> {
  protected:
   testing::RecordingPlatform platform;
 };
 
-// The non-metal and anion of each problem of a run, as symbols.
+// The cation and anion of each problem of a run, as symbols.
 using SymbolPair = std::pair<std::string, std::string>;
 
 SymbolPair NextProblemSymbols() {
   ResetProblemState();
   EXPECT_FALSE(Generate_Chemical_Name());
+  Calculate_Chemical_Formula();
   return {State().sCationSelected.Symbol, State().sAnionSelected.Symbol};
 }
 
-TEST_P(OwnElementTest, ALongRunNeverPairsAnElementWithItselfAndMeetsEveryOtherPair) {
+TEST_P(NoCompoundDrawTest, ALongRunPosesOnlyCompoundsThatExistAndEachOfThem) {
   StartRun(GetParam().book, GetParam().categories);
-  std::set<SymbolPair> nonmetal_pairs;
+  std::set<std::string> nonmetal_formulas;
+  std::set<std::string> ionic_names;
   for (int problem = 0; problem < 20000; ++problem) {
-    const SymbolPair pair = NextProblemSymbols();
-    if (State().tCationType == CATION_ACID) continue;
-    ASSERT_FALSE(IsElementWithItself(State().sCationSelected, State().sAnionSelected))
-        << "problem " << problem << ": " << State().csProgramChemicalName;
-    if (State().tCationType == CATION_NONMETAL) nonmetal_pairs.insert(pair);
+    NextProblemSymbols();
+    const ProgramState& s = State();
+    if (s.tCationType == CATION_ACID) continue;
+    ASSERT_FALSE(kNoSuchFormula.contains(s.csProgramChemicalFormula) ||
+                 kNoSuchName.contains(s.csProgramChemicalName))
+        << "problem " << problem << ": " << s.csProgramChemicalName;
+    if (s.tCationType == CATION_NONMETAL) {
+      nonmetal_formulas.insert(s.csProgramChemicalFormula);
+    } else {
+      ionic_names.insert(s.csProgramChemicalName);
+    }
   }
-  // Hydrogen and iodine still meet the five other non-metal anions.
-  for (const char* element : {"H", "I"}) {
-    int met = 0;
-    for (const SymbolPair& pair : nonmetal_pairs) met += pair.first == element;
-    EXPECT_EQ(met, 5) << element;
+  EXPECT_EQ(nonmetal_formulas.size(), GetParam().nonmetal_compounds);
+  // Every ionic compound of the book that exists comes, as the sweep of the book lists them.
+  std::set<std::string> every_ionic;
+  for (const Compound& c : EveryCompound(State())) {
+    const bool ticked_cation = GetParam().categories[CategoryIndexOfCode(c.cation_category)] == 1;
+    if (c.tCationType != CATION_TYPE_I && c.tCationType != CATION_TYPE_II) continue;
+    if (!ticked_cation || GetParam().categories[CategoryIndexOfCode(c.anion_category)] != 1) {
+      continue;
+    }
+    every_ionic.insert(c.csProgramChemicalName);
   }
+  EXPECT_EQ(ionic_names, every_ionic);
   EXPECT_TRUE(platform.exits.empty());
 }
 
-// The same run with the non-metals' symbols made unlike any anion's, so that the new rule never
-// applies, draws what the draw did before the rule: the two runs agree up to the first problem
-// that paired an element with itself, and differ there.
-TEST_P(OwnElementTest, TheSequenceIsUnchangedUpToTheFirstOwnElementPair) {
+// The same run with the non-metals' and the anions' symbols made unlike any in the table, so
+// that no pair is left out, draws what the draw did without the table: the two runs agree up to
+// the first problem that asked for no compound, and differ there.
+TEST_P(NoCompoundDrawTest, TheSequenceIsUnchangedUpToTheFirstPairThatMakesNoCompound) {
   constexpr int kProblems = 3000;
   StartRun(GetParam().book, GetParam().categories);
   std::vector<std::pair<int, int>> now;
@@ -522,30 +576,65 @@ TEST_P(OwnElementTest, TheSequenceIsUnchangedUpToTheFirstOwnElementPair) {
 
   StartRun(GetParam().book, GetParam().categories);
   ProgramState& s = State();
-  for (int row = 0; row <= s.iMaxCationNonMetal; ++row) s.sCationNonMetal[row].Symbol += "'";
-  int first_own_element = -1;
-  for (int i = 0; i < kProblems && first_own_element < 0; ++i) {
-    const SymbolPair pair = NextProblemSymbols();
+  for (auto* table : {&s.sAnionSimple, &s.sAnionHarder, &s.sAnionNonMetal}) {
+    for (AnionRecord& row : *table) row.Symbol += "'";
+  }
+  int first = -1;
+  for (int i = 0; i < kProblems && first < 0; ++i) {
+    NextProblemSymbols();
     const std::pair<int, int> drawn{s.iSScat, s.iSSan};
-    if (s.tCationType == CATION_NONMETAL && pair.first == pair.second + "'") {
-      first_own_element = i;
+    if (s.tCationType != CATION_ACID &&
+        (kNoSuchFormula.contains(WithoutPrimes(s.csProgramChemicalFormula)) ||
+         kNoSuchName.contains(s.csProgramChemicalName))) {
+      first = i;
       EXPECT_NE(now[i], drawn) << "problem " << i;
     } else {
       ASSERT_EQ(now[i], drawn) << "problem " << i;
     }
   }
-  EXPECT_GT(first_own_element, 0);
+  EXPECT_GE(first, 0) << "a run of this length meets a pair that makes no compound";
   EXPECT_TRUE(platform.exits.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Runs, OwnElementTest,
+    Runs, NoCompoundDrawTest,
     ::testing::Values(
-        OwnElementCase{"CollegeNonMetalsOnly", BOOK_COLLEGE, {0, 0, 0, 1, 0, 0, 0, 0}},
-        OwnElementCase{"CollegeEverything", BOOK_COLLEGE, kAllTicked},
-        OwnElementCase{"HighSchoolNonMetalsOnly", BOOK_HIGH_SCHOOL, {0, 0, 0, 1, 0, 0, 0, 0}},
-        OwnElementCase{"HighSchoolEverything", BOOK_HIGH_SCHOOL, kAllTicked}),
-    [](const ::testing::TestParamInfo<OwnElementCase>& info) { return info.param.label; });
+        DrawRunCase{"CollegeNonMetalsOnly", BOOK_COLLEGE, {0, 0, 0, 1, 0, 0, 0, 0}, 51},
+        DrawRunCase{"CollegeEverything", BOOK_COLLEGE, kAllTicked, 51},
+        DrawRunCase{"HighSchoolNonMetalsOnly", BOOK_HIGH_SCHOOL, {0, 0, 0, 1, 0, 0, 0, 0}, 51},
+        DrawRunCase{"HighSchoolEverything", BOOK_HIGH_SCHOOL, kAllTicked, 51}),
+    [](const ::testing::TestParamInfo<DrawRunCase>& info) { return info.param.label; });
+
+// Nitrogen (2) makes a compound with the oxide alone: drawn when the last anion was the oxide, it
+// is the oxide again, so the draw never spins.
+TEST(NoCompoundDrawTest, NitrogenTwoAfterTheOxideIsNitrogenMonoxide) {
+  testing::RecordingPlatform platform;
+  for (const int book : {BOOK_COLLEGE, BOOK_HIGH_SCHOOL}) {
+    StartRun(book, {0, 0, 0, 1, 0, 0, 0, 0});
+    ProgramState& s = State();
+    int nitrogen_two = -1;
+    for (int row = 0; row <= s.iMaxCationNonMetal; ++row) {
+      if (s.sCationNonMetal[row].Symbol == "N" && s.sCationNonMetal[row].Charge == 2) {
+        nitrogen_two = row;
+      }
+    }
+    ASSERT_GE(nitrogen_two, 0);
+    for (int draw = 0; draw < 50; ++draw) {
+      s.icat = nitrogen_two;
+      s.iSSLastAn = 5;
+      ASSERT_EQ(s.sAnionNonMetal[5].Name, "oxide");
+      Genearate_Random_NonMetalAnion();
+      EXPECT_EQ(s.iSSan, 5) << draw;
+    }
+    s.sCationSelected = s.sCationNonMetal[nitrogen_two];
+    s.sAnionSelected = s.sAnionNonMetal[5];
+    s.tCationType = CATION_NONMETAL;
+    Build_Compound_Name();
+    Calculate_Chemical_Formula();
+    EXPECT_EQ(s.csProgramChemicalFormula, "NO");
+  }
+  EXPECT_TRUE(platform.exits.empty());
+}
 
 }  // namespace
 }  // namespace valtoria

@@ -523,9 +523,11 @@ TEST_P(FormulaSweepTest, OwnFormulaBlanksAndCase) {
     }
     ++compounds;
   }
-  // Every pairing but hydrogen with hydride and iodine with iodide, and every acid.
-  EXPECT_EQ(compounds,
-            GetParam() == BOOK_COLLEGE ? 25 * 28 + 13 * 6 - 2 + 17 : 25 * 27 + 13 * 6 - 2 + 13);
+  // Every pairing of a metal cation and of a non-metal but for those that make no compound (the
+  // ionic nine of the college book or eighteen of the high-school one; the non-metal pairs of an
+  // element with itself and the twenty-five others), and every acid.
+  EXPECT_EQ(compounds, GetParam() == BOOK_COLLEGE ? (25 * 28 - 9) + (13 * 6 - 2 - 25) + 17
+                                                  : (25 * 27 - 18) + (13 * 6 - 2 - 25) + 13);
   EXPECT_TRUE(platform.exits.empty());
 }
 

@@ -222,13 +222,16 @@ const Row kRows[] = {
      Line{kWrong, kFault}, Line{" Cation is correct", kNormal},
      Line{"Anion is NOT correct, Should be: bicarbonate", kFault}},
 
+    // No (II) peroxide of tin or lead exists: SnO2 and PbO2 are the (IV) oxides alone.
+    {"TinIIPeroxideIsNoNameOfSnO2", kHighSchool, "tin (IV) oxide", "tin (II) peroxide", false,
+     Line{kWrong, kFault},
+     Line{" Cation is correct: Incorrect Roman Numeral should be '(IV)' for 'Sn' '+4'", kFault},
+     Line{"Anion is NOT correct: peroxide is another ion, Should be: oxide", kFault}},
+    {"LeadIIPeroxideIsNoNameOfPbO2", kHighSchool, "lead (IV) oxide", "lead (II) peroxide", false,
+     Line{kWrong, kFault},
+     Line{" Cation is correct: Incorrect Roman Numeral should be '(IV)' for 'Pb' '+4'", kFault},
+     Line{"Anion is NOT correct: peroxide is another ion, Should be: oxide", kFault}},
     // A name the program gives the same formula.
-    {"TinIIPeroxideForSnO2", kHighSchool, "tin (IV) oxide", "tin (II) peroxide", true,
-     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
-    {"TinIVOxideForSnO2", kHighSchool, "tin (II) peroxide", "Tin (IV) Oxide", true,
-     Line{"RIGHT ANSWER: BUT incorrect case, should be: tin (IV) oxide", kFault}, kNone, kNone},
-    {"LeadIIPeroxideForPbO2", kHighSchool, "lead (IV) oxide", "lead (II) peroxide", true,
-     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"PairNameForHCl", kCollege, "hydrochloric acid", "hydrogen monochloride", true,
      Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
     {"AcidNameForHI", kHighSchool, "hydrogen monoiodide", "hydroiodic acid", true,
@@ -307,9 +310,9 @@ const Row kAcceptedFormRows[] = {
      kNone, kNone},
     {"Arsine", kCollege, "arsenic trihydride", "arsine", true, Line{"CORRECT ANSWER", kNormal},
      kNone, kNone},
-    {"AmmoniaOnlyForNH3", kCollege, "nitrogen dihydride", "ammonia", false, Line{kWrong, kFault},
+    {"AmmoniaOnlyForNH3", kCollege, "nitrogen trifluoride", "ammonia", false, Line{kWrong, kFault},
      Line{" Cation is NOT correct, Should be: nitrogen", kFault},
-     Line{"Anion is NOT correct, Should be: dihydride", kFault}},
+     Line{"Anion is NOT correct, Should be: trifluoride", kFault}},
     {"HydrogenHalideAnionPart", kCollege, "hydrogen monochloride", "hydrogen chloride!", false,
      Line{"***** WRONG ANSWER *****, Extra  is: ' !'", kFault}, Line{" Cation is correct", kNormal},
      Line{"Anion is correct", kNormal}},
@@ -381,6 +384,81 @@ const Row kAcceptedFormRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(AcceptedForms, TypedNameTest, ::testing::ValuesIn(kAcceptedFormRows),
                          RowLabel);
+
+// What chemists write besides the books' forms: a Stock numeral against the element, the
+// other book's name of HPO4 2-, the elided stem of hydroiodic acid, nitric oxide.
+const Row kChemistsFormRows[] = {
+    {"StockNumeralAgainstTheMetal", kHighSchool, "iron (III) chloride", "iron(III) chloride", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"StockNumeralAgainstTheMetalOfTypeI", kCollege, "chromium nitrate", "chromium(III) nitrate",
+     true, Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"StockNumeralAgainstTheMetalWrongCase", kHighSchool, "iron (III) chloride",
+     "iron(iii) chloride", true,
+     Line{"RIGHT ANSWER: BUT incorrect case, should be: iron (III) chloride", kFault}, kNone,
+     kNone},
+    {"HydrogenPhosphateInTheCollegeBook", kCollege, "sodium monohydrogen phosphate",
+     "sodium hydrogen phosphate", true, Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"MonohydrogenPhosphateInTheHighSchoolBook", kHighSchool, "sodium hydrogen phosphate",
+     "sodium monohydrogen phosphate", true, Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"HydrogenPhosphateAsTheAnionPart", kCollege, "sodium monohydrogen phosphate",
+     "potassium hydrogen phosphate", false, Line{kWrong, kFault},
+     Line{" Cation is NOT correct, Should be: sodium", kFault}, Line{"Anion is correct", kNormal}},
+    {"DihydrogenPhosphateKeepsItsName", kHighSchool, "sodium dihydrogen phosphate",
+     "sodium monohydrogen phosphate", false, Line{kWrong, kFault},
+     Line{" Cation is correct", kNormal},
+     Line{"Anion is NOT correct, Should be: dihydrogen phosphate", kFault}},
+    {"HydriodicAcid", kCollege, "hydroiodic acid", "hydriodic acid", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+    {"NitricOxide", kCollege, "nitrogen monooxide", "nitric oxide", true,
+     Line{"CORRECT ANSWER", kNormal}, kNone, kNone},
+};
+INSTANTIATE_TEST_SUITE_P(ChemistsForms, TypedNameTest, ::testing::ValuesIn(kChemistsFormRows),
+                         RowLabel);
+
+// A longer anion name that holds the right one's is another ion, the confusions students make
+// most: the anion line says so, and the extra letters are not called extra.
+Row OtherIon(const char* label, int book, const char* compound, const char* typed,
+             const char* written, const char* right) {
+  static std::vector<std::string> lines;
+  lines.push_back(std::string("Anion is NOT correct: ") + written +
+                  " is another ion, Should be: " + right);
+  return {label,
+          book,
+          compound,
+          typed,
+          false,
+          Line{kWrong, kFault},
+          Line{" Cation is correct", kNormal},
+          Line{lines.back().c_str(), kFault}};
+}
+
+const Row kOtherIonRows[] = {
+    OtherIon("PerchlorateForChlorate", kCollege, "sodium chlorate", "sodium perchlorate",
+             "perchlorate", "chlorate"),
+    OtherIon("BisulfateForSulfate", kCollege, "sodium sulfate", "sodium bisulfate", "bisulfate",
+             "sulfate"),
+    OtherIon("HydrogenSulfateForSulfate", kHighSchool, "sodium sulfate", "sodium hydrogen sulfate",
+             "hydrogen sulfate", "sulfate"),
+    OtherIon("ThiosulfateForSulfate", kCollege, "sodium sulfate", "sodium thiosulfate",
+             "thiosulfate", "sulfate"),
+    OtherIon("HypochloriteForChlorite", kHighSchool, "sodium chlorite", "sodium hypochlorite",
+             "hypochlorite", "chlorite"),
+    OtherIon("PeroxideForOxide", kHighSchool, "calcium oxide", "calcium peroxide", "peroxide",
+             "oxide"),
+    OtherIon("BicarbonateForCarbonate", kCollege, "sodium carbonate", "sodium bicarbonate",
+             "bicarbonate", "carbonate"),
+    OtherIon("DichromateForChromate", kCollege, "sodium chromate", "sodium dichromate",
+             "dichromate", "chromate"),
+    OtherIon("DihydrogenPhosphateForPhosphate", kCollege, "sodium phosphate",
+             "sodium dihydrogen phosphate", "dihydrogen phosphate", "phosphate"),
+    OtherIon("DihydrogenPhosphateForHydrogenPhosphate", kHighSchool, "sodium hydrogen phosphate",
+             "sodium dihydrogen phosphate", "dihydrogen phosphate", "hydrogen phosphate"),
+    OtherIon("InternationalSpelling", kCollege, "sodium sulfate", "sodium thiosulphate",
+             "thiosulphate", "sulfate"),
+    OtherIon("HydrogenPhosphateForPhosphate", kCollege, "sodium phosphate",
+             "sodium hydrogen phosphate", "hydrogen phosphate", "phosphate"),
+};
+INSTANTIATE_TEST_SUITE_P(OtherIons, TypedNameTest, ::testing::ValuesIn(kOtherIonRows), RowLabel);
 
 // A classical -ous/-ic name is told as such on the cation line, with the Stock name this course
 // writes, whether or not it names the compound's charge.
@@ -738,9 +816,9 @@ TEST_P(BookSweepTest, EveryNameOfASharedFormulaIsARightAnswer) {
     for (const std::string& name : names) listed += " / " + name;
     std::cout << "[ shared   ] " << formula << ":" << listed.substr(2) << "\n";
   }
-  const std::set<std::string> expected =
-      GetParam() == kHighSchool ? std::set<std::string>{"HBr", "HCl", "HF", "HI", "PbO2", "SnO2"}
-                                : std::set<std::string>{"HBr", "HCl", "HF", "HI"};
+  // The hydrogen halides are acids and non-metal compounds both; no other formula is two
+  // compounds (the (II) peroxides of tin and lead, which would be SnO2 and PbO2, do not exist).
+  const std::set<std::string> expected = {"HBr", "HCl", "HF", "HI"};
   EXPECT_EQ(formulas, expected);
 
   for (const Compound& c : compounds) {

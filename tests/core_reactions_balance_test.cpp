@@ -174,7 +174,7 @@ TEST_P(ReactionSweepTest, EveryPairOfReactantsBalancesInLowestTerms) {
     for (std::size_t j = 0; j < reactants.size() && failures < 10; ++j) {
       const ReactionCompound& aa = reactants[i];
       const ReactionCompound& bb = reactants[j];
-      if (ExchangePairsElementWithItself(aa, bb)) {
+      if (ExchangeMakesNoCompound(aa, bb)) {
         ++never_posed;
         continue;
       }
@@ -205,8 +205,9 @@ TEST_P(ReactionSweepTest, EveryPairOfReactantsBalancesInLowestTerms) {
     }
   }
   EXPECT_TRUE(platform.exits.empty());
-  // Every pairing but hydrogen with hydride and iodine with iodide.
-  const long compounds = GetParam() == BOOK_COLLEGE ? 25 * 28 + 13 * 6 - 2 : 25 * 27 + 13 * 6 - 2;
+  // Every metal cation (ammonium too) with every anion, but for the pairs that make no compound:
+  // nine in the college book, eighteen in the high-school one.
+  const long compounds = GetParam() == BOOK_COLLEGE ? 25 * 28 - 9 : 25 * 27 - 18;
   EXPECT_EQ(static_cast<long>(reactants.size()), compounds);
   EXPECT_GT(never_posed, 0);
   EXPECT_EQ(pairs + never_posed, compounds * compounds);
@@ -265,23 +266,32 @@ TEST_P(BuildReactionTest, DrawnReactionsAreBalancedIonicAndPublished) {
   EXPECT_TRUE(platform.exits.empty());
 }
 
-// With single-charge cations, non-metals and simple anions the exchange often could pair
-// hydrogen with hydride, iodine with iodide or (high school) sulfur with sulfide; no reaction
-// ever does.
-TEST_P(BuildReactionTest, NoCompoundOfAReactionIsAnElementWithItself) {
-  testing::StartRun(GetParam(), {1, 0, 0, 1, 1, 0, 0, 0});
-  std::set<std::string> hydrogen_products;
+// Every category ticked: the reactions are of salts alone. No compound of a non-metal (a
+// molecule makes no double replacement) and no product that does not exist (iron (III) nitrate
+// with barium iodide would give FeI3), and every product that does exist still comes.
+TEST_P(BuildReactionTest, EveryCompoundOfAReactionIsASaltThatExists) {
+  testing::StartRun(GetParam(), testing::kAllTicked);
+  const std::set<std::string> kNoSuchProduct = {
+      "CuI2",    "FeI3",      "CoI3",    "CoBr3",  "PbI4",     "PbBr4",     "Fe(MnO4)2",
+      "FeCr2O7", "Sn(MnO4)2", "SnCr2O7", "CuMnO4", "Cu2Cr2O7", "Mn(MnO4)2", "(NH4)2O"};
+  const std::set<std::string> kNonMetals = {"S", "N", "Si", "Se", "Xe", "B",
+                                            "C", "I", "H",  "As", "P"};
+  std::set<std::string> products;
   for (int draw = 0; draw < 3000; ++draw) {
     ResetProblemState();
     ReactionProblem p;
     ASSERT_TRUE(BuildReaction(p, *FindReactionLevel(REACTION_LEVEL_REACTIONS))) << draw;
     for (const ReactionCompound& c : p.compounds) {
-      ASSERT_FALSE(IsElementWithItself(c.cation, c.anion)) << draw << ": " << c.csCpdName;
-      if (c.cation.Symbol == "H") hydrogen_products.insert(c.csReactionFormula);
+      ASSERT_FALSE(kNonMetals.contains(c.cation.Symbol)) << draw << ": " << c.csCpdName;
+      ASSERT_FALSE(kNoSuchProduct.contains(c.csReactionFormula)) << draw << ": " << c.csCpdName;
+      const bool two_peroxide =
+          c.anion.Name == "peroxide" && c.cation.Charge == 2 &&
+          std::set<std::string>{"Pb", "Sn", "Mn", "Co"}.contains(c.cation.Symbol);
+      ASSERT_FALSE(two_peroxide) << draw << ": " << c.csCpdName;
     }
+    products.insert(p.compounds[2].csReactionFormula);
   }
-  // Hydrogen still meets every other anion it can.
-  EXPECT_EQ(hydrogen_products.size(), GetParam() == BOOK_COLLEGE ? 10u : 6u);
+  EXPECT_GT(products.size(), 300u);
   EXPECT_TRUE(platform.exits.empty());
 }
 

@@ -341,7 +341,7 @@ TEST_P(WeightSweepTest, EveryReactionWeighsWithinRange) {
   ReactionProblem q;  // only the weights are needed
   for (std::size_t i = 0; i < reactants.size() && failures < 10; ++i) {
     for (std::size_t j = 0; j < reactants.size() && failures < 10; ++j) {
-      if (ExchangePairsElementWithItself(reactants[i], reactants[j])) continue;
+      if (ExchangeMakesNoCompound(reactants[i], reactants[j])) continue;
       const std::array<const ReactionCompound*, 4> c4 = {&reactants[i], &reactants[j],
                                                          &products.Of(i, j), &products.Of(j, i)};
       const IonCounts n{c4[0]->iNumCation, c4[0]->iNumAnion, c4[1]->iNumCation, c4[1]->iNumAnion,
@@ -374,12 +374,13 @@ TEST_P(WeightSweepTest, EveryReactionWeighsWithinRange) {
     }
   }
   EXPECT_TRUE(platform.exits.empty());
-  EXPECT_GT(reactions, 500000);
+  EXPECT_GT(reactions, 400000);
   // The heaviest accepted weight needs more than six digits: the entry must widen.
   EXPECT_GT(heaviest, 999999);
   EXPECT_LT(heaviest, INT_MAX);
-  // The lightest given weight can expect a thousandth of a gram of a compound.
-  EXPECT_EQ(lightest, 1);
+  // The lightest given weight can expect a few thousandths of a gram of a compound.
+  EXPECT_GE(lightest, 1);
+  EXPECT_LT(lightest, 10);
   RecordProperty("heaviest_accepted", std::to_string(heaviest));
 }
 

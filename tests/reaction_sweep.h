@@ -20,7 +20,7 @@ namespace valtoria::testing {
 
 // Loads the book with every ionic category ticked and builds each reactant, weighed.
 inline std::vector<ReactionCompound> EveryReactant(int book) {
-  StartRun(book, {1, 1, 1, 1, 1, 1, 0, 0});
+  StartRun(book, {1, 1, 1, 0, 1, 1, 0, 0});
   std::vector<ReactionCompound> reactants;
   for (const Pairing& p : EveryPairing(State())) {
     ResetProblemState();

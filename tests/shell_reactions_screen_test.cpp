@@ -839,7 +839,8 @@ TEST_F(ReactionsWeightsTest, ASecondProblemShowsNoWeightOfTheFirst) {
 // A reaction whose expected weight passes 999.999 g (as 3 BaI2 + Al2O3 with 99.996 g of Al2O3
 // given expects 1150.699 g of BaI2): the whole weight can be typed and is accepted.
 TEST_F(ReactionsWeightsTest, AWeightAboveAThousandGramsIsTypedAndAccepted) {
-  testing::SetCategories({1, 1, 1, 1, 1, 1, 0, 0});
+  testing::LoadBook(BOOK_HIGH_SCHOOL);
+  testing::SetCategories({1, 1, 1, 0, 1, 1, 0, 0});
   auto screen = Open(3303);
   int heavy = -1;
   int draw = 0;

@@ -45,8 +45,4 @@ Compound CurrentCompound(const ProgramState& s) {
   return c;
 }
 
-bool IsElementWithItself(const CationRecord& cation, const AnionRecord& anion) {
-  return cation.Symbol == anion.Symbol;
-}
-
 }  // namespace valtoria

@@ -39,8 +39,4 @@ struct Compound {
 
 Compound CurrentCompound(const ProgramState& s);
 
-// Whether the pair would make a compound of one element with itself ("hydrogen monohydride",
-// "iodine pentaiodide"): the anion is the cation's own element. No such compound is posed.
-bool IsElementWithItself(const CationRecord& cation, const AnionRecord& anion);
-
 }  // namespace valtoria

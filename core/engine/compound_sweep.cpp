@@ -7,6 +7,7 @@
 
 #include "core/engine/compound_name.h"
 #include "core/engine/formula.h"
+#include "core/engine/no_compound.h"
 #include "core/engine/smart_search.h"
 #include "core/state/categories.h"
 
@@ -54,12 +55,11 @@ std::vector<Pairing> EveryPairing(const ProgramState& s) {
     }
     const bool nonmetal = type == CATION_NONMETAL;
     const int last_anion = nonmetal ? s.iMaxAnionNonMetal : s.iiSSSMaxAnion_Loc;
+    const CationRecord* cation = CationAt(s, s.sCations[loc]);
     for (int an = 0; an <= last_anion; ++an) {
-      // As the draw: a non-metal never meets its own element.
-      if (nonmetal &&
-          IsElementWithItself(s.sCationNonMetal[s.sCations[loc].iIndex], s.sAnionNonMetal[an])) {
-        continue;
-      }
+      // As the draw: only pairs that make a compound.
+      const AnionRecord* anion = nonmetal ? &s.sAnionNonMetal[an] : AnionAt(s, s.sAnions[an]);
+      if (cation != nullptr && anion != nullptr && MakesNoCompound(*cation, *anion)) continue;
       pairings.push_back({loc, an});
     }
   }

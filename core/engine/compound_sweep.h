@@ -12,8 +12,9 @@
 namespace valtoria {
 
 // Every compound the book loaded in `book` can form, whatever is ticked: each acid, each metal
-// cation with each simple and harder anion, each non-metal with each non-metal anion of another
-// element. The program state is the same afterwards as before.
+// cation with each simple and harder anion, each non-metal with each non-metal anion, but for
+// the pairs that make no compound (no_compound.h). The program state is the same afterwards as
+// before.
 std::vector<Compound> EveryCompound(const ProgramState& book);
 
 // One compound of the sweep: a cation location of the search array and an anion location

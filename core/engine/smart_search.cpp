@@ -5,6 +5,7 @@
 
 #include "core/engine/compound.h"
 #include "core/engine/engine_errors.h"
+#include "core/engine/no_compound.h"
 #include "core/engine/random.h"
 #include "core/state/categories.h"
 #include "core/state/fatal_error.h"
@@ -35,6 +36,32 @@ void AppendCategory(Entries& entries, int& last_location, int code, int max_row,
     ++last_location;
     entries[last_location] = SmartSearchEntry{code, row};
   }
+}
+
+// The anion location for the cation drawn: one that makes a compound with it (no_compound.h),
+// and not the last one drawn, unless only the last one makes a compound with it (nitrogen (2):
+// the oxide alone), when that rule gives way for this draw. Where no anion makes a compound the
+// draw is as if no pair were left out.
+template <typename AnionAtLocation>
+int DrawAnionLocation(int last_location, int last_drawn, const CationRecord* cation,
+                      AnionAtLocation anion_at) {
+  auto makes_a_compound = [&](int location) {
+    const AnionRecord* anion = anion_at(location);
+    return cation == nullptr || anion == nullptr || !MakesNoCompound(*cation, *anion);
+  };
+  bool any = false;
+  bool another = false;
+  for (int location = 0; location <= last_location; ++location) {
+    if (!makes_a_compound(location)) continue;
+    any = true;
+    another = another || location != last_drawn;
+  }
+  const bool not_the_last = another || !any;
+  int drawn = -1;
+  do {
+    drawn = RangedRandDemo(0, static_cast<unsigned>(last_location));
+  } while ((not_the_last && drawn == last_drawn) || (any && !makes_a_compound(drawn)));
+  return drawn;
 }
 
 }  // namespace
@@ -145,9 +172,12 @@ void Genearate_Random_Anion() {
     ReportFatalErrorF("ERROR Genearate_Random_Anion-1 iSSSMaxAnion_Loc < 1 = %d",
                       s.iiSSSMaxAnion_Loc);
   }
-  do {
-    s.iSSan = RangedRandDemo(0, static_cast<unsigned>(s.iiSSSMaxAnion_Loc));
-  } while (s.iSSan == s.iSSLastAn);
+  const CationRecord* cation = s.iSScat >= 0 && s.iSScat <= s.iSSSMaxCation_Loc
+                                   ? CationAt(s, s.sCations[static_cast<std::size_t>(s.iSScat)])
+                                   : nullptr;
+  s.iSSan = DrawAnionLocation(s.iiSSSMaxAnion_Loc, s.iSSLastAn, cation, [&s](int location) {
+    return AnionAt(s, s.sAnions[static_cast<std::size_t>(location)]);
+  });
   s.iSSLastAn = s.iSSan;
 
   if (s.iSSan < 0 || s.iSSan > s.iiSSSMaxAnion_Loc) {
@@ -163,14 +193,12 @@ void Genearate_Random_NonMetalAnion() {
     ReportFatalErrorF("ERROR Genearate_Random_NonMetalAnion-1 iSSSMaxAnion_Loc < 1 = %d",
                       s.iiSSSMaxAnion_Loc);
   }
-  // Drawn again, like a repeat, when it is the non-metal's own element.
-  auto own_element = [&s] {
-    return s.icat >= 0 && s.icat < kTableRows && s.iSSan >= 0 && s.iSSan < kTableRows &&
-           IsElementWithItself(s.sCationNonMetal[s.icat], s.sAnionNonMetal[s.iSSan]);
-  };
-  do {
-    s.iSSan = RangedRandDemo(0, static_cast<unsigned>(s.iMaxAnionNonMetal));
-  } while (s.iSSan == s.iSSLastAn || own_element());
+  const CationRecord* cation = s.icat >= 0 && s.icat < kTableRows
+                                   ? &s.sCationNonMetal[static_cast<std::size_t>(s.icat)]
+                                   : nullptr;
+  s.iSSan = DrawAnionLocation(s.iMaxAnionNonMetal, s.iSSLastAn, cation, [&s](int location) {
+    return location < kTableRows ? &s.sAnionNonMetal[static_cast<std::size_t>(location)] : nullptr;
+  });
   s.iSSLastAn = s.iSSan;
   s.ian = s.iSSan;  // the row of sAnionNonMetal itself
 

@@ -26,6 +26,18 @@ constexpr Spelling kInternationalSpellings[] = {
     {"sulf", "sulph"},
 };
 
+// Names a word of which chemists also write otherwise, each way round: the two names of HPO4 2-
+// (one book writes each), and the elided stem of hydroiodic acid. A word is replaced whole, so
+// that "dihydrogen phosphate" keeps its own name.
+struct OtherWording {
+  const char* one;
+  const char* other;
+};
+constexpr OtherWording kOtherWordings[] = {
+    {"monohydrogen phosphate", "hydrogen phosphate"},
+    {"hydroiodic", "hydriodic"},
+};
+
 // Non-metal compounds that chemists name otherwise than by prefixes, by formula: the hydrogen
 // halides take no prefixes, and some hydrides have names of their own.
 struct CommonName {
@@ -42,6 +54,7 @@ constexpr CommonName kCommonNames[] = {
     {"CH4", "methane"},
     {"SiH4", "silane"},
     {"AsH3", "arsine"},
+    {"NO", "nitric oxide"},
 };
 
 // Metals with more than one common charge, by element. Those with a classical name have the
@@ -93,6 +106,21 @@ std::vector<const char*> CommonNamesOf(const Compound& c) {
   return names;
 }
 
+// The text with `from` replaced by `to` where it stands as whole words; nothing when it does
+// not so stand.
+std::optional<std::string> ReplaceWords(std::string_view text, std::string_view from,
+                                        std::string_view to) {
+  const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  for (std::size_t at = text.find(from); at != std::string_view::npos;
+       at = text.find(from, at + 1)) {
+    const std::size_t end = at + from.size();
+    if ((at == 0 || !is_letter(text[at - 1])) && (end == text.size() || !is_letter(text[end]))) {
+      return std::string(text.substr(0, at)) + std::string(to) + std::string(text.substr(end));
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string ElidedOxideName(std::string_view name) {
@@ -111,6 +139,15 @@ std::vector<std::string> WrittenForms(std::string_view name) {
       forms.push_back(std::move(form));
   };
   add(ElidedOxideName(name));
+  for (const OtherWording& wording : kOtherWordings) {
+    for (const auto& [from, to] :
+         {std::pair{wording.one, wording.other}, {wording.other, wording.one}}) {
+      const std::size_t written = forms.size();
+      for (std::size_t i = 0; i < written; ++i) {
+        if (std::optional<std::string> form = ReplaceWords(forms[i], from, to)) add(*form);
+      }
+    }
+  }
   for (const Spelling& spelling : kInternationalSpellings) {
     const std::size_t written = forms.size();
     for (std::size_t i = 0; i < written; ++i) {
@@ -186,6 +223,20 @@ std::optional<ClassicalName> ClassicalNameIn(const Compound& c, std::string_view
     }
   }
   return std::nullopt;
+}
+
+std::string SpacedStockNumerals(std::string_view typed, const RomanMarks& romans) {
+  std::string spaced(typed);
+  const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  // The longest marks first, so that "(III)" is not read as "(I)" and more.
+  for (auto mark = romans.rbegin(); mark != romans.rend(); ++mark) {
+    const std::string upper_mark = Upper(*mark);
+    for (std::size_t at = Upper(spaced).find(upper_mark); at != std::string::npos;
+         at = Upper(spaced).find(upper_mark, at + mark->size())) {
+      if (at > 0 && is_letter(spaced[at - 1])) spaced.insert(at++, " ");
+    }
+  }
+  return spaced;
 }
 
 std::vector<std::string> NamesBesidesTheBooks() {

@@ -24,8 +24,9 @@ using RomanMarks = std::array<std::string, 6>;
 std::string ElidedOxideName(std::string_view name);
 
 // A name, or a part of one, as it may be written: itself first, then with the prefix vowel
-// elided before "oxide" and with the international spellings ("aluminium", "caesium",
-// "sulph"), in every combination.
+// elided before "oxide", with the other wordings chemists use ("hydrogen phosphate" and
+// "monohydrogen phosphate", "hydriodic") and with the international spellings ("aluminium",
+// "caesium", "sulph"), in every combination.
 std::vector<std::string> WrittenForms(std::string_view name);
 
 // The numeral a Type I name may carry when its metal has more than one common charge ("(III)"
@@ -57,6 +58,10 @@ std::optional<ClassicalName> ClassicalNameIn(const Compound& c, std::string_view
 
 // The charge of one metal atom of the compound's cation ("Hg2" of charge +2 has +1).
 int ChargePerAtom(const CationRecord& cation);
+
+// The typed text with a blank between an element and the Stock numeral written against it, as
+// IUPAC writes it ("iron(III) chloride" -> "iron (III) chloride"): the same name.
+std::string SpacedStockNumerals(std::string_view typed, const RomanMarks& romans);
 
 // The names of the tables here that a student may type: the common and the classical names.
 std::vector<std::string> NamesBesidesTheBooks();

@@ -34,6 +34,13 @@ void AddRowNames(KnownNames& names, const CationRecord& row) {
 void AddRowNames(KnownNames& names, const AnionRecord& row) {
   AddName(names, row.Name);
   if (row.OtherNameFlg == 1) AddName(names, row.OtherName);
+  for (const std::string* name : {&row.Name, &row.OtherName}) {
+    if (name == &row.OtherName && row.OtherNameFlg != 1) continue;
+    if (*name == INIT_CSTRING) continue;
+    if (std::find(names.anions.begin(), names.anions.end(), *name) == names.anions.end()) {
+      names.anions.push_back(*name);
+    }
+  }
 }
 void AddRowNames(KnownNames& names, const AcidRecord& row) {
   AddName(names, row.Name);

@@ -19,6 +19,8 @@ namespace valtoria {
 // names the name check knows.
 struct KnownNames {
   std::vector<std::string> packed;
+  // Every anion name and alternative name of the book, as the book writes it.
+  std::vector<std::string> anions;
 };
 KnownNames KnownNamesOf(const ProgramState& book);
 

@@ -4,6 +4,7 @@
 #include "core/naming/name_check.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/engine/compound_sweep.h"
 #include "core/naming/name_remarks.h"
@@ -136,6 +137,41 @@ AnionFound CheckAnion(std::string_view part, const std::vector<std::string>& for
   return found;
 }
 
+// Another anion of the book whose name holds the right one's ("perchlorate" for "chlorate",
+// "hydrogen sulfate" for "sulfate"), found in the answer: the longest such name as it was
+// written, or nothing. The right anion's own written forms ("hydrogen carbonate" for
+// "bicarbonate") are no other ion.
+std::optional<std::string> LongerAnionTyped(const std::vector<std::string>& right_forms,
+                                            std::string_view nlb, const KnownNames& known) {
+  std::optional<std::string> found;
+  const auto holds_right = [&](const std::string& form) {
+    return std::any_of(right_forms.begin(), right_forms.end(), [&](const std::string& r) {
+      return form.size() > r.size() && FindIgnoringCase(form, r) != kNotFound;
+    });
+  };
+  for (const std::string& anion : known.anions) {
+    for (const std::string& form : WrittenForms(anion)) {
+      const bool right =
+          std::find(right_forms.begin(), right_forms.end(), form) != right_forms.end();
+      if (right || !holds_right(form) || FindIgnoringCase(nlb, form) == kNotFound) continue;
+      if (!found || form.size() > found->size()) found = form;
+    }
+  }
+  return found;
+}
+
+// The anion part: another ion written in its place is told as that, else the part is looked
+// for as it is.
+AnionFound CheckIonicAnion(const Compound& c, const std::vector<std::string>& forms,
+                           const TypedAnswer& t, const KnownNames& known, Verdict& v) {
+  if (const std::optional<std::string> other = LongerAnionTyped(forms, t.nlb, known)) {
+    v.Append(3, name_remarks::OtherAnion(*other, c.csCompleteAnionName));
+    v.faults.Add(Fault::kAnion);
+    return AnionFound::kMissing;
+  }
+  return CheckAnion(c.csCompleteAnionName, forms, t, v);
+}
+
 bool PartsRight(CationFound cation, AnionFound anion) {
   return cation == CationFound::kAtStart && anion == AnionFound::kExact;
 }
@@ -176,7 +212,7 @@ bool Process_Wrong_Name_Acid(const Compound& c, const TypedAnswer& t, Verdict& v
 // Types I and III: no charge mark, unless a Type I metal of more than one charge carries its
 // Stock numeral; the two parts, then anything else.
 bool WrongNameWithoutMark(const Compound& c, const TypedAnswer& t, const RomanMarks& romans,
-                          int name_type, Verdict& v) {
+                          const KnownNames& known, int name_type, Verdict& v) {
   bool fault = false;
   const std::string numeral = OptionalStockNumeral(c, romans);
   ChargeMark mark = ChargeMark::kMissing;
@@ -195,7 +231,9 @@ bool WrongNameWithoutMark(const Compound& c, const TypedAnswer& t, const RomanMa
     fault = true;
   }
   const std::vector<std::string> anion_forms = AnionPartForms(c, c.csCompleteAnionName);
-  const AnionFound anion = CheckAnion(c.csCompleteAnionName, anion_forms, t, v);
+  const AnionFound anion = name_type == NAME_TYPE_I
+                               ? CheckIonicAnion(c, anion_forms, t, known, v)
+                               : CheckAnion(c.csCompleteAnionName, anion_forms, t, v);
   fault |= !PartsRight(cation, anion);
   if (PartsPresent(cation, anion)) {
     const std::string typed = mark == ChargeMark::kRight ? Remove_First(t.nlb, numeral) : t.nlb;
@@ -207,17 +245,17 @@ bool WrongNameWithoutMark(const Compound& c, const TypedAnswer& t, const RomanMa
 }
 
 bool Process_Wrong_Name_TypeI(const Compound& c, const TypedAnswer& t, const RomanMarks& romans,
-                              Verdict& v) {
-  return WrongNameWithoutMark(c, t, romans, NAME_TYPE_I, v);
+                              const KnownNames& known, Verdict& v) {
+  return WrongNameWithoutMark(c, t, romans, known, NAME_TYPE_I, v);
 }
 
 bool Process_Wrong_Name_TypeIII(const Compound& c, const TypedAnswer& t, const RomanMarks& romans,
-                                Verdict& v) {
-  return WrongNameWithoutMark(c, t, romans, NAME_TYPE_III, v);
+                                const KnownNames& known, Verdict& v) {
+  return WrongNameWithoutMark(c, t, romans, known, NAME_TYPE_III, v);
 }
 
 bool Process_Wrong_Name_TypeII(const Compound& c, const TypedAnswer& t, const RomanMarks& romans,
-                               Verdict& v) {
+                               const KnownNames& known, Verdict& v) {
   const CationRecord& metal = c.sCationSelected;
   const CationFound cation = CheckCation(metal.Name, t, v);
   const ChargeMark mark = FindChargeMark(t.nlb, c.csRomanNumeral, romans);
@@ -228,7 +266,7 @@ bool Process_Wrong_Name_TypeII(const Compound& c, const TypedAnswer& t, const Ro
     v.faults.Add(Fault::kNumeral);
   }
   const std::vector<std::string> anion_forms = AnionPartForms(c, c.csCompleteAnionName);
-  const AnionFound anion = CheckAnion(c.csCompleteAnionName, anion_forms, t, v);
+  const AnionFound anion = CheckIonicAnion(c, anion_forms, t, known, v);
   fault |= !PartsRight(cation, anion);
   if (PartsPresent(cation, anion)) {
     const std::string rest = RemovePart(
@@ -300,12 +338,12 @@ bool Validate_Answer_Name(const Compound& c, const TypedAnswer& t, const RomanMa
     v.faults.Add(Fault::kKindOfAnswer);
     return false;
   }
-  Process_Incorrect_Answer_Name(c, t, romans, v);
+  Process_Incorrect_Answer_Name(c, t, romans, known, v);
   return false;
 }
 
 void Process_Incorrect_Answer_Name(const Compound& c, const TypedAnswer& typed,
-                                   const RomanMarks& romans, Verdict& v) {
+                                   const RomanMarks& romans, const KnownNames& known, Verdict& v) {
   v.Set(1, name_remarks::WrongAnswer());
   // A classical name is the cation typed otherwise: the rest of the answer is diagnosed
   // without it ("cobaltous" is no "cobalt" with "ous" typed besides).
@@ -318,13 +356,13 @@ void Process_Incorrect_Answer_Name(const Compound& c, const TypedAnswer& typed,
       fault = Process_Wrong_Name_Acid(c, t, v);
       break;
     case NAME_TYPE_I:
-      fault = Process_Wrong_Name_TypeI(c, t, romans, v);
+      fault = Process_Wrong_Name_TypeI(c, t, romans, known, v);
       break;
     case NAME_TYPE_II:
-      fault = Process_Wrong_Name_TypeII(c, t, romans, v);
+      fault = Process_Wrong_Name_TypeII(c, t, romans, known, v);
       break;
     case NAME_TYPE_III:
-      fault = Process_Wrong_Name_TypeIII(c, t, romans, v);
+      fault = Process_Wrong_Name_TypeIII(c, t, romans, known, v);
       break;
     default:
       ReportFatalError("ERROR CScreen_4_1::Process_Incorrect_Answer_Name-1");
@@ -352,7 +390,8 @@ Verdict CheckTypedName(const Compound& c, std::string_view typed, const RomanMar
                        const KnownNames& known,
                        const std::vector<std::string>& same_formula_names) {
   Verdict v;
-  Validate_Answer_Name(c, PrepareTypedAnswer(typed), romans, known, same_formula_names, v);
+  Validate_Answer_Name(c, PrepareTypedAnswer(SpacedStockNumerals(typed, romans)), romans, known,
+                       same_formula_names, v);
   return v;
 }
 

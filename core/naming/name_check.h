@@ -39,7 +39,7 @@ bool Validate_Answer_Name(const Compound& c, const TypedAnswer& t, const RomanMa
                           const KnownNames& known,
                           const std::vector<std::string>& same_formula_names, Verdict& v);
 void Process_Incorrect_Answer_Name(const Compound& c, const TypedAnswer& t,
-                                   const RomanMarks& romans, Verdict& v);
+                                   const RomanMarks& romans, const KnownNames& known, Verdict& v);
 bool Check_Name_Cation(std::string_view part, const TypedAnswer& t, Verdict& v);
 bool Check_Name_Anion(std::string_view part, const TypedAnswer& t, Verdict& v);
 

@@ -129,6 +129,11 @@ Remark Anion(AnionFound found, std::string_view part) {
   return Red(Join("Anion is NOT correct, Should be: ", part));
 }
 
+Remark OtherAnion(std::string_view written, std::string_view part) {
+  return Red(
+      Join(Join(Join("Anion is NOT correct: ", written), " is another ion, Should be: "), part));
+}
+
 Remark ForgotAcid() {
   return Red(": Name is correct, forgot \"ACID\"");
 }

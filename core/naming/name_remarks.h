@@ -53,6 +53,8 @@ Remark Classical(std::string_view classical, bool right_charge, std::string_view
 
 // Line 3.
 Remark Anion(AnionFound found, std::string_view part);
+// Another ion of the book written in the anion's place ("perchlorate" for "chlorate").
+Remark OtherAnion(std::string_view written, std::string_view part);
 Remark ForgotAcid();
 
 }  // namespace name_remarks

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/engine/compound.h"
+#include "core/engine/no_compound.h"
 #include "core/engine/random.h"
 #include "core/practice/practice_items.h"
 
@@ -143,7 +144,7 @@ std::optional<std::pair<std::size_t, std::size_t>> ReactionPlanner::Draw(int foc
   const Reactant& rb = reactants_[b];
   // Reactants sharing an ion would give themselves back: nothing is exchanged.
   if (ra.cation.Symbol == rb.cation.Symbol || ra.anion.Symbol == rb.anion.Symbol ||
-      IsElementWithItself(ra.cation, rb.anion) || IsElementWithItself(rb.cation, ra.anion)) {
+      MakesNoCompound(ra.cation, rb.anion) || MakesNoCompound(rb.cation, ra.anion)) {
     return std::nullopt;
   }
   const bool last = (ra.formula == last_first_ && rb.formula == last_second_) ||

@@ -6,6 +6,7 @@
 #include "core/engine/compound.h"
 #include "core/engine/compound_name.h"
 #include "core/engine/formula.h"
+#include "core/engine/no_compound.h"
 #include "core/engine/smart_search.h"
 #include "core/reactions/compound_weights.h"
 #include "core/reactions/weight_text.h"
@@ -16,14 +17,15 @@ namespace valtoria {
 
 namespace {
 
-// Runs the engine with the acid categories off, then gives the flags back.
+// Runs the engine with the acid and non-metal categories off, then gives the flags back: acids
+// and the molecules of non-metals make no double replacement.
 template <typename F>
-auto WithoutAcids(F&& run) {
+auto IonicOnly(F&& run) {
   ProgramState& s = State();
   const CategoryFlags kept = CategoryFlagsOf(s);
   CategoryFlags flags = kept;
   for (std::size_t i = 0; i < kCategories.size(); ++i) {
-    if (kCategories[i].kind == CategoryKind::kAcid) flags[i] = 0;
+    if (!InReactions(kCategories[i])) flags[i] = 0;
   }
   SetCategoryFlags(s, flags);
   struct Restore {
@@ -34,7 +36,7 @@ auto WithoutAcids(F&& run) {
 }
 
 bool IsIonicCationType(int type) {
-  return type == CATION_TYPE_I || type == CATION_TYPE_II || type == CATION_NONMETAL;
+  return type == CATION_TYPE_I || type == CATION_TYPE_II;
 }
 
 IonCounts CountsOf(const ReactionProblem& p) {
@@ -57,7 +59,7 @@ IonCounts CountsOf(const ReactionProblem& p) {
 }  // namespace
 
 void SetupReactionSearch() {
-  WithoutAcids([] {
+  IonicOnly([] {
     SetupSmartSearchArray();
     return 0;
   });
@@ -65,7 +67,7 @@ void SetupReactionSearch() {
 
 bool CS42_13_Generate_Chemical_Name(int k, ReactionProblem& problem) {
   ProgramState& s = State();
-  if (WithoutAcids([] {
+  if (IonicOnly([] {
         SetupSmartSearchArray();
         return Generate_Chemical_Name();
       })) {
@@ -81,7 +83,8 @@ bool CS42_13_Generate_Chemical_Name(int k, ReactionProblem& problem) {
 
 void AdoptReactant(int k, ReactionProblem& problem) {
   const Compound drawn = CurrentCompound(State());
-  // Acids are kept out of the draw, so a reactant is always one cation with one anion.
+  // Acids and non-metals are kept out of the draw, so a reactant is always one metal cation (or
+  // ammonium) with one anion.
   if (!IsIonicCationType(drawn.tCationType)) {
     ReportFatalError("CScreen_4_2::CS42_13_Generate_Chemical_Name-3 e_AA_NameType ERROR");
   }
@@ -110,8 +113,8 @@ ReactionCompound ReactantOf(const Compound& drawn) {
   return c;
 }
 
-bool ExchangePairsElementWithItself(const ReactionCompound& aa, const ReactionCompound& bb) {
-  return IsElementWithItself(aa.cation, bb.anion) || IsElementWithItself(bb.cation, aa.anion);
+bool ExchangeMakesNoCompound(const ReactionCompound& aa, const ReactionCompound& bb) {
+  return MakesNoCompound(aa.cation, bb.anion) || MakesNoCompound(bb.cation, aa.anion);
 }
 
 void S42_Make_Product(int k, int g1, int g2, ReactionProblem& problem) {
@@ -186,18 +189,14 @@ void CompleteReaction(ReactionProblem& problem, const ReactionLevel& level) {
 }  // namespace
 
 bool BuildReaction(ReactionProblem& problem, const ReactionLevel& level) {
-  problem = ReactionProblem{};
-  if (CS42_13_Generate_Chemical_Name(0, problem)) {
-    problem = ReactionProblem{};
-    return false;
-  }
-  // Drawn again while a product would be an element with itself (HCl + NH3 -> HH).
+  // Both reactants drawn again while a product would be no compound (Fe(NO3)3 + BaI2 -> FeI3).
   do {
-    if (CS42_13_Generate_Chemical_Name(1, problem)) {
+    problem = ReactionProblem{};
+    if (CS42_13_Generate_Chemical_Name(0, problem) || CS42_13_Generate_Chemical_Name(1, problem)) {
       problem = ReactionProblem{};
       return false;
     }
-  } while (ExchangePairsElementWithItself(problem.compounds[0], problem.compounds[1]));
+  } while (ExchangeMakesNoCompound(problem.compounds[0], problem.compounds[1]));
   CompleteReaction(problem, level);
   return true;
 }

@@ -71,9 +71,9 @@ bool CS42_13_Generate_Chemical_Name(int k, ReactionProblem& problem);
 // Makes the compound in the program state reactant k (0 or 1), as a draw would.
 void AdoptReactant(int k, ReactionProblem& problem);
 
-// Whether exchanging the anions of the two reactants would give a compound of an element with
-// itself (hydrogen chloride with nitrogen trihydride gives HH): no such reaction is posed.
-bool ExchangePairsElementWithItself(const ReactionCompound& aa, const ReactionCompound& bb);
+// Whether exchanging the anions of the two reactants would give a product that is no compound
+// (iron (III) nitrate with barium iodide gives FeI3; no_compound.h): no such reaction is posed.
+bool ExchangeMakesNoCompound(const ReactionCompound& aa, const ReactionCompound& bb);
 
 // Product k from the cation of compound g1 and the anion of compound g2, named by the rules
 // of its cation's kind.

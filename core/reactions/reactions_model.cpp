@@ -41,7 +41,7 @@ ReactionsScreenModel::ReactionsScreenModel(ProgramState& s) : s_(s) {
   if (level_ == nullptr) ReportFatalError("CScreen_4_2::S41_1_Init_ScreenLocations-1");
   ClearSelectFlags();
   for (std::size_t i = 0; i < kCategories.size(); ++i) {
-    view_.category_shown[i] = kCategories[i].kind != CategoryKind::kAcid;
+    view_.category_shown[i] = InReactions(kCategories[i]);
   }
   SetupLevel();
   view_.check_shown = false;

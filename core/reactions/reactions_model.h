@@ -44,7 +44,7 @@ struct ReactionsView {
   std::array<int, kSelectBoxes.size()> select_ticked{};
   std::array<bool, kDisplayBoxes.size()> display_shown{};
   std::array<int, kDisplayBoxes.size()> display_ticked{};
-  std::array<bool, kCategories.size()> category_shown{};  // the acids' boxes are not
+  std::array<bool, kCategories.size()> category_shown{};  // not the acids' nor the non-metals'
   bool check_shown = false;
   std::string check_caption;  // empty: the caption it opened with
   bool periodic_shown = true;

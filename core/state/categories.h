@@ -119,6 +119,12 @@ inline constexpr std::array<Category, 8> kCategories = {{
      .draw_check = 10},
 }};
 
+// Whether the reactions screen draws from the category: acids and the molecules of non-metals
+// make no double replacement, so it neither shows their boxes nor reads their flags.
+constexpr bool InReactions(const Category& c) {
+  return c.kind == CategoryKind::kMetalCation || c.kind == CategoryKind::kAnion;
+}
+
 // The eight flags in the table's order.
 using CategoryFlags = std::array<int, kCategories.size()>;
 
