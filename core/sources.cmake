@@ -39,6 +39,7 @@ target_sources(valtoria_core PRIVATE
   core/practice/practice_focus.cpp
   core/practice/practice_items.cpp
   core/practice/practice_plan.cpp
+  core/practice/problem_reviews.cpp
 
   core/progress/item_progress.cpp
   core/progress/mastery.cpp

@@ -316,6 +316,44 @@ TEST_F(WeakSpotsTest, AnswersGivenWhileOffCountOnceItIsOn) {
   EXPECT_EQ(model.View().reason.rfind("again: sulfate, wrong ", 0), 0u) << model.View().reason;
 }
 
+// The right answer is shown after a wrong one, and the screen asks to try again: the answer
+// copied from it passes nothing that failed. The sulfate written as sulfite stays failed today
+// and comes back within five problems; the copy still counts as an answer of the problem.
+TEST_F(WeakSpotsTest, AFailureCopiedAfterTheVerdictIsStillFailedAndComesBack) {
+  NamingScreenModel model = Restart(NAME_TO_STRUCT, kTypeI);
+  model.SetClock([] { return kToday; });
+  model.SetWeakSpotsFirst(true);
+  for (int tries = 0; tries < 200; ++tries) {
+    model.Generate();
+    if (SulfateAsked()) break;
+    Answer(model, true);
+  }
+  ASSERT_TRUE(SulfateAsked());
+  const std::string right = State().csProgramChemicalFormula;
+  std::string sulfite = right;
+  sulfite.replace(sulfite.find("SO4"), 3, "SO3");
+  model.Type(sulfite);
+  const std::optional<ProcessedAnswer> wrong = model.ProcessAnswer();
+  ASSERT_TRUE(wrong && !wrong->verdict.accepted);
+  model.Type(right);
+  const std::optional<ProcessedAnswer> copied = model.ProcessAnswer();
+  ASSERT_TRUE(copied && copied->verdict.accepted);
+  EXPECT_TRUE(copied->judged.right) << "the copy is an answer of the problem";
+  for (const ItemOutcome& o : copied->judged.items) {
+    EXPECT_NE(o.item.key, "anion SO4 name-to-formula") << "the copy is no review of the sulfate";
+  }
+  int came_back = -1;
+  for (int problem = 1; problem <= 5 && came_back < 0; ++problem) {
+    model.Generate();
+    if (SulfateAsked()) {
+      came_back = problem;
+      EXPECT_EQ(model.View().reason.rfind("again: sulfate, wrong ", 0), 0u) << model.View().reason;
+    }
+    Answer(model, true);
+  }
+  EXPECT_GT(came_back, 0) << "the sulfate came back within five problems";
+}
+
 struct RunsCase {
   const char* label;
   const char* marked;

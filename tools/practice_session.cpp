@@ -237,6 +237,7 @@ QJsonObject PracticeSession::Next(double t) {
   s.eScn4_NameFormulaeCurrent = DirectionCode(direction_);
   const Compound c = CurrentCompound(s);
   planner_.Posed(c.csProgramChemicalFormula, direction_);
+  reviews_.NewProblem();
   posed_ = true;
   solved_ = false;
 
@@ -264,7 +265,8 @@ QJsonObject PracticeSession::Answer(double t, const QString& text) {
   ProgramState& s = State();
   s.scsStudentResponse = text.toStdString();
   PrepareAnswerTexts();
-  const ProcessedAnswer answer = ProcessAnswer(s);
+  ProcessedAnswer answer = ProcessAnswer(s);
+  answer.judged.items = reviews_.Counted(answer.judged.items);
   planner_.Judged(Days(t), answer.judged.items);
   solved_ = answer.verdict.accepted;
   if (record_ != nullptr && problem_id_) {

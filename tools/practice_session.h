@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/practice/practice_plan.h"
+#include "core/practice/problem_reviews.h"
 #include "core/progress/progress_record.h"
 #include "core/state/practice.h"
 
@@ -45,6 +46,7 @@ class PracticeSession {
   PracticeMode mode_ = PracticeMode::kAdaptive;
   std::vector<Activity> directions_;
   PracticePlanner planner_;
+  ProblemReviews reviews_;
   double epoch_ = 0;
   double last_t_ = 0;
   bool posed_ = false;

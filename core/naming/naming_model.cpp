@@ -107,6 +107,7 @@ bool NamingScreenModel::DrawQuestion() {
   has_compound_ = true;
   CurrentPracticeLog().Posed(NamingProblemOf(s_));
   planner_.Posed(s_.csProgramChemicalFormula, ActivityOf(s_.eScn4_NameFormulaeCurrent));
+  reviews_.NewProblem();
   posed_ = true;
   PutUpQuestion();
   return true;
@@ -138,7 +139,8 @@ std::optional<ProcessedAnswer> NamingScreenModel::ProcessAnswer() {
   view_.lines = {};
   PrepareAnswerTexts();
   view_.show_why = true;
-  const ProcessedAnswer answer = valtoria::ProcessAnswer(s_);
+  ProcessedAnswer answer = valtoria::ProcessAnswer(s_);
+  answer.judged.items = reviews_.Counted(answer.judged.items);
   CurrentPracticeLog().Judged(answer.judged);
   planner_.Judged(clock_.Now(), answer.judged.items);
   if (answer.check == AnswerCheck::kFormula) {

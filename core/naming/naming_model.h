@@ -15,6 +15,7 @@
 #include "core/naming/naming_flow.h"
 #include "core/naming/verdict.h"
 #include "core/practice/practice_plan.h"
+#include "core/practice/problem_reviews.h"
 #include "core/state/practice.h"
 #include "core/state/program_state.h"
 
@@ -97,6 +98,7 @@ class NamingScreenModel {
 
   // The memory of every answer, on or off, so that turning it on mid-way knows this session.
   PracticePlanner planner_;
+  ProblemReviews reviews_;
   bool weak_spots_ = false;
   // The choice is built when first needed after the categories change: off, nothing is spent.
   bool choice_stale_ = true;
