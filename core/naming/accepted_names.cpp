@@ -226,15 +226,17 @@ std::optional<ClassicalName> ClassicalNameIn(const Compound& c, std::string_view
 }
 
 std::string SpacedStockNumerals(std::string_view typed, const RomanMarks& romans) {
-  std::string spaced(typed);
   const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  // The longest marks first, so that "(III)" is not read as "(I)" and more.
-  for (auto mark = romans.rbegin(); mark != romans.rend(); ++mark) {
-    const std::string upper_mark = Upper(*mark);
-    for (std::size_t at = Upper(spaced).find(upper_mark); at != std::string::npos;
-         at = Upper(spaced).find(upper_mark, at + mark->size())) {
-      if (at > 0 && is_letter(spaced[at - 1])) spaced.insert(at++, " ");
-    }
+  const std::string upper = Upper(typed);
+  // Built up piece by piece: GCC 12's optimiser misreads an insert into a string as an
+  // overlapping copy.
+  std::string spaced;
+  for (std::size_t at = 0; at < typed.size(); ++at) {
+    const bool mark_here = std::any_of(romans.begin(), romans.end(), [&](const std::string& mark) {
+      return upper.compare(at, mark.size(), Upper(mark)) == 0;
+    });
+    if (mark_here && at > 0 && is_letter(typed[at - 1])) spaced.push_back(' ');
+    spaced.push_back(typed[at]);
   }
   return spaced;
 }
