@@ -2,29 +2,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Simulated students practising naming through the practice engine's JSON lines, the real
-// checks judging every answer. Each student's items have their own exponential forgetting
-// curve (difficulty drawn log-normally); students guess, slip, and make the confusions students
-// make (sulfate/sulfite, -ous/-ic, nitrite/nitrate, a Roman numeral one off). 20 problems a day
-// for 30 days, then a test of every item on day 37; and, apart, practice until the engine counts
-// every item mastered.
-// Usage: valtoria_practice_benchmark [STUDENTS] [FIRST_SEED] [MODE...] (adaptive random leitner);
-// VALTORIA_BENCH_TRACE=1 prints every problem, VALTORIA_BENCH_DAYS=1 every day's counts,
-// VALTORIA_BENCH_MASTERY_DAYS=N practises N days in all while mastery is sought (60; 31 stops
-// after the test's figures).
+// checks judging every answer. Each item a student meets is remembered as its learner family
+// has it (tools/simulated_learners.h); students guess, slip, and make the confusions students
+// make (sulfate/sulfite, -ous/-ic, nitrite/nitrate, a Roman numeral one off).
+//
+//   valtoria_practice_benchmark [STUDENTS] [FIRST_SEED] [MODE...] (adaptive random leitner)
+// exponential learners, 20 problems a day for 30 days, then a test of every item on day 37;
+// and, apart, practice until the engine counts every item mastered. VALTORIA_BENCH_TRACE=1
+// prints every problem, VALTORIA_BENCH_DAYS=1 every day's counts, VALTORIA_BENCH_MASTERY_DAYS=N
+// practises N days in all while mastery is sought (60; 31 stops after the test's figures).
+//
+//   valtoria_practice_benchmark --grid [STUDENTS]   (300)
+// every learner family, students who type the shown answer after a wrong one and students who
+// do not, 5, 10 and 20 problems a day for 30 days, a test a week later of every ticked item
+// (one never met counts as what the student knew before: a guess); per cell and mode the share
+// recalled and the items met, each with its 95 % interval. Runs on every core.
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "tools/practice_session.h"
+#include "tools/simulated_learners.h"
 
 namespace valtoria {
 namespace {
@@ -127,14 +139,14 @@ bool SwapEnding(std::string& name) {
 
 class Student {
  public:
-  explicit Student(std::uint64_t seed) : rng_(seed) {}
+  Student(std::uint64_t seed, LearnerFamily family)
+      : rng_(seed), traits_(DrawTraits(family, rng_)) {}
 
   // The typed answer, and which items the student recalled.
   std::string Answer(const Problem& p, double day, std::map<std::string, bool>& recalled) {
     std::string text = p.to_formula ? p.formula : p.name;
     for (const std::string& key : p.items) {
-      Memory& m = Of(key);
-      const double r = m.seen ? std::exp(-(day - m.last) / m.stability) : 0.0;
+      const double r = Of(key).Recall(day);
       bool knows = Chance(r) ? !Chance(kSlip) : Chance(Guess(key));
       recalled[key] = knows;
       if (!knows) Corrupt(text, p, key);
@@ -142,29 +154,19 @@ class Student {
     return text;
   }
 
-  // The right answer was shown: every item of the problem was reviewed.
+  // The right answer was shown: every item of the problem was studied.
   void Learn(const std::map<std::string, bool>& recalled, double day) {
-    for (const auto& [key, knew] : recalled) {
-      Memory& m = Of(key);
-      const double r = m.seen ? std::exp(-(day - m.last) / m.stability) : 0.0;
-      const double first = 1.5 / m.difficulty;
-      if (!m.seen) {
-        m.stability = first;
-      } else if (knew) {
-        // Spacing: a review that was hard to recall strengthens most.
-        m.stability *= 1 + (0.5 + 4 * std::pow(1 - r, 0.8)) / m.difficulty;
-      } else {
-        m.stability = std::max(first, 0.5 * m.stability);
-      }
-      m.seen = true;
-      m.last = day;
-    }
+    for (const auto& [key, knew] : recalled) Of(key).Study(day, knew);
   }
 
+  // The chance the item is answered right, a guess where the recall fails; a guess alone for one
+  // never met, which is what the student knew before practice.
   double RecallAt(const std::string& key, double day) {
-    const Memory& m = Of(key);
-    return m.seen ? std::exp(-(day - m.last) / m.stability) : 0.0;
+    const double r = Of(key).Recall(day);
+    return r + (1 - r) * Guess(key);
   }
+
+  bool Met(const std::string& key) { return Of(key).Seen(); }
 
   void Saw(const Problem& p) {
     cations_.push_back(p.cation);
@@ -173,17 +175,11 @@ class Student {
 
  private:
   static constexpr double kSlip = 0.03;
-  struct Memory {
-    double difficulty = 1;
-    double stability = 0;
-    double last = 0;
-    bool seen = false;
-  };
 
-  Memory& Of(const std::string& key) {
+  LearnedItem& Of(const std::string& key) {
     auto [it, added] = memory_.try_emplace(key);
-    if (added) it->second.difficulty = std::exp(std::normal_distribution<double>(0, 0.4)(rng_));
-    return it->second;
+    if (added) it->second = NewItem(traits_, rng_);
+    return *it->second;
   }
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
   static double Guess(const std::string& key) {
@@ -244,7 +240,8 @@ class Student {
   }
 
   std::mt19937_64 rng_;
-  std::map<std::string, Memory> memory_;
+  LearnerTraits traits_;
+  std::map<std::string, std::unique_ptr<LearnedItem>> memory_;
   std::vector<Ion> cations_;
   std::vector<Ion> anions_;
 };
@@ -324,7 +321,7 @@ struct Result {
 Result Run(const QString& mode, int seed) {
   Result result;
   PracticeSession session;
-  Student student(static_cast<std::uint64_t>(seed) * 7919u + 17u);
+  Student student(static_cast<std::uint64_t>(seed) * 7919u + 17u, LearnerFamily::kExponential);
   const QJsonArray items = Send(session, StartRequest(mode, seed)).value("items").toArray();
   int problems = 0;
   int on_mastered = 0;
@@ -380,12 +377,174 @@ Summary Summarise(const std::vector<double>& values) {
   return {mean, n > 1 ? 1.96 * std::sqrt(ss / (n - 1) / n) : 0};
 }
 
+// The grid ----------------------------------------------------------------------------------
+
+// A class's usual choice: the salts of the college book, both directions.
+QJsonObject GridStart(const QString& mode, int seed) {
+  return {
+      {"cmd", "start"},      {"book", 98},   {"ticked", QJsonArray{"CS", "CH", "CM", "AS", "AH"}},
+      {"direction", "both"}, {"mode", mode}, {"seed", seed}};
+}
+
+struct Cell {
+  LearnerFamily family;
+  bool retry;  // types the shown answer after a wrong one
+  int load;    // problems a day
+};
+
+struct GridRun {
+  double recalled = 0;  // share of the ticked items answered right at the test
+  double met = 0;       // items met in the 30 days
+};
+
+GridRun RunCell(const Cell& cell, const QString& mode, int seed) {
+  PracticeSession session;
+  Student student(static_cast<std::uint64_t>(seed) * 7919u + 17u, cell.family);
+  const QJsonArray items = Send(session, GridStart(mode, seed)).value("items").toArray();
+  for (int day = 0; day < kPracticeDays; ++day) {
+    for (int i = 0; i < cell.load; ++i) {
+      const double t = day * kDay + 9 * 3600 + i * 90;
+      const Problem p = ProblemOf(Send(session, {{"cmd", "next"}, {"t", t}}));
+      student.Saw(p);
+      std::map<std::string, bool> recalled;
+      const std::string text = student.Answer(p, t / kDay, recalled);
+      const QJsonObject judged =
+          Send(session, {{"cmd", "answer"}, {"t", t + 30}, {"text", QString::fromStdString(text)}});
+      if (cell.retry && !judged.value("accepted").toBool()) {
+        const std::string& shown = p.to_formula ? p.formula : p.name;
+        Send(session, {{"cmd", "answer"}, {"t", t + 60}, {"text", QString::fromStdString(shown)}});
+      }
+      student.Learn(recalled, t / kDay);
+    }
+  }
+  GridRun run;
+  for (const QJsonValue& v : items) {
+    const std::string key = v.toString().toStdString();
+    run.recalled += student.RecallAt(key, kTestDay) / items.size();
+    run.met += student.Met(key) ? 1 : 0;
+  }
+  return run;
+}
+
+std::vector<Cell> GridCells() {
+  std::vector<Cell> cells;
+  for (const LearnerFamily family :
+       {LearnerFamily::kExponential, LearnerFamily::kPowerLaw, LearnerFamily::kActivation}) {
+    for (const bool retry : {false, true}) {
+      for (const int load : {5, 10, 20}) cells.push_back({family, retry, load});
+    }
+  }
+  return cells;
+}
+
+constexpr std::array<const char*, 3> kGridModes = {"adaptive", "random", "leitner"};
+
+struct Job {
+  std::size_t cell;
+  std::size_t mode;
+  int seed;
+};
+
+// Every job of the grid, run by as many processes as there are cores (the program state is one
+// per process); the runs in the order of the jobs.
+std::vector<GridRun> RunJobs(const std::vector<Cell>& cells, const std::vector<Job>& jobs) {
+  const int workers = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
+  std::vector<GridRun> runs(jobs.size());
+  std::vector<FILE*> files;
+  std::vector<pid_t> children;
+  for (int w = 0; w < workers; ++w) {
+    FILE* file = std::tmpfile();
+    if (file == nullptr) std::exit(1);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      for (std::size_t j = static_cast<std::size_t>(w); j < jobs.size();
+           j += static_cast<std::size_t>(workers)) {
+        const GridRun run = RunCell(cells[jobs[j].cell], kGridModes[jobs[j].mode], jobs[j].seed);
+        std::fwrite(&j, sizeof j, 1, file);
+        std::fwrite(&run, sizeof run, 1, file);
+      }
+      std::fflush(file);
+      _exit(0);
+    }
+    files.push_back(file);
+    children.push_back(child);
+  }
+  for (std::size_t w = 0; w < children.size(); ++w) {
+    int status = 0;
+    waitpid(children[w], &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::exit(1);
+    std::rewind(files[w]);
+    std::size_t j = 0;
+    GridRun run;
+    while (std::fread(&j, sizeof j, 1, files[w]) == 1 &&
+           std::fread(&run, sizeof run, 1, files[w]) == 1)
+      runs[j] = run;
+    std::fclose(files[w]);
+  }
+  return runs;
+}
+
+int Grid(int students) {
+  const std::vector<Cell> cells = GridCells();
+  std::vector<Job> jobs;
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    for (std::size_t m = 0; m < kGridModes.size(); ++m) {
+      for (int s = 0; s < students; ++s) jobs.push_back({c, m, s + 1});
+    }
+  }
+  const std::vector<GridRun> runs = RunJobs(cells, jobs);
+  std::printf("%-12s %-5s %4s | %-13s %-13s %-13s | %-11s %-11s %-11s\n", "learners", "retry",
+              "/day", "adaptive %", "random %", "Leitner %", "met, adapt.", "random", "Leitner");
+  std::map<int, std::vector<double>> gain_over_random;  // by load
+  int harmed = 0;
+  std::size_t j = 0;
+  for (const Cell& cell : cells) {
+    std::array<Summary, 3> recalled;
+    std::array<Summary, 3> met;
+    for (std::size_t m = 0; m < kGridModes.size(); ++m) {
+      std::vector<double> r, n;
+      for (int s = 0; s < students; ++s, ++j) {
+        r.push_back(100 * runs[j].recalled);
+        n.push_back(runs[j].met);
+      }
+      recalled[m] = Summarise(r);
+      met[m] = Summarise(n);
+    }
+    // Adaptive below another mode by more than both intervals together.
+    bool below = false;
+    for (const std::size_t other : {1u, 2u}) {
+      below = below || recalled[0].mean + recalled[0].half_width <
+                           recalled[other].mean - recalled[other].half_width;
+    }
+    harmed += below ? 1 : 0;
+    gain_over_random[cell.load].push_back(recalled[0].mean - recalled[1].mean);
+    std::printf(
+        "%-12s %-5s %4d | %5.1f +- %-4.1f %5.1f +- %-4.1f %5.1f +- %-4.1f | %5.1f +- %-3.1f "
+        "%5.1f +- %-3.1f %5.1f +- %-3.1f%s\n",
+        FamilyName(cell.family), cell.retry ? "yes" : "no", cell.load, recalled[0].mean,
+        recalled[0].half_width, recalled[1].mean, recalled[1].half_width, recalled[2].mean,
+        recalled[2].half_width, met[0].mean, met[0].half_width, met[1].mean, met[1].half_width,
+        met[2].mean, met[2].half_width, below ? "  adaptive below" : "");
+  }
+  for (const auto& [load, gains] : gain_over_random) {
+    std::printf("%d a day: adaptive %+.1f points over random, the mean over families and retry\n",
+                load, std::accumulate(gains.begin(), gains.end(), 0.0) / gains.size());
+  }
+  std::printf("%d cells of %zu with adaptive below random or Leitner beyond the intervals\n",
+              harmed, cells.size());
+  return 0;
+}
+
 }  // namespace
 }  // namespace valtoria
 
 int main(int argc, char** argv) {
   using namespace valtoria;
   QCoreApplication app(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "--grid") == 0) {
+    return Grid(argc > 2 ? std::max(2, std::atoi(argv[2])) : 300);
+  }
   const int students = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
   const int first = argc > 2 ? std::atoi(argv[2]) : 0;
   std::vector<QString> modes;
