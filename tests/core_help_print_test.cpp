@@ -50,7 +50,26 @@ std::string ProgramInfoBody() {
          " Please report any crashes, errors messages or incorrect data\n"
          " To report an error, hit the PRINT button and email the ValtoriaHelp file\n"
          " to " +
-         kSupportEmail + "\n \n";
+         kSupportEmail + "\n \n" +
+         " \n"
+         " WEAK SPOTS FIRST (the box of the naming screen)\n"
+         " Each problem is then the one whose ions and skills gain most from being practised now: "
+         "those\n"
+         " not met yet, and those you are about to forget, as your own answers show how fast you "
+         "forget.\n"
+         " One you got wrong comes back four problems later. An answer typed after the right one "
+         "was\n"
+         " shown counts as practice, not as knowing it.\n"
+         " Tried on 900 simulated students of three kinds of memory, it meets every ion, and a "
+         "week after\n"
+         " 30 days of practice they recall about as much as with the random draw, more than with "
+         "Leitner\n"
+         " boxes (the share of the college book's salts recalled):\n"
+         "\tProblems a day\t5\t10\t20\n"
+         "\tWeak spots first\t41 %\t59 %\t83 %\n"
+         "\tRandom draw\t39 %\t59 %\t82 %\n"
+         "\tLeitner boxes\t25 %\t38 %\t73 %\n"
+         " \n";
 }
 
 std::string ReadFile(const fs::path& path) {

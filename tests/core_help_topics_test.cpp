@@ -77,6 +77,26 @@ std::vector<std::string> ProgramInfoLines() {
           " "};
 }
 
+const std::vector<std::string> kWeakSpotsLines = {
+    " ",
+    " WEAK SPOTS FIRST (the box of the naming screen)",
+    " Each problem is then the one whose ions and skills gain most from being practised now: those",
+    " not met yet, and those you are about to forget, as your own answers show how fast you "
+    "forget.",
+    " One you got wrong comes back four problems later. An answer typed after the right one was",
+    " shown counts as practice, not as knowing it.",
+    " Tried on 900 simulated students of three kinds of memory, it meets every ion, and a week "
+    "after",
+    " 30 days of practice they recall about as much as with the random draw, more than with "
+    "Leitner",
+    " boxes (the share of the college book's salts recalled):",
+    "\tProblems a day\t5\t10\t20",
+    "\tWeak spots first\t41 %\t59 %\t83 %",
+    "\tRandom draw\t39 %\t59 %\t82 %",
+    "\tLeitner boxes\t25 %\t38 %\t73 %",
+    " ",
+};
+
 const std::vector<std::string> kUpdateLines = {
     " ",
     " ",
@@ -255,8 +275,8 @@ TEST_F(HelpTopicTest, ReactionsTopicFollowsTheReactionStep) {
 }
 
 TEST_F(HelpTopicTest, ProgramInformation) {
-  ExpectItems(Show(HELP_PROGRAM_INFO),
-              Concat({kOpeningItem, HeadingItem("_VALTORIA")}, Items(ProgramInfoLines())));
+  ExpectItems(Show(HELP_PROGRAM_INFO), Concat({kOpeningItem, HeadingItem("_VALTORIA")},
+                                              Items(Concat(ProgramInfoLines(), kWeakSpotsLines))));
 }
 
 TEST_F(HelpTopicTest, BookListingOfEachBook) {

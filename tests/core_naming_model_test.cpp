@@ -5,6 +5,8 @@
 // a wrong and a right answer leave on screen, and what the practice log hears.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <set>
 #include <string>
 #include <utility>
@@ -283,15 +285,23 @@ TEST_F(WeakSpotsTest, QuestionsComeFromTheCategoriesTickedNow) {
   }
 }
 
-// The memory starts from the record: an ion last seen a month ago is due before anything new.
-TEST_F(WeakSpotsTest, AnswersFromTheRecordBringAnIonDueBackFirst) {
+// The memory starts from the record: the sulfate got wrong earlier today, four answers before
+// the screen opened, comes back before anything else.
+TEST_F(WeakSpotsTest, AnswersFromTheRecordBringTodaysFailureBackFirst) {
   NamingScreenModel model = Restart(NAME_TO_STRUCT, kTypeI);
   model.SetClock([] { return kToday; });
-  model.Reviewed(kToday - 30, {{{ItemKind::kAnion, "anion SO4 name-to-formula", "sulfate"}, true}});
+  const double morning = std::floor(kToday) + 0.1;
+  model.Reviewed(morning, {{{ItemKind::kAnion, "anion SO4 name-to-formula", "sulfate"}, false}});
+  for (const char* cation : {"Li", "Na", "K", "Mg"}) {
+    model.Reviewed(
+        morning,
+        {{{ItemKind::kCation, std::string("cation ") + cation + " name-to-formula", cation},
+          true}});
+  }
   model.SetWeakSpotsFirst(true);
   model.Generate();
   EXPECT_TRUE(SulfateAsked()) << State().csProgramChemicalName;
-  EXPECT_EQ(model.View().reason, "due again: sulfate, right 30 days ago");
+  EXPECT_EQ(model.View().reason, "again: sulfate, wrong 5 problems ago");
 }
 
 // Answers given with it off are remembered: turned on, the ion just got wrong comes back.

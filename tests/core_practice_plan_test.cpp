@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Valtoria team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The problem built around the item due: the most overdue first, with partners the student
-// knows, a failure of today back within a few problems, new items at a bounded pace, and never
-// the same compound twice in a row.
+// The problem whose items gain most: the item left longest comes back first, a failure of today
+// within a few problems and with a partner due, new items at a bounded pace, and never the same
+// compound twice in a row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,15 +81,19 @@ TEST_F(PracticePlanTest, FirstProblemMeetsTheFirstNewItem) {
   EXPECT_TRUE(Tests(*next->problem, next->reason.focus.key));
 }
 
-TEST_F(PracticePlanTest, OverdueItemComesFirst) {
-  // Everything met and passed, then sulfate failed, three days ago.
-  Practise(60, 10.4);
-  planner.Posed(Sulfate().formula, Sulfate().direction);
-  Answer(Sulfate(), 10.4, true);
-  const auto next = planner.Choose(PracticeMode::kAdaptive, 13.4);
+// Everything met on day 2, everything but the sulfate reviewed again on day 9: on day 10 the
+// sulfate, left for eight days, gains most from a review.
+TEST_F(PracticePlanTest, TheItemLeftLongestComesFirst) {
+  Practise(60, 2.4);
+  std::vector<ItemOutcome> others;
+  for (const std::string& key : planner.Candidates()) {
+    if (key != kSulfate) others.push_back({planner.Memory().Find(key)->item, true});
+  }
+  planner.Judged(9.4, others);
+  const auto next = planner.Choose(PracticeMode::kAdaptive, 10.4);
   ASSERT_TRUE(next.has_value());
   EXPECT_EQ(next->reason.focus, (Focus{kSulfate, FocusReason::kOverdue}));
-  EXPECT_EQ(next->reason.line, "due again: sulfate, wrong 3 days ago");
+  EXPECT_EQ(next->reason.line, "due again: sulfate, right 8 days ago");
 }
 
 TEST_F(PracticePlanTest, FailedItemComesBackWithinFiveProblemsWithPartnersKnown) {
@@ -124,7 +128,7 @@ TEST_F(PracticePlanTest, FailedItemRidesWithAnItemDueOfTheOtherKind) {
     const auto next = planner.Choose(PracticeMode::kAdaptive, 9.4);
     ASSERT_TRUE(next.has_value());
     if (Tests(*next->problem, kSulfate)) {
-      EXPECT_NE(next->reason.line.find("; due again: "), std::string::npos) << next->reason.line;
+      EXPECT_EQ(next->reason.line.rfind("again: sulfate, wrong ", 0), 0u) << next->reason.line;
       for (const PracticeItem& other : next->problem->items) {
         if (other.kind == ItemKind::kCation) {
           EXPECT_LT(planner.Memory().Recall(other.key, 9.4), kDesiredRetention) << other.key;

@@ -833,19 +833,25 @@ TEST_F(NamingScreenTest, WeakSpotsFirstStartsOffAndIsReachedByTabAndByItsAltLett
   EXPECT_TRUE(screen->Caption(kReason).startsWith(QStringLiteral("Why this one: ")));
 }
 
-// Opened from the mode menu, the screen knows the record: sulfate, last answered a month ago, is
-// due before anything new.
+// Opened from the mode menu, the screen knows the record: sulfate, got wrong earlier today with
+// four answers after it, comes back before anything else.
 TEST_F(NamingScreenTest, OpenedByTheProgramItStartsFromTheAnswersOfTheRecord) {
   QTemporaryDir data;
   ASSERT_TRUE(data.isValid());
   ProgressRecorder recorder(data.filePath(QStringLiteral("progress.sqlite")));
   InstallRecorder(&recorder);
   const std::int64_t now = platform.calendar_time;
-  platform.calendar_time = now - 30 * 86400;
-  recorder.Posed({Activity::kNameToFormula, TYPE_CATION_SINGLE, TYPE_ANION_SIMPLE, false});
-  recorder.Judged(
-      {true, true, {}, {{{ItemKind::kAnion, "anion SO4 name-to-formula", "sulfate"}, true}}});
-  recorder.Left();
+  platform.calendar_time = now - 60;
+  const auto answered = [&](const PracticeItem& item, bool right) {
+    recorder.Posed({Activity::kNameToFormula, TYPE_CATION_SINGLE, TYPE_ANION_SIMPLE, false});
+    recorder.Judged({right, right, {}, {{item, right}}});
+    recorder.Left();
+  };
+  answered({ItemKind::kAnion, "anion SO4 name-to-formula", "sulfate"}, false);
+  for (const char* cation : {"Li", "Na", "K", "Mg"}) {
+    answered({ItemKind::kCation, std::string("cation ") + cation + " name-to-formula", cation},
+             true);
+  }
   platform.calendar_time = now;
 
   testing::SetCategories(kTypeI);
@@ -861,8 +867,7 @@ TEST_F(NamingScreenTest, OpenedByTheProgramItStartsFromTheAnswersOfTheRecord) {
   });
   modes.Button(1017)->click();
   InstallRecorder(nullptr);
-  EXPECT_TRUE(reason.startsWith(QStringLiteral("Why this one: due again: sulfate, right ")))
-      << reason.toStdString();
+  EXPECT_EQ(reason, QStringLiteral("Why this one: again: sulfate, wrong 5 problems ago"));
 }
 
 // What assistive technologies are sent, recorded where they listen (tests/with_a11y_bus.sh).

@@ -266,7 +266,7 @@ QJsonObject PracticeSession::Answer(double t, const QString& text) {
   s.scsStudentResponse = text.toStdString();
   PrepareAnswerTexts();
   ProcessedAnswer answer = ProcessAnswer(s);
-  answer.judged.items = reviews_.Counted(answer.judged.items);
+  answer.judged.items = reviews_.Counted(answer.judged.items, answer.verdict.accepted);
   planner_.Judged(Days(t), answer.judged.items);
   solved_ = answer.verdict.accepted;
   if (record_ != nullptr && problem_id_) {

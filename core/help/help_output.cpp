@@ -49,7 +49,7 @@ struct Topic {
 
 // Looked up in this order.
 constexpr Topic kTopics[] = {
-    {HELP_PROGRAM_INFO, "_VALTORIA", ListProgramInfo},
+    {HELP_PROGRAM_INFO, "_VALTORIA", ListAbout},
     {HELP_BOOK_LISTING, "_SCREEN_2_1", ListBookData},
     {HELP_ERROR_CRASH, "_ERROR_CRASH", ListCrashReport},
     {HELP_NAME_TO_STRUCT_ACID, "_SCREEN_4_1_Help_NametoStruct_Acid", ListNametoStruct_Acid},

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Valtoria team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Topics 1000 and 1001: who made the program, and the loaded book's tables.
+// Topics 1000 and 1001: who made the program (and, in the About, what Weak spots first does),
+// and the loaded book's tables.
 #include <string>
 
 #include "core/help/build_settings.h"
@@ -74,6 +75,35 @@ void ListProgramInfo() {
            std::string(" To report an error, hit the PRINT button and email the ValtoriaHelp file"),
            " to " + email,
            std::string(" "),
+       }) {
+    WriteHelpLine(line);
+  }
+}
+
+void ListAbout() {
+  ListProgramInfo();
+  // What "Weak spots first" does, and what the benchmark of simulated students showed
+  // (tools/practice_benchmark.cpp --grid).
+  for (const char* line : {
+           " ",
+           " WEAK SPOTS FIRST (the box of the naming screen)",
+           " Each problem is then the one whose ions and skills gain most from being practised "
+           "now: those",
+           " not met yet, and those you are about to forget, as your own answers show how fast you "
+           "forget.",
+           " One you got wrong comes back four problems later. An answer typed after the right one "
+           "was",
+           " shown counts as practice, not as knowing it.",
+           " Tried on 900 simulated students of three kinds of memory, it meets every ion, and a "
+           "week after",
+           " 30 days of practice they recall about as much as with the random draw, more than with "
+           "Leitner",
+           " boxes (the share of the college book's salts recalled):",
+           "\tProblems a day\t5\t10\t20",
+           "\tWeak spots first\t41 %\t59 %\t83 %",
+           "\tRandom draw\t39 %\t59 %\t82 %",
+           "\tLeitner boxes\t25 %\t38 %\t73 %",
+           " ",
        }) {
     WriteHelpLine(line);
   }

@@ -8,6 +8,8 @@ namespace valtoria {
 
 // 1000, the program information, and 1001, the same followed by the loaded book's tables.
 void ListProgramInfo();
+// The program information and what "Weak spots first" does: the About.
+void ListAbout();
 void ListBookData();
 
 // 1003, the crash report of the fatal error in csErrorFromLoc.

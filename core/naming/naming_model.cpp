@@ -140,7 +140,7 @@ std::optional<ProcessedAnswer> NamingScreenModel::ProcessAnswer() {
   PrepareAnswerTexts();
   view_.show_why = true;
   ProcessedAnswer answer = valtoria::ProcessAnswer(s_);
-  answer.judged.items = reviews_.Counted(answer.judged.items);
+  answer.judged.items = reviews_.Counted(answer.judged.items, answer.verdict.accepted);
   CurrentPracticeLog().Judged(answer.judged);
   planner_.Judged(clock_.Now(), answer.judged.items);
   if (answer.check == AnswerCheck::kFormula) {

@@ -21,6 +21,8 @@ double PracticeClock::Now() {
 }
 
 void ItemMemory::Add(double time_days, const std::vector<ItemOutcome>& outcomes) {
+  // An answer that reviewed no item is no answer of the memory's, as the record keeps none.
+  if (outcomes.empty()) return;
   for (const ItemOutcome& o : outcomes) {
     auto [it, added] = items_.try_emplace(o.item.key);
     const Grade grade = o.passed ? Grade::kGood : Grade::kAgain;
@@ -32,6 +34,7 @@ void ItemMemory::Add(double time_days, const std::vector<ItemOutcome>& outcomes)
     // Days as the calendar counts them: a review the next morning is a new day's review, however
     // few hours passed, and two on the same day are a short-term review.
     const double elapsed = std::floor(time_days) - std::floor(s.last_review);
+    if (before) seen_.push_back({time_days - s.last_review, before->stability, o.passed});
     s.memory = fsrs_.Next(before, elapsed, grade);
     s.last_review = time_days;
     ++s.reviews;
@@ -65,6 +68,11 @@ double ItemMemory::DueDay(const std::string& key, double now_days) const {
   const ItemState* s = Find(key);
   if (s == nullptr) return now_days;
   return s->last_review + fsrs_.IntervalDays(s->memory.stability, kDesiredRetention);
+}
+
+double Forgetting::Recall(double elapsed_days, double stability) const {
+  const double k = 1 / (std::pow(0.9, -1 / shape) - 1);
+  return std::pow(1 + std::max(0.0, elapsed_days) / (k * scale * stability), -shape);
 }
 
 int ItemMemory::DueToday(double now_days) const {

@@ -47,6 +47,23 @@ struct ItemState {
   int lapses = 0;
 };
 
+// A review of an item met before: how long after the last one, at what stability, and whether
+// it was recalled. What the student's own forgetting is fitted to.
+struct SeenReview {
+  double elapsed_days = 0;
+  double stability = 0;
+  bool passed = false;
+};
+
+// The student's forgetting as fitted to their reviews: recall (1 + t / (k scale S))^-shape, which
+// is 90 % at t = S for scale 1 (FSRS's own curve has shape 0.1542); from the memory's reviews,
+// toward FSRS's curve while they are few.
+struct Forgetting {
+  double scale = 1;
+  double shape = 0.1542;
+  double Recall(double elapsed_days, double stability) const;
+};
+
 class ItemMemory {
  public:
   // One judged answer at the time (in days, not before the last one added).
@@ -64,8 +81,12 @@ class ItemMemory {
   const std::map<std::string, ItemState>& Items() const { return items_; }
   // Answers added so far.
   int Answers() const { return answers_; }
+  // The reviews of items met before, in order.
+  const std::vector<SeenReview>& Seen() const { return seen_; }
+  const Fsrs6& Model() const { return fsrs_; }
 
  private:
+  std::vector<SeenReview> seen_;
   Fsrs6 fsrs_;
   int answers_ = 0;
   std::map<std::string, ItemState> items_;

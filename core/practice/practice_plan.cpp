@@ -14,9 +14,12 @@ namespace valtoria {
 
 namespace {
 
-// Items met for the first time in a day, at most: enough that every ion of a book is met within
-// a week of daily practice, few enough that the day's failures can still come back.
-constexpr FocusRules kRules{3, 30};
+// A failure comes back after four problems, not at once, so that its return is a recall; items
+// met for the first time in a day, at most: enough that every ion of a book is met within a week
+// of daily practice, few enough that the day's failures can still come back.
+constexpr FocusRules kRules{4, 30};
+// The days ahead a review is weighed at: a week, when a class meets again.
+constexpr double kHorizonDays = 7;
 
 int DaysBetween(double earlier, double later) {
   return static_cast<int>(std::floor(later) - std::floor(earlier));
@@ -139,12 +142,9 @@ std::optional<Focus> PracticePlanner::LeitnerFocus(double now_days) const {
   return std::nullopt;
 }
 
-const PlannedProblem* PracticePlanner::Partnered(const std::string& focus, double now_days,
-                                                 const std::string* with) const {
+const PlannedProblem* PracticePlanner::Partnered(const std::string& focus, double now_days) const {
   const auto place = item_place_.find(focus);
   if (place == item_place_.end()) return nullptr;
-  const auto with_place = with != nullptr ? item_place_.find(*with) : item_place_.end();
-  if (with != nullptr && with_place == item_place_.end()) return nullptr;
   std::vector<double> known(item_keys_.size());
   for (std::size_t i = 0; i < item_keys_.size(); ++i) {
     known[i] = Known(memory_, item_keys_[i], now_days);
@@ -158,10 +158,6 @@ const PlannedProblem* PracticePlanner::Partnered(const std::string& focus, doubl
   for (std::size_t n = 0; n < problems_.size(); ++n) {
     const std::vector<int>& items = problem_items_[n];
     if (std::find(items.begin(), items.end(), place->second) == items.end()) continue;
-    if (with != nullptr &&
-        std::find(items.begin(), items.end(), with_place->second) == items.end()) {
-      continue;
-    }
     const PlannedProblem& p = problems_[n];
     if (p.formula == last_formula_) continue;
     double partners = 1;
@@ -182,41 +178,139 @@ const PlannedProblem* PracticePlanner::Partnered(const std::string& focus, doubl
   return best[static_cast<std::size_t>(RangedRandDemo(0, static_cast<unsigned>(best.size() - 1)))];
 }
 
-std::optional<PracticePlanner::Next> PracticePlanner::AlongWith(const Focus& failed,
-                                                                double now_days) const {
-  std::vector<std::string> others;
+namespace {
+
+// The forgetting most likely to have given the student's reviews, among curves from FSRS's own
+// to an exponential and from ten times faster to ten times slower; FSRS's while reviews are few.
+Forgetting FitForgetting(const std::vector<SeenReview>& all) {
+  Forgetting best;
+  std::vector<SeenReview> seen;
+  for (const SeenReview& r : all) {
+    if (r.elapsed_days >= 0.5) seen.push_back(r);
+  }
+  if (seen.size() < 30) return best;
+  double best_fit = -1e300;
+  for (const double shape : {0.1542, 0.3, 0.6, 1.2, 2.5, 5.0}) {
+    for (int step = -12; step <= 12; ++step) {
+      const Forgetting f{std::pow(10.0, step / 8.0), shape};
+      double fit = 0;
+      for (const SeenReview& r : seen) {
+        const double p = std::clamp(f.Recall(r.elapsed_days, r.stability), 0.01, 0.99);
+        fit += std::log(r.passed ? p : 1 - p);
+      }
+      if (fit > best_fit) {
+        best_fit = fit;
+        best = f;
+      }
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+const Forgetting& PracticePlanner::StudentForgetting() const {
+  const std::size_t reviews = memory_.Seen().size();
+  if (reviews >= fitted_reviews_ + 25 || (reviews < fitted_reviews_)) {
+    forgetting_ = FitForgetting(memory_.Seen());
+    fitted_reviews_ = reviews;
+  }
+  return forgetting_;
+}
+
+// What studying each item now adds to its recall a week on, as the student's forgetting has
+// it: for one never met, what one study of it leaves; for one met before, the review's expected
+// gain, recalled or not, over leaving it; nothing for one failed today and just shown.
+std::vector<double> PracticePlanner::Gains(double now_days) const {
+  const Forgetting& f = StudentForgetting();
+  const Fsrs6& fsrs = memory_.Model();
+  // Once the day's pace of new items is reached, a problem with a new item comes last.
+  const double first =
+      NewItemsToday(memory_, now_days) < kRules.new_per_day
+          ? f.Recall(kHorizonDays, fsrs.Next(std::nullopt, 0, Grade::kAgain).stability)
+          : -1;
+  std::vector<double> gain(item_keys_.size());
+  for (std::size_t i = 0; i < item_keys_.size(); ++i) {
+    const ItemState* s = memory_.Find(item_keys_[i]);
+    if (s == nullptr) {
+      gain[i] = first;
+      continue;
+    }
+    if (FailedToday(*s, now_days)) continue;
+    const double since = now_days - s->last_review;
+    const double elapsed = std::floor(now_days) - std::floor(s->last_review);
+    const double p = f.Recall(since, s->memory.stability);
+    const double pass = fsrs.Next(s->memory, elapsed, Grade::kGood).stability;
+    const double fail = fsrs.Next(s->memory, elapsed, Grade::kAgain).stability;
+    gain[i] =
+        std::max(0.0, p * f.Recall(kHorizonDays, pass) + (1 - p) * f.Recall(kHorizonDays, fail) -
+                          f.Recall(since + kHorizonDays, s->memory.stability));
+  }
+  return gain;
+}
+
+// The problem (among those that hold the item `with`, when given) whose items gain most, that
+// item's own gain aside; problems within a margin of the best are drawn among at random.
+std::optional<std::size_t> PracticePlanner::MostGain(const std::vector<double>& gain,
+                                                     const int* with) const {
+  std::vector<std::size_t> best;
+  double best_gain = -1;
+  for (std::size_t n = 0; n < problems_.size(); ++n) {
+    const std::vector<int>& items = problem_items_[n];
+    if (problems_[n].formula == last_formula_) continue;
+    if (with != nullptr && std::find(items.begin(), items.end(), *with) == items.end()) continue;
+    double sum = 0;
+    for (const int i : items) {
+      if (with == nullptr || i != *with) sum += gain[static_cast<std::size_t>(i)];
+    }
+    if (sum > best_gain + 0.02) {
+      best.clear();
+      best_gain = sum;
+    }
+    if (sum >= best_gain - 0.02) best.push_back(n);
+  }
+  if (best.empty()) return std::nullopt;
+  return best[static_cast<std::size_t>(RangedRandDemo(0, static_cast<unsigned>(best.size() - 1)))];
+}
+
+// Weak spots first: a failure that has waited comes back, with the partners that gain most;
+// otherwise the problem that gains most, what is new and what is fading together, so that every
+// item is met and reviewed when its review adds most.
+std::optional<PracticePlanner::Next> PracticePlanner::Adaptive(double now_days) const {
+  const std::vector<double> gain = Gains(now_days);
   for (const std::string& key : candidates_) {
     const ItemState* s = memory_.Find(key);
-    if (s == nullptr || !FailedAndWaited(memory_, *s, now_days, kRules)) others.push_back(key);
-  }
-  // The next item due that shares a compound with the failed one: a cation rides with an anion.
-  while (!others.empty()) {
-    const std::optional<Focus> next =
-        NextFocus(memory_, others, now_days, NewItemsToday(memory_, now_days), kRules);
-    if (!next) return std::nullopt;
-    if (const PlannedProblem* problem = Partnered(next->key, now_days, &failed.key)) {
-      const PracticeItem& item = item_of_.at(failed.key);
-      const PracticeItem& other = item_of_.at(next->key);
-      return Next{problem,
-                  {failed, item,
-                   ReasonLine(failed, item, memory_, now_days) + "; " +
-                       ReasonLine(*next, other, memory_, now_days)}};
+    if (s == nullptr || !FailedAndWaited(memory_, *s, now_days, kRules)) continue;
+    const int place = item_place_.at(key);
+    if (const std::optional<std::size_t> n = MostGain(gain, &place)) {
+      const Focus failed{key, FocusReason::kFailedToday};
+      const PracticeItem& item = item_of_.at(key);
+      return Next{&problems_[*n], {failed, item, ReasonLine(failed, item, memory_, now_days)}};
     }
-    others.erase(std::find(others.begin(), others.end(), next->key));
   }
-  return std::nullopt;
+  const std::optional<std::size_t> n = MostGain(gain, nullptr);
+  if (!n) return std::nullopt;
+  // The reason names the item that gains most.
+  int focus = problem_items_[*n].front();
+  for (const int i : problem_items_[*n]) {
+    if (gain[static_cast<std::size_t>(i)] > gain[static_cast<std::size_t>(focus)]) focus = i;
+  }
+  const std::string& key = item_keys_[static_cast<std::size_t>(focus)];
+  const ItemState* s = memory_.Find(key);
+  const Forgetting& f = StudentForgetting();
+  const FocusReason reason =
+      s == nullptr ? FocusReason::kNew
+      : f.Recall(now_days - s->last_review, s->memory.stability) < kDesiredRetention
+          ? FocusReason::kOverdue
+          : FocusReason::kLeastRecalled;
+  const Focus chosen{key, reason};
+  const PracticeItem& item = item_of_.at(key);
+  return Next{&problems_[*n], {chosen, item, ReasonLine(chosen, item, memory_, now_days)}};
 }
 
 std::optional<PracticePlanner::Next> PracticePlanner::Choose(PracticeMode mode, double now_days) {
-  std::optional<Focus> focus;
-  if (mode == PracticeMode::kLeitner) {
-    focus = LeitnerFocus(now_days);
-  } else {
-    focus = NextFocus(memory_, candidates_, now_days, NewItemsToday(memory_, now_days), kRules);
-    if (focus && focus->reason == FocusReason::kFailedToday) {
-      if (auto both = AlongWith(*focus, now_days)) return both;
-    }
-  }
+  if (mode != PracticeMode::kLeitner) return Adaptive(now_days);
+  std::optional<Focus> focus = LeitnerFocus(now_days);
   if (!focus) return std::nullopt;
   const PlannedProblem* problem = Partnered(focus->key, now_days);
   if (problem == nullptr) {

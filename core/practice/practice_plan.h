@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Valtoria team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The next naming problem when weak spots come first: built around the item the memory says is
-// due, with partners the student knows well, so that one thing is tested at a time. Leitner boxes
-// are kept beside it as the classic schedule to compare with.
+// The next naming problem when weak spots come first: the problem whose items gain most from
+// being studied now, as the student's own forgetting has it (fitted to their reviews), so that
+// every item is met and each comes back when its review adds most; a failure comes back after a
+// few problems. Leitner boxes are kept beside it as the classic schedule to compare with.
 #pragma once
 
 #include <cstdint>
@@ -72,11 +73,12 @@ class PracticePlanner {
 
  private:
   std::optional<Focus> LeitnerFocus(double now_days) const;
-  // The problem that tests the focus (and the item `with`, when given) with the best partners.
-  const PlannedProblem* Partnered(const std::string& focus, double now_days,
-                                  const std::string* with = nullptr) const;
-  // A failed item coming back in the problem of the next item due, when one poses both.
-  std::optional<Next> AlongWith(const Focus& failed, double now_days) const;
+  const Forgetting& StudentForgetting() const;
+  std::vector<double> Gains(double now_days) const;
+  std::optional<std::size_t> MostGain(const std::vector<double>& gain, const int* with) const;
+  std::optional<Next> Adaptive(double now_days) const;
+  // The problem that tests the focus with the best partners (the Leitner boxes' choice).
+  const PlannedProblem* Partnered(const std::string& focus, double now_days) const;
 
   std::vector<PlannedProblem> problems_;
   // Each problem's items as places in item_keys_, so that a choice compares numbers.
@@ -92,6 +94,8 @@ class PracticePlanner {
   };
   std::map<std::string, Box> boxes_;
   std::string last_formula_;
+  mutable Forgetting forgetting_;
+  mutable std::size_t fitted_reviews_ = 0;
 };
 
 // The reason line as the screens show it: "Why this one: due again: ...", empty for none.

@@ -5,15 +5,11 @@
 
 namespace valtoria {
 
-std::vector<ItemOutcome> ProblemReviews::Counted(const std::vector<ItemOutcome>& outcomes) {
-  std::vector<ItemOutcome> counted;
-  for (const ItemOutcome& o : outcomes) {
-    if (!failed_.contains(o.item.key)) counted.push_back(o);
-  }
-  for (const ItemOutcome& o : outcomes) {
-    if (!o.passed) failed_.insert(o.item.key);
-  }
-  return counted;
+std::vector<ItemOutcome> ProblemReviews::Counted(const std::vector<ItemOutcome>& outcomes,
+                                                 bool accepted) {
+  if (shown_) return {};
+  if (!accepted) shown_ = true;
+  return outcomes;
 }
 
 }  // namespace valtoria

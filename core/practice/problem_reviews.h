@@ -2,13 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the item memory counts of the answers to one problem. A wrong answer shows the right one,
-// and the screen asks the student to try again: what is typed then, for the items that just
-// failed, is a copy, not a recall. The later answers to the problem leave those items out (they
-// still count as practice in the record and the progress window).
+// and the screen asks the student to try again: what is typed then is a copy, not a recall, of
+// the items that just failed and of the others alike. The later answers to the problem review no
+// item (they still count as practice in the record and the progress window).
 #pragma once
 
-#include <set>
-#include <string>
 #include <vector>
 
 #include "core/state/practice.h"
@@ -18,13 +16,13 @@ namespace valtoria {
 class ProblemReviews {
  public:
   // A new problem is on screen: nothing of it has been shown.
-  void NewProblem() { failed_.clear(); }
-  // The outcomes of an answer to the problem that are reviews; the items it failed are kept as
-  // shown from then on.
-  std::vector<ItemOutcome> Counted(const std::vector<ItemOutcome>& outcomes);
+  void NewProblem() { shown_ = false; }
+  // The outcomes of an answer to the problem that are reviews: all of them until a wrong answer
+  // has shown the right one, none after it.
+  std::vector<ItemOutcome> Counted(const std::vector<ItemOutcome>& outcomes, bool accepted);
 
  private:
-  std::set<std::string> failed_;
+  bool shown_ = false;
 };
 
 }  // namespace valtoria

@@ -380,7 +380,7 @@ test('storage: cleared by the browser while open, the drill goes on and is kept 
 // A record another version or an extension left behind: good entries beside damaged ones.
 const DAY = 86400;
 function keptEntry(index, judgedDaysAgo, change = () => {}) {
-  const judged = Math.floor(Date.now() / 1000) - judgedDaysAgo * DAY;
+  const judged = Math.floor(Date.now() / 1000 - judgedDaysAgo * DAY);
   const entry = { run: 'old', index, activity: 1, cation: 11, anion: 15, answerShown: false,
     day: new Date(judged * 1000).toISOString().slice(0, 10), outcome: 1, answers: 1, wrong: 0,
     faults: Array(12).fill(0), reviews: [{ judged, items: [
@@ -411,8 +411,15 @@ const putEntries = (page, entries) => page.evaluate((list) => new Promise((resol
 test('storage: damaged entries are left out, told once, and kept; every screen opens', async () => {
   const context = await browser.createBrowserContext();
   const first = await open({ context });
-  // BigInt does not cross into the page as an argument: that entry is made there.
-  await putEntries(first, [keptEntry(0, 30), ...DAMAGED]);
+  // The sulfate got wrong a minute ago, four right answers after it; BigInt does not cross into
+  // the page as an argument: that entry is made there.
+  const minute = 60 / DAY;
+  const good = [keptEntry(0, minute, (e) => { e.reviews[0].items[0].passed = false; }),
+    ...['Li', 'Na', 'K', 'Mg'].map((symbol, i) => keptEntry(10 + i, minute / 2, (e) => {
+      e.reviews[0].items[0] = { key: `cation ${symbol} name-to-formula`, label: symbol, kind: 0,
+        passed: true };
+    }))];
+  await putEntries(first, [...good, ...DAMAGED]);
   await first.evaluate(() => new Promise((resolve) => {
     const open = indexedDB.open('valtoria');
     open.onsuccess = () => {
@@ -431,14 +438,14 @@ test('storage: damaged entries are left out, told once, and kept; every screen o
     /^Part of your progress kept in this browser could not be read\.\s+5 entries of another version/);
   await press(page, 'Enter');
   await waitTop(page, '131');
-  // Weak spots first works from the good entry: the sulfate passed a month ago is due again.
+  // Weak spots first works from the good entries: the sulfate got wrong comes back first.
   await press(page, 'Enter');
   await waitTop(page, '132');
   await press(page, 'Enter');
   await waitTop(page, '133');
   await page.click('input[data-id="1052"]');
   await page.click('button[data-id="1030"]');
-  assert.match(await reasonShown(page), /^Why this one: due again: sulfate, right /);
+  assert.equal(await reasonShown(page), 'Why this one: again: sulfate, wrong 5 problems ago');
   await press(page, 'Escape', 'Escape');
   await waitTop(page, '131');
   for (const [id, template] of [[1014, '137'], [1150, '140']]) {
@@ -460,7 +467,7 @@ test('storage: damaged entries are left out, told once, and kept; every screen o
       };
     };
   }));
-  assert.deepEqual(kept, { count: 6, reviews: 'none', answers: 'bigint' },
+  assert.deepEqual(kept, { count: 10, reviews: 'none', answers: 'bigint' },
     'nothing is deleted nor changed');
   await context.close();
 });
