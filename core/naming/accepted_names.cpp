@@ -226,6 +226,7 @@ std::optional<ClassicalName> ClassicalNameIn(const Compound& c, std::string_view
 }
 
 std::string SpacedStockNumerals(std::string_view typed, const RomanMarks& romans) {
+  if (typed.find('(') == std::string_view::npos) return std::string(typed);
   const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   const std::string upper = Upper(typed);
   // Built up piece by piece: GCC 12's optimiser misreads an insert into a string as an

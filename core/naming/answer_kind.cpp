@@ -37,8 +37,11 @@ void AddRowNames(KnownNames& names, const AnionRecord& row) {
   for (const std::string* name : {&row.Name, &row.OtherName}) {
     if (name == &row.OtherName && row.OtherNameFlg != 1) continue;
     if (*name == INIT_CSTRING) continue;
-    if (std::find(names.anions.begin(), names.anions.end(), *name) == names.anions.end()) {
-      names.anions.push_back(*name);
+    for (std::string& form : WrittenForms(*name)) {
+      std::vector<std::string>& forms = names.anion_forms;
+      if (std::find(forms.begin(), forms.end(), form) != forms.end()) continue;
+      names.anion_forms_upper.push_back(Upper(form));
+      forms.push_back(std::move(form));
     }
   }
 }

@@ -19,8 +19,10 @@ namespace valtoria {
 // names the name check knows.
 struct KnownNames {
   std::vector<std::string> packed;
-  // Every anion name and alternative name of the book, as the book writes it.
-  std::vector<std::string> anions;
+  // Every written form of every anion name and alternative name of the book, and the same in
+  // upper case, for the check of another ion written in an anion's place.
+  std::vector<std::string> anion_forms;
+  std::vector<std::string> anion_forms_upper;
 };
 KnownNames KnownNamesOf(const ProgramState& book);
 

@@ -143,19 +143,26 @@ AnionFound CheckAnion(std::string_view part, const std::vector<std::string>& for
 // "bicarbonate") are no other ion.
 std::optional<std::string> LongerAnionTyped(const std::vector<std::string>& right_forms,
                                             std::string_view nlb, const KnownNames& known) {
+  std::vector<std::string> right_upper;
+  for (const std::string& r : right_forms) right_upper.push_back(Upper(r));
+  const std::string typed = Upper(nlb);
+  // A longer name holds the right one: without it in the answer there is none.
+  if (std::none_of(right_upper.begin(), right_upper.end(),
+                   [&](const std::string& r) { return typed.find(r) != kNotFound; })) {
+    return std::nullopt;
+  }
   std::optional<std::string> found;
-  const auto holds_right = [&](const std::string& form) {
-    return std::any_of(right_forms.begin(), right_forms.end(), [&](const std::string& r) {
-      return form.size() > r.size() && FindIgnoringCase(form, r) != kNotFound;
-    });
-  };
-  for (const std::string& anion : known.anions) {
-    for (const std::string& form : WrittenForms(anion)) {
-      const bool right =
-          std::find(right_forms.begin(), right_forms.end(), form) != right_forms.end();
-      if (right || !holds_right(form) || FindIgnoringCase(nlb, form) == kNotFound) continue;
-      if (!found || form.size() > found->size()) found = form;
-    }
+  for (std::size_t i = 0; i < known.anion_forms.size(); ++i) {
+    const std::string& form = known.anion_forms[i];
+    const std::string& upper = known.anion_forms_upper[i];
+    // Most forms are not in the answer: that is looked at first.
+    if ((found && form.size() <= found->size()) || typed.find(upper) == kNotFound) continue;
+    if (std::find(right_forms.begin(), right_forms.end(), form) != right_forms.end()) continue;
+    const bool holds_right =
+        std::any_of(right_upper.begin(), right_upper.end(), [&](const std::string& r) {
+          return upper.size() > r.size() && upper.find(r) != kNotFound;
+        });
+    if (holds_right) found = form;
   }
   return found;
 }
