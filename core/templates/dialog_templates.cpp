@@ -33,7 +33,7 @@ constexpr ControlTemplate kMain[] = {
     {1006, K::Edit, "", 49, 133, 127, 14, kReadOnly, "Course 2"},
     {1002, K::PushButton, "Continue", 171, 153, 50, 14},
     {1003, K::PushButton, "About", 15, 160, 50, 14},
-    {1004, K::PushButton, "Test Stuff", 93, 168, 50, 14},
+    {1004, K::PushButton, "Test Stuff", 93, 168, 50, 14, kHidden},
     {IDCANCEL, K::PushButton, "Exit Pgm", 171, 172, 50, 14},
     // How the student reads every screen, below the other controls.
     {1160, K::CheckBox, "High contrast", 15, 194, 70, 10},
@@ -100,9 +100,8 @@ constexpr ControlTemplate kScreen41[] = {
     {1035, K::GroupBox, "Options", 14, 135, 268, 53},
     {1036, K::CheckBox, "Display Answers", 40, 143, 67, 10},
     {1037, K::CheckBox, "Totally Random", 40, 158, 64, 10},
-    // Weak spots first and why the question on screen was chosen, shown by the shells that offer
-    // them.
-    {1052, K::CheckBox, "Weak spots first", 40, 173, 68, 10, kHidden},
+    // Weak spots first, and why the question on screen was chosen (shown while there is a reason).
+    {1052, K::CheckBox, "Weak spots first", 40, 173, 68, 10},
     {1038, K::CheckBox, "Single Charge Cations", 111, 143, 85, 10},
     {1039, K::CheckBox, "Level Harder Cations", 111, 153, 81, 10},
     {1040, K::CheckBox, "Multi-Charge Cations", 111, 163, 81, 10},
@@ -111,7 +110,7 @@ constexpr ControlTemplate kScreen41[] = {
     {1044, K::CheckBox, "Level Harder Anions", 199, 153, 80, 10},
     {1045, K::CheckBox, "Common Acids", 199, 163, 63, 10},
     {1046, K::CheckBox, "Harder Acids", 199, 173, 57, 10},
-    {1051, K::PushButton, "Timed Data", 40, 168, 50, 14},
+    {1051, K::PushButton, "Timed Data", 40, 168, 50, 14, kHidden},
     {1053, K::Label, "", 14, 191, 388, 18, kHidden},
 };
 
@@ -152,8 +151,8 @@ constexpr ControlTemplate kScreen42[] = {
     {1096, K::CheckBox, "Common Acids", 277, 169, 63, 10},
     {1097, K::CheckBox, "Harder Acids", 277, 181, 57, 10},
     // Weak spots first in the place of the acids, which this screen never shows, and why the
-    // reaction on screen was chosen under everything; shown by the shells that offer them.
-    {1143, K::CheckBox, "Weak spots first", 277, 181, 68, 10, kHidden},
+    // reaction on screen was chosen under everything (shown while there is a reason).
+    {1143, K::CheckBox, "Weak spots first", 277, 181, 68, 10},
     {IDC_STATIC, K::GroupBox, "", 179, 139, 173, 52},
     {1099, K::CheckBox, "Random Reactants", 14, 152, 74, 10},
     {1118, K::GroupBox, "Display", 7, 142, 150, 46},
@@ -164,7 +163,7 @@ constexpr ControlTemplate kScreen42[] = {
     {1138, K::CheckBox, "All Weights", 92, 152, 51, 10},
     {IDC_STATIC, K::Label, "Click CHECK box above to select field", 63, 123, 122, 8},
     {IDC_STATIC, K::Label, "Then enter data in box on right", 79, 133, 97, 8},
-    {1120, K::PushButton, "Timed Data", 368, 97, 36, 14},
+    {1120, K::PushButton, "Timed Data", 368, 97, 36, 14, kHidden},
     {1137, K::PushButton, "Periodic Table", 356, 116, 53, 14},
     {1139, K::Label, "Chemical Reactions - Balance Equations", 120, 2, 128, 15},
     {1140, K::Label, "Chemical Reactions - Determine Products, Balance Equation", 104, 2, 190, 11},
@@ -199,9 +198,9 @@ constexpr ControlTemplate kProgress[] = {
     {1601, K::DropList, "", 42, 7, 150, 14, kNone, "Activity"},
     {1610, K::Label, "Time", 200, 9, 22, 8},
     {1602, K::DropList, "", 225, 7, 72, 14, kNone, "Time"},
-    // The choice of the items view, shown by the shells that offer it.
-    {1611, K::Label, "Show", 305, 9, 22, 8, kHidden},
-    {1612, K::DropList, "", 330, 7, 72, 14, kHidden, "Show"},
+    // The choice of the items view.
+    {1611, K::Label, "Show", 305, 9, 22, 8},
+    {1612, K::DropList, "", 330, 7, 72, 14, kNone, "Show"},
     {1603, K::Custom, "", 7, 25, 395, 88, kNone, "Chart of how problems ended"},
     {1604, K::Table, "", 7, 116, 395, 74, kNone, "Table of how problems ended"},
     {1605, K::Label, "", 7, 192, 395, 8},

@@ -78,7 +78,6 @@ void CValtoriaDlg::OnInitDialog() {
     LineEdit(field.id)->setText(
         QString::fromUtf8(field.text.data(), static_cast<qsizetype>(field.text.size())));
   }
-  Button(1004)->hide();
   SetCheck(kHighContrastBox, HighContrast() ? 1 : 0);
   const auto chosen = std::find(kTextSizes.begin(), kTextSizes.end(), TextSize());
   qobject_cast<QComboBox*>(Control(kTextSizeList))

@@ -32,7 +32,6 @@ constexpr int kShowWhy = 1032;
 constexpr int kExitPgm = 1034;
 constexpr int kDisplayAnswers = 1036;
 constexpr int kTotallyRandom = 1037;
-constexpr int kTimedData = 1051;
 constexpr int kWeakSpotsFirst = 1052;
 constexpr int kReason = 1053;
 
@@ -105,15 +104,11 @@ void CScreen_4_1::OnInitDialog() {
   csBlankLine.assign(77, ' ');
   bLabelsDrawn = false;
 
-  Button(kTimedData)->hide();
-
   SetCheck(kDisplayAnswers, s.iDisplayAnswers);
   for (const Category& c : kCategories) SetCheck(c.naming_box, s.*c.flag);
   SetCheck(kTotallyRandom, s.iTotallyRand);
-  // The template keeps the box and its reason line hidden for the shells that do not offer them.
   QCheckBox* weak_spots = CheckBox(kWeakSpotsFirst);
   weak_spots->setText(WithMnemonic(kWeakSpotsFirst, weak_spots->text()));
-  weak_spots->show();
   SetCheck(kWeakSpotsFirst, 0);
   // A failure riding along with the next item makes a reason of two parts: two lines.
   reason_->setWordWrap(true);

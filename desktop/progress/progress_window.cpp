@@ -67,8 +67,6 @@ ProgressWindow::ProgressWindow(ProgressRecorder& recorder, QWidget* parent)
     auto* label = qobject_cast<QLabel*>(Control(label_id));
     label->setText(caption);
     label->setBuddy(box);
-    label->show();
-    box->show();
   }
 
   QWidget* area = Control(kChartArea);

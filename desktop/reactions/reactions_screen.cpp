@@ -24,7 +24,6 @@ constexpr int kCheck = 1075;
 constexpr int kExitPgm = 1077;
 constexpr int kEntryBox = 1478;
 constexpr int kRandomReactants = 1099;
-constexpr int kTimedData = 1120;
 constexpr int kPeriodicTable = 1137;
 constexpr int kWeakSpotsFirst = 1143;
 constexpr int kReason = 1144;
@@ -38,11 +37,8 @@ CScreen_4_2::CScreen_4_2(QWidget* parent)
       check_(Button(kCheck)),
       reason_(qobject_cast<QLabel*>(Control(kReason))) {
   no_field_name_ = entry_->accessibleName();
-  Button(kTimedData)->hide();
-  // The template keeps the box and its reason line hidden for the shells that do not offer them.
   QCheckBox* weak_spots = CheckBox(kWeakSpotsFirst);
   weak_spots->setText(WithMnemonic(kWeakSpotsFirst, weak_spots->text()));
-  weak_spots->show();
   // A long reason wraps onto its second line.
   reason_->setWordWrap(true);
   model_.emplace(State());

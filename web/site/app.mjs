@@ -269,10 +269,8 @@ function letterBox(screen, id) {
   input.setAttribute('aria-keyshortcuts', `Alt+${caption[i].toUpperCase()}`);
 }
 
-// Weak spots first and its reason's band, which the template keeps hidden for a shell that does
-// not offer them; the screen grows for the band as the desktop's does.
+// Weak spots first and its reason's band; the screen grows for the band as the desktop's does.
 function offerWeakSpots(screen, boxId, reasonId, set) {
-  screen.controls.get(boxId).hidden = false;
   letterBox(screen, boxId);
   const band = screen.controls.get(reasonId).style;
   const bottom = Number(band.getPropertyValue('--y')) + Number(band.getPropertyValue('--ch'));
@@ -395,7 +393,6 @@ function mainWindow() {
   const screen = buildDialog(102);
   screen.dialog.classList.add('main-window');
   for (const { id, text } of core.mainWindowTexts()) screen.controls.get(id).textContent = text;
-  button(screen, 1004).hidden = true;
   const contrast = checkBox(screen, 1160);
   contrast.checked = readability.highContrast;
   contrast.addEventListener('change', () => setReadability({ highContrast: contrast.checked }));
@@ -508,7 +505,6 @@ async function namingScreen() {
   const model = new core.NamingScreen(record ? await record.all() : null);
   const display = buildNamingDisplay(screen);
   const answer = screen.controls.get(1028);
-  button(screen, 1051).hidden = true;
   checkBox(screen, 1036).checked = model.displayAnswers();
   checkBox(screen, 1037).checked = model.totallyRandomChosen();
   core.categories().forEach((category, index) => {
@@ -702,7 +698,6 @@ async function reactionsScreen(level) {
   });
   onChange(1099, () => model.randomReactants());
   offerWeakSpots(screen, 1143, 1144, (on) => model.setWeakSpotsFirst(on));
-  button(screen, 1120).hidden = true;
   button(screen, 1050).dataset.autofocus = '';
   render();
 
@@ -760,10 +755,9 @@ async function progressWindow() {
   const notes = () => (stored === null ? RECORD_NOTES.none
     : record.kept ? RECORD_NOTES.kept : RECORD_NOTES.partly);
   const chosen = () => [Number(activity.value), Number(period.value)];
-  // Show: how problems ended, or the items; the template keeps it hidden for a shell without it.
+  // Show: how problems ended, or the items.
   const view = screen.controls.get(1612);
   choices.views.forEach((name, i) => view.add(new Option(name, i)));
-  for (const id of [1611, 1612]) screen.controls.get(id).hidden = false;
   const items = () => view.value === '1';
   const show = () => {
     activity.disabled = period.disabled = items();
