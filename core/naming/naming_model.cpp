@@ -30,7 +30,31 @@ std::vector<Activity> DirectionsOf(int selection) {
   return {ActivityOf(selection)};
 }
 
+constexpr int kLabelFontSize = 175;
+constexpr int kCellFontSize = 300;
+// The message lines and the prompt are painted at the size the row labels leave.
+constexpr int kLineFontSize = kLabelFontSize;
+constexpr TextStyle kBlankStyle{TextRole::kBlank, kLineFontSize};
+// Wider than any rectangle: a blank painted opaque wipes it whole.
+const std::string kBlankLine(77, ' ');
+
 }  // namespace
+
+std::span<const NamedRect> NamingRects() {
+  static const NamedRect rects[] = {
+      {kNameLabel, {10, 5, 250, 55}, "Name row heading"},
+      {kNameCell, {250, 10, 1100, 60}, "Compound name"},
+      {kFormulaLabel, {10, 65, 250, 115}, "Formula row heading"},
+      {kFormulaCell, {250, 70, 1100, 122}, "Compound formula"},
+      {kInputLabel, {10, 127, 250, 177}, "Answer row heading"},
+      {kInputCell, {250, 132, 1100, 184}, "Your answer as typed"},
+      {kLine1, {2, 184, 1200, 224}, "Verdict", true},
+      {kLine2, {10, 224, 1200, 264}, "Cation or name part remark", true},
+      {kLine3, {10, 264, 1200, 304}, "Anion part remark", true},
+      {kPromptLine, {20, 309, 1200, 359}, "Instruction", true},
+  };
+  return rects;
+}
 
 NamingScreenModel::NamingScreenModel(ProgramState& s) : s_(s) {
   const char* caption = OpeningCaption(s_.eScn3_NameFormulaeSelection);
@@ -38,7 +62,10 @@ NamingScreenModel::NamingScreenModel(ProgramState& s) : s_(s) {
     ReportFatalError("ERROR CScreen_4_1::OnInitDialog eScn3_NameFormulaeSelection");
   }
   view_.generate_caption = caption;
-  view_.answer_box = true;
+  // Nothing to answer until a question is put up.
+  view_.answer_box = false;
+  view_.display_answers = s_.iDisplayAnswers != 0;
+  view_.random_ticked = s_.iTotallyRand != 0;
   s_.eScn4_NameFormulaeCurrent = s_.eScn3_NameFormulaeSelection;
   S41_42_SetupSmartSearchArray();
 }
@@ -72,6 +99,13 @@ void NamingScreenModel::BeginQuestion() {
   view_.generate_caption =
       s_.eScn3_NameFormulaeSelection == NAME_STRUCT_BOTH ? "Generate Another" : question->caption;
   view_.prompt = {question->prompt, TextRole::kNormal};
+  ++view_.answer_revision;
+
+  for (const int line : {kLine1, kLine2, kLine3}) ClearLine(line, SS_CENTRE);
+  ClearCell(kFormulaCell);
+  ClearCell(kInputCell);
+  if (!labels_drawn_) PaintRowLabels();
+  PaintPrompt(view_.prompt);
 }
 
 std::optional<PlannedProblem> NamingScreenModel::Plan() {
@@ -98,6 +132,8 @@ bool NamingScreenModel::DrawQuestion() {
     view_.prompt = {};
     view_.name_cell.clear();
     view_.reason.clear();
+    ClearPrompt();
+    ClearCell(kNameCell);
     return false;
   }
   if (s_.csProgramChemicalName == INIT_CSTRING) {
@@ -126,17 +162,99 @@ void NamingScreenModel::PutUpQuestion() {
     told += "Compound formula: " + s_.csProgramChemicalFormula;
   }
   view_.question = told;
+
+  // The two cells do not overlap, so one order of painting serves both directions.
+  if (!view_.formula_cell.empty()) {
+    ClearCell(kFormulaCell);
+    PaintInCell(kFormulaCell, view_.formula_cell);
+  }
+  ClearCell(kNameCell);
+  if (!view_.name_cell.empty()) PaintInCell(kNameCell, view_.name_cell);
+  // The keyboard goes to the answer, and the question is told once, after the instruction
+  // painted before it.
+  focus_wanted_ = true;
+  Tell(view_.question);
+  if (!view_.reason.empty()) Tell(ReasonCaption(view_.reason));
+}
+
+void NamingScreenModel::PutUpFormula() {
+  if (s_.csProgramChemicalFormula == INIT_CSTRING) {
+    ReportFatalError("CScreen_4_1::S41_53_Putup_Correct_Formulae-1 csProgramChemicalFormula ERROR");
+  }
+  view_.formula_cell = Mark_Subscripts(s_.csProgramChemicalFormula);
+  ClearCell(kFormulaCell);
+  PaintInCell(kFormulaCell, view_.formula_cell);
+}
+
+void NamingScreenModel::PaintMessageLine(const MessageLine& m) {
+  if (m.line < 1 || m.line > 3)
+    ReportFatalErrorF("ERROR CScreen_4_1::Show_Message_Line %d", m.line);
+  view_.lines[static_cast<std::size_t>(m.line - 1)] = {m.text, m.role};
+  Paint(kLine1 + m.line - 1, m.text, SS_CENTRE, Backdrop::kScreen, SS_OPAQUE,
+        {m.role, kLineFontSize});
+}
+
+void NamingScreenModel::ClearPrompt() {
+  view_.prompt = {};
+  ClearLine(kPromptLine, SS_LEFT);
+}
+
+std::vector<Drawing> NamingScreenModel::TakeDrawings() {
+  return std::exchange(drawings_, {});
+}
+
+bool NamingScreenModel::TakeFocusRequest() {
+  return std::exchange(focus_wanted_, false);
+}
+
+void NamingScreenModel::PaintRowLabels() {
+  labels_drawn_ = true;
+  // The labels leave the recorded size at 175: the message lines and prompts are painted at it.
+  s_.iFontSize = kLabelFontSize;
+  for (const NamingRow& row : kNamingRows) {
+    Paint(row.heading_rect, row.heading, SS_LEFT, Backdrop::kScreen, SS_OPAQUE,
+          {TextRole::kNormal, kLabelFontSize});
+  }
+}
+
+void NamingScreenModel::Paint(int rect, const std::string& text, int justification,
+                              Backdrop background, int mode, TextStyle style) {
+  drawings_.push_back({Drawing::Kind::kPaint, rect, text, justification, background, mode, style});
+}
+
+void NamingScreenModel::PaintInCell(int rect, const std::string& text) {
+  Paint(rect, text, SS_CENTRE, Backdrop::kField, SS_CLIPPED, {TextRole::kNormal, kCellFontSize});
+}
+
+void NamingScreenModel::ClearCell(int rect) {
+  Paint(rect, kBlankLine, SS_LEFT, Backdrop::kField, SS_OPAQUE, kBlankStyle);
+}
+
+void NamingScreenModel::ClearLine(int rect, int justification) {
+  Paint(rect, kBlankLine, justification, Backdrop::kScreen, SS_OPAQUE, kBlankStyle);
+}
+
+void NamingScreenModel::PaintPrompt(const Remark& prompt) {
+  Paint(kPromptLine, prompt.text, SS_LEFT, Backdrop::kScreen, SS_OPAQUE,
+        {prompt.role, kLineFontSize});
+}
+
+void NamingScreenModel::Tell(const std::string& line) {
+  drawings_.push_back({Drawing::Kind::kTell, 0, line});
 }
 
 void NamingScreenModel::Type(const std::string& typed) {
   s_.scsStudentResponse = typed;
   view_.input_cell = Mark_Subscripts(typed);
   if (!view_.input_cell.empty() && has_compound_) view_.process_answer = true;
+  ClearCell(kInputCell);
+  if (!view_.input_cell.empty()) PaintInCell(kInputCell, view_.input_cell);
 }
 
 std::optional<ProcessedAnswer> NamingScreenModel::ProcessAnswer() {
   if (!has_compound_) return std::nullopt;
   view_.lines = {};
+  for (const int line : {kLine1, kLine2, kLine3}) ClearLine(line, SS_CENTRE);
   PrepareAnswerTexts();
   view_.show_why = true;
   ProcessedAnswer answer = valtoria::ProcessAnswer(s_);
@@ -144,22 +262,17 @@ std::optional<ProcessedAnswer> NamingScreenModel::ProcessAnswer() {
   CurrentPracticeLog().Judged(answer.judged);
   planner_.Judged(clock_.Now(), answer.judged.items);
   if (answer.check == AnswerCheck::kFormula) {
-    if (s_.csProgramChemicalFormula == INIT_CSTRING) {
-      ReportFatalError(
-          "CScreen_4_1::S41_53_Putup_Correct_Formulae-1 csProgramChemicalFormula ERROR");
-    }
-    view_.formula_cell = Mark_Subscripts(s_.csProgramChemicalFormula);
+    PutUpFormula();
   } else {
     view_.name_cell = s_.csProgramChemicalName;
+    PaintInCell(kNameCell, view_.name_cell);
   }
-  for (const MessageLine& m : answer.verdict.lines) {
-    if (m.line < 1 || m.line > 3)
-      ReportFatalErrorF("ERROR CScreen_4_1::Show_Message_Line %d", m.line);
-    view_.lines[static_cast<std::size_t>(m.line - 1)] = {m.text, m.role};
-  }
+  ClearPrompt();
+  for (const MessageLine& m : answer.verdict.lines) PaintMessageLine(m);
   view_.question.clear();
   if (!answer.verdict.accepted) {
     view_.prompt = answer.prompt;
+    PaintPrompt(view_.prompt);
     return answer;
   }
   view_.prompt = {};
@@ -175,6 +288,7 @@ int NamingScreenModel::ShowWhyTopic() {
 
 void NamingScreenModel::SetDisplayAnswers(bool shown) {
   s_.iDisplayAnswers = shown ? 1 : 0;
+  view_.display_answers = shown;
 }
 
 void NamingScreenModel::SetCategory(std::size_t index, bool ticked) {
@@ -188,6 +302,7 @@ void NamingScreenModel::TotallyRandom() {
   // Once chosen it stays (SeedRandomOnce keeps the mark): the numbers cannot be made
   // repeatable again in this run.
   SeedRandomOnce();
+  view_.random_ticked = true;
 }
 
 void NamingScreenModel::SetWeakSpotsFirst(bool on) {

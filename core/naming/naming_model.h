@@ -9,9 +9,11 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/base/drawing.h"
 #include "core/naming/naming_flow.h"
 #include "core/naming/verdict.h"
 #include "core/practice/practice_plan.h"
@@ -21,12 +23,41 @@
 
 namespace valtoria {
 
+// The rectangles of the naming screen's display area.
+enum NamingRect : int {
+  kNameLabel = 1,
+  kNameCell,
+  kFormulaLabel,
+  kFormulaCell,
+  kInputLabel,
+  kInputCell,
+  kLine1,
+  kLine2,
+  kLine3,
+  kPromptLine,
+};
+
+// The display area's three rows, top down: a heading and the cell it heads.
+struct NamingRow {
+  int heading_rect;
+  const char* heading;
+  int cell_rect;
+};
+inline constexpr NamingRow kNamingRows[] = {
+    {kNameLabel, "Compound Name", kNameCell},
+    {kFormulaLabel, "Compound Formulae", kFormulaCell},
+    {kInputLabel, "Students Input", kInputCell},
+};
+
+// Every rectangle of the display area, with what a screen reader calls it.
+std::span<const NamedRect> NamingRects();
+
 // What the naming screen shows. Cell texts carry the subscript marks ("_2") the painter takes;
 // an empty text is a blank cell or line.
 struct NamingView {
   std::string generate_caption;
   bool labels = false;  // the row headings, once a question was asked
-  bool answer_box = true;
+  bool answer_box = false;
   bool process_answer = false;
   bool show_why = false;
   std::string name_cell;
@@ -40,6 +71,13 @@ struct NamingView {
   // Why the question on screen was chosen, when weak spots come first ("again: sulfate, wrong 3
   // problems ago"); empty otherwise.
   std::string reason;
+  // The options' boxes. Totally Random stays ticked once chosen: the numbers cannot be made
+  // repeatable again in this run.
+  bool display_answers = false;
+  bool random_ticked = false;
+  // Counts the times the program emptied the answer box, so a shell empties it only then
+  // (typing is not echoed back).
+  int answer_revision = 0;
 };
 
 // The naming screen's handlers over the program state and the practice log.
@@ -50,6 +88,10 @@ class NamingScreenModel {
 
   const NamingView& View() const { return view_; }
   bool HasCompound() const { return has_compound_; }
+  // The drawings made since the last call, in order.
+  std::vector<Drawing> TakeDrawings();
+  // Whether the keyboard is to go to the answer box, once.
+  bool TakeFocusRequest();
 
   // "Generate": a new question, or the refusal the engine reported (no compound on screen).
   void Generate() {
@@ -67,6 +109,11 @@ class NamingScreenModel {
   // "Process Answer": what it judged, and the screen shows it; nothing while no question is on
   // screen.
   std::optional<ProcessedAnswer> ProcessAnswer();
+  // Paints a verdict line (1 to 3; fatal for another) in its rectangle.
+  void PaintMessageLine(const MessageLine& line);
+  void ClearPrompt();
+  // Puts up the compound's formula, marked, in a cleared formula cell; fatal when there is none.
+  void PutUpFormula();
   // "Show WHY": the explanation topic to open (it is also set as eHelp_Data).
   int ShowWhyTopic();
   // The options: they take effect from the next question.
@@ -88,6 +135,14 @@ class NamingScreenModel {
 
  private:
   void PutUpQuestion();
+  void PaintRowLabels();
+  void Paint(int rect, const std::string& text, int justification, Backdrop background, int mode,
+             TextStyle style);
+  void PaintInCell(int rect, const std::string& text);
+  void ClearCell(int rect);
+  void ClearLine(int rect, int justification);
+  void PaintPrompt(const Remark& prompt);
+  void Tell(const std::string& line);
   // The next question when weak spots come first, or nothing for the random draw.
   std::optional<PlannedProblem> Plan();
 
@@ -95,6 +150,9 @@ class NamingScreenModel {
   NamingView view_;
   bool has_compound_ = false;
   bool posed_ = false;
+  std::vector<Drawing> drawings_;
+  bool focus_wanted_ = false;
+  bool labels_drawn_ = false;
 
   // The memory of every answer, on or off, so that turning it on mid-way knows this session.
   PracticePlanner planner_;

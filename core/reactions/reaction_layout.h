@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/drawing.h"
 #include "core/base/sstextout.h"
 #include "core/reactions/compound_weights.h"
 #include "core/reactions/reaction_entry.h"
@@ -39,15 +40,6 @@ constexpr int kColFormula = 3;
 constexpr int FieldRect(int compound, int line, int column) {
   return kFieldRects + compound * 8 + line * 4 + column;
 }
-
-struct NamedRect {
-  int id;
-  DeviceRect rect;
-  std::string label;
-  // A text painted there is told to a screen reader at once (the verdicts and instructions),
-  // not only when the student goes looking for it.
-  bool announced = false;
-};
 
 // Every rectangle of the level's layout (the message at its usual left edge 650).
 std::vector<NamedRect> S41_1_Init_ScreenLocations(const ReactionLevel& level);

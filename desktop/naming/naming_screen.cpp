@@ -35,32 +35,6 @@ constexpr int kTotallyRandom = 1037;
 constexpr int kWeakSpotsFirst = 1052;
 constexpr int kReason = 1053;
 
-constexpr int kLabelFontSize = 175;
-constexpr int kCellFontSize = 300;
-// The message lines and the prompt are painted at the size the row labels leave.
-constexpr int kLineFontSize = kLabelFontSize;
-constexpr TextStyle kBlankStyle{TextRole::kBlank, kLineFontSize};
-
-struct RectEntry {
-  int id;
-  DeviceRect rect;
-  const char* label;  // what a screen reader calls the rectangle
-  Telling telling = Telling::kOnReview;
-};
-
-constexpr RectEntry kRects[] = {
-    {CScreen_4_1::kNameLabel, {10, 5, 250, 55}, "Name row heading"},
-    {CScreen_4_1::kNameCell, {250, 10, 1100, 60}, "Compound name"},
-    {CScreen_4_1::kFormulaLabel, {10, 65, 250, 115}, "Formula row heading"},
-    {CScreen_4_1::kFormulaCell, {250, 70, 1100, 122}, "Compound formula"},
-    {CScreen_4_1::kInputLabel, {10, 127, 250, 177}, "Answer row heading"},
-    {CScreen_4_1::kInputCell, {250, 132, 1100, 184}, "Your answer as typed"},
-    {CScreen_4_1::kLine1, {2, 184, 1200, 224}, "Verdict", Telling::kAtOnce},
-    {CScreen_4_1::kLine2, {10, 224, 1200, 264}, "Cation or name part remark", Telling::kAtOnce},
-    {CScreen_4_1::kLine3, {10, 264, 1200, 304}, "Anion part remark", Telling::kAtOnce},
-    {CScreen_4_1::kPromptLine, {20, 309, 1200, 359}, "Instruction", Telling::kAtOnce},
-};
-
 }  // namespace
 
 CScreen_4_1::CScreen_4_1(QWidget* parent)
@@ -96,17 +70,20 @@ CScreen_4_1::CScreen_4_1(QWidget* parent)
 
 void CScreen_4_1::OnInitDialog() {
   ProgramState& s = State();
-  for (const RectEntry& r : kRects) {
-    display_->SetRect(r.id, r.rect, QString::fromLatin1(r.label), r.telling);
+  for (const NamedRect& r : NamingRects()) {
+    display_->SetRect(r.id, r.rect, QString::fromStdString(r.label),
+                      r.announced ? Telling::kAtOnce : Telling::kOnReview);
   }
   // The spare box 1021 would cover the end of a long name.
   display_->KeepClear(Control(kSpareBox));
   csBlankLine.assign(77, ' ');
   bLabelsDrawn = false;
 
-  SetCheck(kDisplayAnswers, s.iDisplayAnswers);
+  model_.emplace(s);
+  const NamingView& view = model_->View();
+  SetCheck(kDisplayAnswers, view.display_answers ? 1 : 0);
   for (const Category& c : kCategories) SetCheck(c.naming_box, s.*c.flag);
-  SetCheck(kTotallyRandom, s.iTotallyRand);
+  SetCheck(kTotallyRandom, view.random_ticked ? 1 : 0);
   QCheckBox* weak_spots = CheckBox(kWeakSpotsFirst);
   weak_spots->setText(WithMnemonic(kWeakSpotsFirst, weak_spots->text()));
   SetCheck(kWeakSpotsFirst, 0);
@@ -116,8 +93,8 @@ void CScreen_4_1::OnInitDialog() {
   process_answer_->hide();
   show_why_->hide();
 
-  model_.emplace(s);
-  SetGenerateCaption(QString::fromStdString(model_->View().generate_caption));
+  generate_caption_ = view.generate_caption;
+  SetGenerateCaption(QString::fromStdString(generate_caption_));
   // The keyboard starts where a question starts.
   generate_->setFocus();
 }
@@ -136,147 +113,78 @@ void CScreen_4_1::ShowReason(const std::string& reason) {
 
 // Painting ---------------------------------------------------------------------------------
 
-void CScreen_4_1::PaintRowLabels() {
-  // The labels leave the recorded size at 175: the message lines and prompts are painted at it.
-  State().iFontSize = kLabelFontSize;
-  const TextStyle label{TextRole::kNormal, kLabelFontSize};
-  display_->SSTextOut(kNameLabel, "Compound Name", SS_LEFT, Backdrop::kScreen, SS_OPAQUE, label);
-  display_->SSTextOut(kFormulaLabel, "Compound Formulae", SS_LEFT, Backdrop::kScreen, SS_OPAQUE,
-                      label);
-  display_->SSTextOut(kInputLabel, "Students Input", SS_LEFT, Backdrop::kScreen, SS_OPAQUE, label);
+void CScreen_4_1::Render() {
+  const NamingView& view = model_->View();
+  if (model_->TakeFocusRequest()) {
+    // The keyboard goes to the answer, which tells a screen reader the question it answers,
+    // before the question is told.
+    answer_->setAccessibleDescription(QString::fromStdString(view.question));
+    answer_->setFocus();
+  }
+  for (const Drawing& d : model_->TakeDrawings()) {
+    if (d.kind == Drawing::Kind::kTell) {
+      display_->Tell(QString::fromStdString(d.text));
+    } else {
+      display_->SSTextOut(d.rect, d.text, d.justification, d.background, d.mode, d.style);
+    }
+  }
+  if (view.answer_revision != answer_revision_) {
+    answer_revision_ = view.answer_revision;
+    // As a multi-line edit control, the box reports no change when the program sets its text.
+    const QSignalBlocker quiet(answer_);
+    answer_->setPlainText(QString());
+  }
+  process_answer_->setVisible(view.process_answer);
+  show_why_->setVisible(view.show_why);
+  answer_->setVisible(view.answer_box);
+  if (view.generate_caption != generate_caption_) {
+    generate_caption_ = view.generate_caption;
+    SetGenerateCaption(QString::fromStdString(generate_caption_));
+  }
+  SetCheck(kTotallyRandom, view.random_ticked ? 1 : 0);
+  bLabelsDrawn = view.labels;
+  csPrompt = view.prompt.text;
+  csStudentEcho = view.input_cell;
+  ShowReason(view.reason);
 }
 
-void CScreen_4_1::PaintInCell(int rect_id, const std::string& text) {
-  display_->SSTextOut(rect_id, text, SS_CENTRE, Backdrop::kField, SS_CLIPPED,
-                      {TextRole::kNormal, kCellFontSize});
-}
-
-void CScreen_4_1::ClearCell(int rect_id) {
-  display_->SSTextOut(rect_id, csBlankLine, SS_LEFT, Backdrop::kField, SS_OPAQUE, kBlankStyle);
-}
-
-void CScreen_4_1::ClearMessageLine(int line) {
-  display_->SSTextOut(kLine1 + line - 1, csBlankLine, SS_CENTRE, Backdrop::kScreen, SS_OPAQUE,
-                      kBlankStyle);
-}
-
-void CScreen_4_1::PaintPrompt(TextRole role) {
-  display_->SSTextOut(kPromptLine, csPrompt, SS_LEFT, Backdrop::kScreen, SS_OPAQUE,
-                      {role, kLineFontSize});
+void CScreen_4_1::Show_Message_Line(const MessageLine& line) {
+  model_->PaintMessageLine(line);
+  Render();
 }
 
 void CScreen_4_1::Clear_Prompt_Line() {
-  display_->SSTextOut(kPromptLine, csBlankLine, SS_LEFT, Backdrop::kScreen, SS_OPAQUE, kBlankStyle);
-}
-
-void CScreen_4_1::Show_Message_Line(const MessageLine& m) {
-  if (m.line < 1 || m.line > 3)
-    ReportFatalErrorF("ERROR CScreen_4_1::Show_Message_Line %d", m.line);
-  display_->SSTextOut(kLine1 + m.line - 1, m.text, SS_CENTRE, Backdrop::kScreen, SS_OPAQUE,
-                      {m.role, kLineFontSize});
+  model_->ClearPrompt();
+  Render();
 }
 
 void CScreen_4_1::S41_53_Putup_Correct_Formulae() {
-  ClearCell(kFormulaCell);
-  const std::string& formula = State().csProgramChemicalFormula;
-  if (formula == INIT_CSTRING) {
-    ReportFatalError("CScreen_4_1::S41_53_Putup_Correct_Formulae-1 csProgramChemicalFormula ERROR");
-  }
-  PaintInCell(kFormulaCell, Mark_Subscripts(formula));
-}
-
-void CScreen_4_1::Putup_Correct_Name() {
-  PaintInCell(kNameCell, State().csProgramChemicalName);
+  model_->PutUpFormula();
+  Render();
 }
 
 // Generate ---------------------------------------------------------------------------------
 
 void CScreen_4_1::S41_2_OnBnClicked41GenerateName() {
   model_->BeginQuestion();
-  const NamingView& view = model_->View();
-
-  for (int line = 1; line <= 3; ++line) ClearMessageLine(line);
-  {
-    // As a multi-line edit control, the box reports no change when the program sets its text.
-    const QSignalBlocker quiet(answer_);
-    answer_->setPlainText(QString());
-  }
-  ClearCell(kFormulaCell);
-  ClearCell(kInputCell);
-
-  process_answer_->hide();
-  show_why_->hide();
-  answer_->show();
-
-  if (!bLabelsDrawn) {
-    bLabelsDrawn = true;
-    PaintRowLabels();
-  }
-
-  SetGenerateCaption(QString::fromStdString(view.generate_caption));
-  csPrompt = view.prompt.text;
-  PaintPrompt();
-  ShowReason(std::string());
-
-  if (!model_->DrawQuestion()) {
-    // The student was told why nothing was generated. There is no compound to answer, so
-    // nothing may ask for one: the answer box goes until a "Generate" succeeds ("Process
-    // Answer" is already hidden), and the prompt and the last question's name go too.
-    answer_->hide();
-    Clear_Prompt_Line();
-    ClearCell(kNameCell);
-    return;
-  }
-  // The two cells do not overlap, so one order of painting serves both directions.
-  if (!view.formula_cell.empty()) S41_53_Putup_Correct_Formulae();
-  ClearCell(kNameCell);
-  if (!view.name_cell.empty()) Putup_Correct_Name();
-  // The keyboard goes to the answer, which tells a screen reader the question it answers, and
-  // the question is told once, after the instruction painted before it.
-  const QString question = QString::fromStdString(view.question);
-  answer_->setAccessibleDescription(question);
-  answer_->setFocus();
-  display_->Tell(question);
-  ShowReason(view.reason);
-  if (!view.reason.empty()) display_->Tell(Caption(kReason));
+  // The cleared screen and the prompt show before the compound is drawn: a refusal's message
+  // box comes up over them.
+  Render();
+  model_->DrawQuestion();
+  Render();
 }
 
 // The answer -------------------------------------------------------------------------------
 
 void CScreen_4_1::OnEnChangeAnswer() {
-  ClearCell(kInputCell);
   model_->Type(answer_->toPlainText().toStdString());
-  csStudentEcho = model_->View().input_cell;
-  if (!csStudentEcho.empty()) {
-    if (model_->View().process_answer) process_answer_->show();
-    PaintInCell(kInputCell, csStudentEcho);
-  }
+  Render();
 }
 
 void CScreen_4_1::S41_1_OnBnClicked41ProcessData() {
   // Only a question on screen can be judged; after a refused "Generate" there is none.
-  if (!model_->HasCompound()) return;
-
-  for (int line = 1; line <= 3; ++line) ClearMessageLine(line);
-  csPrompt.clear();
-  show_why_->show();
-
-  const std::optional<ProcessedAnswer> answer = model_->ProcessAnswer();
-  if (answer->check == AnswerCheck::kFormula) {
-    S41_53_Putup_Correct_Formulae();
-  } else {
-    Putup_Correct_Name();
-  }
-  Clear_Prompt_Line();
-  for (const MessageLine& m : answer->verdict.lines) Show_Message_Line(m);
-
-  if (!answer->verdict.accepted) {
-    csPrompt = answer->prompt.text;
-    PaintPrompt(answer->prompt.role);
-    return;
-  }
-  process_answer_->hide();
-  SetGenerateCaption(QString::fromLatin1(answer->caption));
+  if (!model_->ProcessAnswer()) return;
+  Render();
 }
 
 void CScreen_4_1::done(int result) {
@@ -297,9 +205,8 @@ void CScreen_4_1::OnBnClickedDisplayAnswers() {
 }
 
 void CScreen_4_1::OnBnClickedTotallyRandom() {
-  // Once ticked the box stays ticked: the numbers cannot be made repeatable again in this run.
-  SetCheck(kTotallyRandom, 1);
   model_->TotallyRandom();
+  Render();
 }
 
 void CScreen_4_1::OnBnClickedWeakSpotsFirst() {

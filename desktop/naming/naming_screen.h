@@ -25,19 +25,17 @@ class CScreen_4_1 : public TemplateDialog {
   Q_OBJECT
 
  public:
-  // The rectangles of the display area.
-  enum DisplayRect : int {
-    kNameLabel = 1,
-    kNameCell,
-    kFormulaLabel,
-    kFormulaCell,
-    kInputLabel,
-    kInputCell,
-    kLine1,
-    kLine2,
-    kLine3,
-    kPromptLine,
-  };
+  // The rectangles of the display area, as the core numbers them.
+  static constexpr int kNameLabel = valtoria::kNameLabel;
+  static constexpr int kNameCell = valtoria::kNameCell;
+  static constexpr int kFormulaLabel = valtoria::kFormulaLabel;
+  static constexpr int kFormulaCell = valtoria::kFormulaCell;
+  static constexpr int kInputLabel = valtoria::kInputLabel;
+  static constexpr int kInputCell = valtoria::kInputCell;
+  static constexpr int kLine1 = valtoria::kLine1;
+  static constexpr int kLine2 = valtoria::kLine2;
+  static constexpr int kLine3 = valtoria::kLine3;
+  static constexpr int kPromptLine = valtoria::kPromptLine;
 
   explicit CScreen_4_1(QWidget* parent = nullptr);
 
@@ -46,11 +44,8 @@ class CScreen_4_1 : public TemplateDialog {
   // Paints a verdict line (1 to 3) in its rectangle.
   void Show_Message_Line(const MessageLine& line);
   void Clear_Prompt_Line();
-
   // Puts up the compound's formula, marked, in a cleared formula cell.
   void S41_53_Putup_Correct_Formulae();
-  // Paints the compound's name over the name cell (without clearing it first).
-  void Putup_Correct_Name();
 
   // A question is on screen: the engine accepted the last "Generate".
   bool HasCompound() const { return model_ && model_->HasCompound(); }
@@ -58,6 +53,7 @@ class CScreen_4_1 : public TemplateDialog {
   // past answers, the student's clock) before the screen shows.
   NamingScreenModel& Model() { return *model_; }
 
+  // What the screen last painted, as the model had it.
   std::string csBlankLine;
   std::string csPrompt;
   // The typed answer in marked form, as last echoed.
@@ -84,12 +80,8 @@ class CScreen_4_1 : public TemplateDialog {
   // Shows the reason line under the options, or hides it when there is none.
   void ShowReason(const std::string& reason);
 
-  // The painting table of the screen.
-  void PaintRowLabels();
-  void PaintInCell(int rect_id, const std::string& text);
-  void ClearCell(int rect_id);
-  void ClearMessageLine(int line);
-  void PaintPrompt(TextRole role = TextRole::kNormal);
+  // Carries out the model's drawings and shows its view.
+  void Render();
 
   DisplayArea* display_ = nullptr;
   QPlainTextEdit* answer_ = nullptr;
@@ -99,6 +91,8 @@ class CScreen_4_1 : public TemplateDialog {
   QLabel* reason_ = nullptr;
   // What each button does; made when the dialog opens, for the practice chosen.
   std::optional<NamingScreenModel> model_;
+  int answer_revision_ = 0;
+  std::string generate_caption_;
 };
 
 }  // namespace valtoria
