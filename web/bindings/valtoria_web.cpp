@@ -19,6 +19,7 @@
 #include "core/state/codes.h"
 #include "core/state/program_state.h"
 #include "core/templates/dialog_templates.h"
+#include "web/bindings/web_drawings.h"
 #include "web/bindings/web_events.h"
 
 using emscripten::val;
@@ -151,12 +152,28 @@ void SetCategory(NamingScreenModel& model, int index, bool ticked) {
   model.SetCategory(static_cast<std::size_t>(index), ticked);
 }
 
-bool DisplayAnswers(const NamingScreenModel&) {
-  return State().iDisplayAnswers != 0;
+val NamingRectsValue(const NamingScreenModel&) {
+  return RectsValue(NamingRects());
 }
 
-bool TotallyRandomChosen(const NamingScreenModel&) {
-  return State().iTotallyRand != 0;
+// The display area's rows, top down: {heading, name} (the cell's name for a screen reader).
+val NamingRowsValue(const NamingScreenModel&) {
+  val rows = val::array();
+  for (const NamingRow& row : kNamingRows) {
+    val v = val::object();
+    v.set("heading", std::string(row.heading));
+    for (const NamedRect& r : NamingRects()) {
+      if (r.id == row.cell_rect) v.set("name", r.label);
+    }
+    rows.call<void>("push", v);
+  }
+  return rows;
+}
+
+val TakeNamingDrawings(NamingScreenModel& model) {
+  val list = val::array();
+  for (const Drawing& d : model.TakeDrawings()) list.call<void>("push", DrawingValue(d));
+  return list;
 }
 
 val ViewOf(const NamingScreenModel& model) {
@@ -167,15 +184,21 @@ val ViewOf(const NamingScreenModel& model) {
   v.set("answerBox", n.answer_box);
   v.set("processAnswer", n.process_answer);
   v.set("showWhy", n.show_why);
-  v.set("nameCell", n.name_cell);
-  v.set("formulaCell", n.formula_cell);
-  v.set("inputCell", n.input_cell);
+  // In the order of the rows.
+  val cells = val::array();
+  for (const std::string* cell : {&n.name_cell, &n.formula_cell, &n.input_cell}) {
+    cells.call<void>("push", *cell);
+  }
+  v.set("cells", cells);
   val lines = val::array();
   for (const Remark& r : n.lines) lines.call<void>("push", RemarkValue(r));
   v.set("lines", lines);
   v.set("prompt", RemarkValue(n.prompt));
   v.set("question", n.question);
   v.set("reason", ReasonCaption(n.reason));
+  v.set("displayAnswers", n.display_answers);
+  v.set("randomTicked", n.random_ticked);
+  v.set("answerRevision", n.answer_revision);
   return v;
 }
 
@@ -210,8 +233,10 @@ EMSCRIPTEN_BINDINGS(valtoria) {
       .function("setDisplayAnswers", &NamingScreenModel::SetDisplayAnswers)
       .function("setCategory", &SetCategory)
       .function("totallyRandom", &NamingScreenModel::TotallyRandom)
-      .function("totallyRandomChosen", &TotallyRandomChosen)
-      .function("displayAnswers", &DisplayAnswers)
+      .function("rects", &NamingRectsValue)
+      .function("rows", &NamingRowsValue)
+      .function("takeDrawings", &TakeNamingDrawings)
+      .function("takeFocusRequest", &NamingScreenModel::TakeFocusRequest)
       .function("leave", &NamingScreenModel::Leave)
       .function("setWeakSpotsFirst", &SetWeakSpotsFirst)
       .function("view", &ViewOf);

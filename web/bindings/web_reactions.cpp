@@ -12,6 +12,7 @@
 #include "core/reactions/reactions_model.h"
 #include "core/state/codes.h"
 #include "core/state/program_state.h"
+#include "web/bindings/web_drawings.h"
 #include "web/bindings/web_events.h"
 
 using emscripten::val;
@@ -69,48 +70,30 @@ val ViewOf(const ReactionsScreenModel& model) {
 }
 
 val RectsOf(const ReactionsScreenModel& model) {
-  val rects = val::array();
-  for (const NamedRect& r : model.Rects()) {
-    val v = val::object();
-    v.set("id", r.id);
-    v.set("left", r.rect.left);
-    v.set("top", r.rect.top);
-    v.set("right", r.rect.right);
-    v.set("bottom", r.rect.bottom);
-    v.set("label", r.label);
-    v.set("announced", r.announced);
-    rects.call<void>("push", v);
-  }
-  return rects;
+  return RectsValue(model.Rects());
 }
 
-val DrawingValue(const ReactionDrawing& d) {
-  val v = val::object();
+val ReactionDrawingValue(const ReactionDrawing& d) {
+  const PaintItem& p = d.item;
   switch (d.kind) {
     case ReactionDrawing::Kind::kPaint:
-      v.set("kind", std::string("paint"));
-      v.set("rect", d.item.rect);
-      v.set("text", d.item.text);
-      v.set("justification", d.item.justification);
-      v.set("field", d.item.background == Backdrop::kField);
-      v.set("mode", d.item.mode);
-      v.set("role", static_cast<int>(d.item.role));
-      break;
-    case ReactionDrawing::Kind::kMoveMessage:
+      return PaintValue(p.rect, p.text, p.justification, p.background, p.mode, p.role);
+    case ReactionDrawing::Kind::kMoveMessage: {
+      val v = val::object();
       v.set("kind", std::string("move"));
       v.set("left", MessageRect(d.x).left);
-      break;
+      return v;
+    }
     case ReactionDrawing::Kind::kTell:
-      v.set("kind", std::string("tell"));
-      v.set("text", d.told);
-      break;
+      return DrawingValue({Drawing::Kind::kTell, 0, d.told});
   }
-  return v;
+  return val::null();
 }
 
 val TakeDrawings(ReactionsScreenModel& model) {
   val list = val::array();
-  for (const ReactionDrawing& d : model.TakeDrawings()) list.call<void>("push", DrawingValue(d));
+  for (const ReactionDrawing& d : model.TakeDrawings())
+    list.call<void>("push", ReactionDrawingValue(d));
   return list;
 }
 

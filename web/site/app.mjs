@@ -42,6 +42,13 @@ function sentences(parts) {
     `${all} ${p}` : `${all}. ${p}`), '');
 }
 
+// As on the desktop: what is painted where a verdict or instruction goes is told at once, and
+// what the model tells is told, in the order they come.
+function toldOf(drawings, announced) {
+  return drawings.filter((d) => (d.kind === 'tell' ? d.text : d.kind === 'paint' &&
+    announced.has(d.rect) && ROLE_CLASS[d.role] !== 'blank' && d.text.trim())).map((d) => d.text);
+}
+
 function tell(text) {
   if (!text) return;
   told.textContent = '';
@@ -474,19 +481,14 @@ function namingMode() {
 
 // Where the naming screen's controls begin, in dialog units: above it the display area.
 const DISPLAY_BOTTOM = 118;
-const NAMING_ROWS = [
-  ['nameCell', 'Compound Name', 'Compound name'],
-  ['formulaCell', 'Compound Formulae', 'Compound formula'],
-  ['inputCell', 'Students Input', 'Your answer as typed'],
-];
 
-function buildNamingDisplay(screen) {
-  const cells = {};
-  const rows = NAMING_ROWS.map(([key, heading, name]) => {
+function buildNamingDisplay(screen, model) {
+  const cells = [];
+  const rows = model.rows().map(({ heading, name }) => {
     const label = el('span', { className: 'row-heading' }, heading);
     const cell = el('span', { className: 'cell',
       attrs: { 'aria-label': name, role: 'status', 'aria-live': 'off' } });
-    cells[key] = { label, cell };
+    cells.push({ label, cell });
     return el('div', { className: 'row' }, label, cell);
   });
   const lines = [1, 2, 3].map(() => el('p', { className: 'line' }));
@@ -503,10 +505,10 @@ async function namingScreen() {
   screen.dialog.classList.add('naming');
   // Weak spots are found from every answer kept; from this run's alone when none can be kept.
   const model = new core.NamingScreen(record ? await record.all() : null);
-  const display = buildNamingDisplay(screen);
+  const display = buildNamingDisplay(screen, model);
+  const announced = new Set(model.rects().filter((r) => r.announced).map((r) => r.id));
   const answer = screen.controls.get(1028);
-  checkBox(screen, 1036).checked = model.displayAnswers();
-  checkBox(screen, 1037).checked = model.totallyRandomChosen();
+  checkBox(screen, 1036).checked = model.view().displayAnswers;
   core.categories().forEach((category, index) => {
     const box = checkBox(screen, category.namingBox);
     box.checked = category.ticked;
@@ -516,33 +518,34 @@ async function namingScreen() {
     () => model.setDisplayAnswers(e.target.checked)));
   offerWeakSpots(screen, 1052, 1053, (on) => model.setWeakSpotsFirst(on));
   const random = checkBox(screen, 1037);
-  random.addEventListener('change', () => guard(() => {
-    random.checked = true;  // once chosen it stays for the run
-    model.totallyRandom();
-  }));
-
-  const render = () => renderNaming(screen, display, model.view());
+  let revision = 0;
+  // The lines told are those the model paints where a verdict or instruction goes, and those it
+  // tells; a question's are told as sentences, a verdict's as one line.
+  const render = (join = sentences) => {
+    const told = toldOf(model.takeDrawings(), announced);
+    const view = model.view();
+    if (view.answerRevision !== revision) {
+      revision = view.answerRevision;
+      answer.value = '';
+    }
+    renderNaming(screen, display, view);
+    if (model.takeFocusRequest()) answer.focus();
+    tell(join(told));
+  };
+  random.addEventListener('change', () => guard(() => { model.totallyRandom(); render(); }));
   render();
   button(screen, 1030).dataset.autofocus = '';
-  onClick(screen, 1030, () => {
-    model.generate();
-    answer.value = '';
-    render();
-    const view = model.view();
-    if (view.answerBox) answer.focus();
-    tell(sentences([view.prompt.text, view.question, view.reason]));
-  });
+  onClick(screen, 1030, () => { model.generate(); render(); });
   answer.addEventListener('input', () => guard(() => { model.type(answer.value); render(); }));
   const process = () => {
     const started = performance.now();
     if (!model.processAnswer()) return;
-    render();
+    render((told) => told.join(' '));
     const view = model.view();
     // Measured for the budgets: the time from Return to the verdict's lines in place, and the
     // core's memory.
     document.body.dataset.verdictMs = String(performance.now() - started);
     document.body.dataset.coreBytes = String(core.HEAP8.length);
-    tell([...view.lines.map((l) => l.text), view.prompt.text].filter((t) => t.trim()).join(' '));
     if (!view.processAnswer) button(screen, 1030).focus();
   };
   onClick(screen, 1029, process);
@@ -564,11 +567,11 @@ function renderNaming(screen, display, view) {
   button(screen, 1029).hidden = !view.processAnswer;
   button(screen, 1032).hidden = !view.showWhy;
   screen.controls.get(1028).hidden = !view.answerBox;
-  for (const [key] of NAMING_ROWS) {
-    const { label, cell } = display.cells[key];
+  checkBox(screen, 1037).checked = view.randomTicked;
+  display.cells.forEach(({ label, cell }, i) => {
     label.hidden = !view.labels;
-    renderMarked(cell, view[key]);
-  }
+    renderMarked(cell, view.cells[i]);
+  });
   view.lines.forEach((remark, i) => renderRemark(display.lines[i], remark));
   renderRemark(display.prompt, view.prompt, 'line prompt');
   showReason(screen, 1053, view.reason);
@@ -635,23 +638,21 @@ async function reactionsScreen(level) {
   const screen = buildDialog(137);
   screen.dialog.classList.add('reactions');
   const model = new core.ReactionsScreen(level, record ? await record.all() : null);
-  const cells = buildReactionDisplay(screen, model.rects());
+  const rects = model.rects();
+  const cells = buildReactionDisplay(screen, rects);
+  const announced = new Set(rects.filter((r) => r.announced).map((r) => r.id));
   const entry = screen.controls.get(ENTRY_BOX);
   const entryName = entry.getAttribute('aria-label');
   let revision = 0;
   let selected = 0;
 
   const render = () => {
-    const told = [];
-    for (const d of model.takeDrawings()) {
+    const drawings = model.takeDrawings();
+    for (const d of drawings) {
       if (d.kind === 'move') cells.get(MESSAGE_RECT).cell.style.setProperty('--l', d.left);
-      if (d.kind === 'tell' && d.text) told.push(d.text);
-      if (d.kind !== 'paint') continue;
-      const place = cells.get(d.rect);
-      paintRect(place, d);
-      // As on the desktop: what is painted into the message line is told at once.
-      if (place.announced && ROLE_CLASS[d.role] !== 'blank' && d.text.trim()) told.push(d.text);
+      if (d.kind === 'paint') paintRect(cells.get(d.rect), d);
     }
+    const told = toldOf(drawings, announced);
     const view = model.view();
     renderReactionsView(screen, cells, view, entryName);
     // Return moved to another field: its name changed under the keyboard, which a screen reader
