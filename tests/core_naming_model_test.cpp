@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -115,6 +115,91 @@ TEST_F(NamingModelFlowTest, AWrongAnswerStaysToBeTriedAgainAndARightOneEndsTheQu
 
   model.Generate();
   EXPECT_EQ(log.heard, (std::vector<std::string>{"posed", "wrong", "right", "left", "posed"}));
+}
+
+// What a shell shows after carrying out the drawings in order: each rectangle's text (a blank
+// wipes it), and the lines a screen reader is told, as a display area tells them.
+struct Screenful {
+  std::map<int, std::string> shown;
+  std::vector<std::string> told;
+  void Take(std::vector<Drawing> drawings) {
+    told.clear();
+    std::set<int> announced;
+    for (const NamedRect& r : NamingRects()) {
+      if (r.announced) announced.insert(r.id);
+    }
+    for (const Drawing& d : drawings) {
+      if (d.kind == Drawing::Kind::kTell) {
+        told.push_back(d.text);
+      } else if (d.style.role == TextRole::kBlank) {
+        shown.erase(d.rect);
+      } else {
+        shown[d.rect] = d.text;
+        if (announced.contains(d.rect)) told.push_back(d.text);
+      }
+    }
+  }
+  std::string At(int rect) const { return shown.contains(rect) ? shown.at(rect) : ""; }
+};
+
+TEST_F(NamingModelFlowTest, TheDrawingsPutUpTheQuestionAndTellItAfterTheInstruction) {
+  NamingScreenModel model = Open(NAME_TO_STRUCT);
+  Screenful screen;
+  model.Generate();
+  screen.Take(model.TakeDrawings());
+  const std::string& name = State().csProgramChemicalName;
+  EXPECT_EQ(screen.At(kNameLabel), "Compound Name");
+  EXPECT_EQ(screen.At(kFormulaLabel), "Compound Formulae");
+  EXPECT_EQ(screen.At(kInputLabel), "Students Input");
+  EXPECT_EQ(screen.At(kNameCell), name);
+  EXPECT_EQ(screen.At(kFormulaCell), "") << "the formula is the answer";
+  EXPECT_EQ(screen.told, (std::vector<std::string>{model.View().prompt.text,
+                                                   "Compound name: " + name}));
+  EXPECT_TRUE(model.TakeFocusRequest()) << "the keyboard goes to the answer";
+  EXPECT_FALSE(model.TakeFocusRequest()) << "once";
+
+  model.Type("Q2");
+  screen.Take(model.TakeDrawings());
+  EXPECT_EQ(screen.At(kInputCell), "Q_2");
+  EXPECT_TRUE(screen.told.empty()) << "typing is not told";
+
+  model.ProcessAnswer();
+  screen.Take(model.TakeDrawings());
+  EXPECT_EQ(screen.At(kLine1), "***** WRONG ANSWER *****");
+  EXPECT_EQ(screen.At(kFormulaCell), Mark_Subscripts(State().csProgramChemicalFormula));
+  EXPECT_EQ(screen.told.front(), "***** WRONG ANSWER *****");
+  EXPECT_EQ(screen.told.back(), model.View().prompt.text) << "TRY AGAIN, told last";
+
+  model.Generate();
+  screen.Take(model.TakeDrawings());
+  for (const int wiped : {kLine1, kLine2, kLine3, kInputCell}) {
+    EXPECT_EQ(screen.At(wiped), "") << "a new question clears rectangle " << wiped;
+  }
+  EXPECT_FALSE(model.TakeDrawings().size()) << "taken once";
+}
+
+TEST_F(NamingModelFlowTest, ARefusedQuestionLeavesNothingToAnswerOnScreen) {
+  NamingScreenModel model = Open(NAME_TO_STRUCT);
+  Screenful screen;
+  model.Generate();
+  screen.Take(model.TakeDrawings());
+  for (std::size_t i = 0; i < kCategories.size(); ++i) model.SetCategory(i, false);
+  model.Generate();
+  screen.Take(model.TakeDrawings());
+  EXPECT_EQ(screen.At(kNameCell), "");
+  EXPECT_EQ(screen.At(kPromptLine), "");
+  EXPECT_FALSE(model.TakeFocusRequest());
+}
+
+TEST_F(NamingModelFlowTest, TheOptionsBoxesShowTheChoiceAndTotallyRandomStaysTicked) {
+  NamingScreenModel model = Open(NAME_TO_STRUCT);
+  EXPECT_FALSE(model.View().answer_box) << "nothing to answer before a question";
+  EXPECT_FALSE(model.View().random_ticked);
+  model.TotallyRandom();
+  EXPECT_TRUE(model.View().random_ticked);
+  model.SetDisplayAnswers(true);
+  EXPECT_TRUE(model.View().display_answers);
+  EXPECT_TRUE(Open(NAME_TO_STRUCT).View().display_answers) << "kept for the next screen";
 }
 
 TEST_F(NamingModelFlowTest, BothDirectionsOffersAnotherQuestion) {

@@ -125,6 +125,21 @@ TEST_F(ReactionsModelTest, TypingBeforeAFieldIsSelectedSaysToSelectOne) {
   EXPECT_EQ(model.View().outline, std::nullopt);
 }
 
+// A screen reader hears the entry box named by the field it fills.
+TEST_F(ReactionsModelTest, TheEntryBoxIsNamedByItsField) {
+  ReactionsScreenModel model = Open(REACTION_LEVEL_REACTIONS);
+  model.Generate();
+  EXPECT_EQ(model.View().entry_name, "") << "no field: the name it opened with";
+  const std::pair<int, const char*> cases[] = {
+      {1103, "Entry for the first reactant coefficient"},
+      {1108, "Entry for the first product formula"},
+  };
+  for (const auto& [id, name] : cases) {
+    model.ClickSelectBox(*FindSelectBox(id), true);
+    EXPECT_EQ(model.View().entry_name, name) << id;
+  }
+}
+
 TEST_F(ReactionsModelTest, ReturnWalksTheFieldsAndTheLastOneChecks) {
   ReactionsScreenModel model = Open(REACTION_LEVEL_REACTIONS);
   model.Generate();

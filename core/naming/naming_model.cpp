@@ -73,6 +73,7 @@ NamingScreenModel::NamingScreenModel(ProgramState& s) : s_(s) {
 void NamingScreenModel::BeginQuestion() {
   Leave();
   has_compound_ = false;
+  focus_wanted_ = false;
   ResetProblemState();
   view_.lines = {};
   view_.formula_cell.clear();

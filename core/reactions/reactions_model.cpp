@@ -4,6 +4,7 @@
 #include "core/reactions/reactions_model.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "core/engine/compound_name.h"
@@ -13,10 +14,24 @@
 #include "core/reactions/reaction_items.h"
 #include "core/state/fatal_error.h"
 #include "core/state/practice.h"
+#include "core/templates/dialog_templates.h"
 
 namespace valtoria {
 
 namespace {
+
+constexpr int kReactionsDialog = 137;
+
+// The entry box is named by the field it fills: "Entry for the second product formula".
+std::string EntryNameFor(const SelectBox& box) {
+  for (const ControlTemplate& c : FindDialogTemplate(kReactionsDialog)->controls) {
+    if (c.id != box.id || c.name.empty()) continue;
+    std::string name = "Entry for the " + std::string(c.name);
+    name[14] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[14])));
+    return name;
+  }
+  return {};
+}
 
 std::size_t IndexOf(const SelectBox& box) {
   return static_cast<std::size_t>(&box - kSelectBoxes.data());
@@ -127,10 +142,12 @@ void ReactionsScreenModel::BeginWeights(const char* check_caption) {
 void ReactionsScreenModel::ShowSelection() {
   view_.outline = problem_.exists ? SelectedFieldRect(selection_) : std::nullopt;
   view_.selected = nullptr;
+  view_.entry_name.clear();
   if (selection_.eEditField == FIELD_NONE) return;
   for (const SelectBox& box : kSelectBoxes) {
     if (SelectionOf(box) == selection_) {
       view_.selected = &box;
+      view_.entry_name = EntryNameFor(box);
       return;
     }
   }

@@ -57,6 +57,9 @@ struct ReactionsView {
   // The field being filled: its rectangle framed and the box whose field it is.
   std::optional<int> outline;
   const SelectBox* selected = nullptr;
+  // The entry box's name for a screen reader while a field is selected; empty: the name it
+  // opened with.
+  std::string entry_name;
   // Why the reaction on screen was chosen, when weak spots come first ("again: sulfate, wrong 3
   // problems ago"); empty otherwise.
   std::string reason;

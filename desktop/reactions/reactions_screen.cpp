@@ -156,13 +156,8 @@ void CScreen_4_2::SetCaptionOnce(int id, const std::string& caption, QString& sh
 void CScreen_4_2::ShowSelection() {
   const ReactionsView& v = model_->View();
   display_->SetOutline(v.outline);
-  QString name = no_field_name_;
-  if (v.selected != nullptr) {
-    // The box is named by its field: "Second product formula".
-    const QString field = Control(v.selected->id)->accessibleName();
-    name = QStringLiteral("Entry for the ") + field.left(1).toLower() + field.mid(1);
-  }
-  entry_->setAccessibleName(name);
+  entry_->setAccessibleName(v.entry_name.empty() ? no_field_name_
+                                                : QString::fromStdString(v.entry_name));
 }
 
 void CScreen_4_2::done(int result) {

@@ -65,6 +65,7 @@ val ViewOf(const ReactionsScreenModel& model) {
   v.set("entryRevision", r.entry_revision);
   v.set("outline", r.outline ? val(*r.outline) : val::null());
   v.set("selected", r.selected != nullptr ? r.selected->id : 0);
+  v.set("entryName", r.entry_name);
   v.set("reason", ReasonCaption(r.reason));
   return v;
 }

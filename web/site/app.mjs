@@ -727,10 +727,7 @@ function renderReactionsView(screen, cells, view, entryName) {
   for (const { cell } of cells.values()) {
     cell.classList.toggle('outlined', Number(cell.dataset.rect) === view.outline);
   }
-  const selected = view.selected ? screen.controls.get(view.selected) : null;
-  const field = selected?.querySelector('input').getAttribute('aria-label');
-  screen.controls.get(ENTRY_BOX).setAttribute('aria-label',
-    field ? `Entry for the ${field[0].toLowerCase()}${field.slice(1)}` : entryName);
+  screen.controls.get(ENTRY_BOX).setAttribute('aria-label', view.entryName || entryName);
   showReason(screen, 1144, view.reason);
 }
 
