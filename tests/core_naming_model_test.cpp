@@ -153,8 +153,8 @@ TEST_F(NamingModelFlowTest, TheDrawingsPutUpTheQuestionAndTellItAfterTheInstruct
   EXPECT_EQ(screen.At(kInputLabel), "Students Input");
   EXPECT_EQ(screen.At(kNameCell), name);
   EXPECT_EQ(screen.At(kFormulaCell), "") << "the formula is the answer";
-  EXPECT_EQ(screen.told, (std::vector<std::string>{model.View().prompt.text,
-                                                   "Compound name: " + name}));
+  EXPECT_EQ(screen.told,
+            (std::vector<std::string>{model.View().prompt.text, "Compound name: " + name}));
   EXPECT_TRUE(model.TakeFocusRequest()) << "the keyboard goes to the answer";
   EXPECT_FALSE(model.TakeFocusRequest()) << "once";
 

@@ -157,7 +157,7 @@ void CScreen_4_2::ShowSelection() {
   const ReactionsView& v = model_->View();
   display_->SetOutline(v.outline);
   entry_->setAccessibleName(v.entry_name.empty() ? no_field_name_
-                                                : QString::fromStdString(v.entry_name));
+                                                 : QString::fromStdString(v.entry_name));
 }
 
 void CScreen_4_2::done(int result) {
