@@ -66,6 +66,9 @@ NamingScreenModel::NamingScreenModel(ProgramState& s) : s_(s) {
   view_.answer_box = false;
   view_.display_answers = s_.iDisplayAnswers != 0;
   view_.random_ticked = s_.iTotallyRand != 0;
+  for (std::size_t i = 0; i < kCategories.size(); ++i) {
+    view_.category_ticked[i] = s_.*kCategories[i].flag != 0;
+  }
   s_.eScn4_NameFormulaeCurrent = s_.eScn3_NameFormulaeSelection;
   S41_42_SetupSmartSearchArray();
 }
@@ -295,6 +298,7 @@ void NamingScreenModel::SetDisplayAnswers(bool shown) {
 void NamingScreenModel::SetCategory(std::size_t index, bool ticked) {
   if (index >= kCategories.size()) return;
   s_.*kCategories[index].flag = ticked ? 1 : 0;
+  view_.category_ticked[index] = ticked;
   S41_42_SetupSmartSearchArray();
   choice_stale_ = true;
 }

@@ -18,6 +18,7 @@
 #include "core/naming/verdict.h"
 #include "core/practice/practice_plan.h"
 #include "core/practice/problem_reviews.h"
+#include "core/state/categories.h"
 #include "core/state/practice.h"
 #include "core/state/program_state.h"
 
@@ -75,6 +76,7 @@ struct NamingView {
   // repeatable again in this run.
   bool display_answers = false;
   bool random_ticked = false;
+  std::array<bool, kCategories.size()> category_ticked{};
   // Counts the times the program emptied the answer box, so a shell empties it only then
   // (typing is not echoed back).
   int answer_revision = 0;

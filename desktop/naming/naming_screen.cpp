@@ -82,7 +82,9 @@ void CScreen_4_1::OnInitDialog() {
   model_.emplace(s);
   const NamingView& view = model_->View();
   SetCheck(kDisplayAnswers, view.display_answers ? 1 : 0);
-  for (const Category& c : kCategories) SetCheck(c.naming_box, s.*c.flag);
+  for (std::size_t i = 0; i < kCategories.size(); ++i) {
+    SetCheck(kCategories[i].naming_box, view.category_ticked[i] ? 1 : 0);
+  }
   SetCheck(kTotallyRandom, view.random_ticked ? 1 : 0);
   QCheckBox* weak_spots = CheckBox(kWeakSpotsFirst);
   weak_spots->setText(WithMnemonic(kWeakSpotsFirst, weak_spots->text()));

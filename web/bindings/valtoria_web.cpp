@@ -74,7 +74,6 @@ val Categories() {
     v.set("name", std::string(c.name));
     v.set("namingBox", c.naming_box);
     v.set("reactionsBox", c.reactions_box);
-    v.set("ticked", State().*c.flag != 0);
     list.call<void>("push", v);
   }
   return list;
@@ -198,6 +197,9 @@ val ViewOf(const NamingScreenModel& model) {
   v.set("reason", ReasonCaption(n.reason));
   v.set("displayAnswers", n.display_answers);
   v.set("randomTicked", n.random_ticked);
+  val ticked = val::array();
+  for (const bool t : n.category_ticked) ticked.call<void>("push", t);
+  v.set("categoriesTicked", ticked);
   v.set("answerRevision", n.answer_revision);
   return v;
 }

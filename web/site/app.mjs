@@ -511,7 +511,7 @@ async function namingScreen() {
   checkBox(screen, 1036).checked = model.view().displayAnswers;
   core.categories().forEach((category, index) => {
     const box = checkBox(screen, category.namingBox);
-    box.checked = category.ticked;
+    box.checked = model.view().categoriesTicked[index];
     box.addEventListener('change', () => guard(() => model.setCategory(index, box.checked)));
   });
   checkBox(screen, 1036).addEventListener('change', (e) => guard(
