@@ -70,8 +70,7 @@ KeptRecord KeptOf(const val& stored, bool run_kept) {
 }
 
 ProgressModel* OpenProgressWindow(const val& stored, bool run_kept) {
-  return new ProgressModel({"in this browser", "on this device", false},
-                           KeptOf(stored, run_kept));
+  return new ProgressModel({"in this browser", "on this device", false}, KeptOf(stored, run_kept));
 }
 
 val RowValue(const std::string& label, const Tally& t) {
@@ -148,13 +147,20 @@ val ViewValue(const ProgressView& view) {
 std::string KindName(ProgressEvent::Kind kind) {
   using Kind = ProgressEvent::Kind;
   switch (kind) {
-    case Kind::kAsk: return "ask";
-    case Kind::kMessage: return "message";
-    case Kind::kWriteFile: return "write";
-    case Kind::kOfferFile: return "offer";
-    case Kind::kClearRecord: return "clear";
-    case Kind::kReport: return "report";
-    case Kind::kTell: return "tell";
+    case Kind::kAsk:
+      return "ask";
+    case Kind::kMessage:
+      return "message";
+    case Kind::kWriteFile:
+      return "write";
+    case Kind::kOfferFile:
+      return "offer";
+    case Kind::kClearRecord:
+      return "clear";
+    case Kind::kReport:
+      return "report";
+    case Kind::kTell:
+      return "tell";
   }
   return "tell";
 }
