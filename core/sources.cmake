@@ -43,6 +43,7 @@ target_sources(valtoria_core PRIVATE
 
   core/progress/item_progress.cpp
   core/progress/mastery.cpp
+  core/progress/progress_model.cpp
   core/progress/progress_print.cpp
   core/progress/progress_record.cpp
   core/progress/progress_words.cpp

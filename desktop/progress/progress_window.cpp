@@ -15,11 +15,11 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "core/base/platform.h"
-#include "core/progress/item_progress.h"
-#include "core/progress/progress_print.h"
 #include "core/progress/progress_words.h"
 #include "desktop/progress/progress_chart.h"
 #include "desktop/store/progress_recorder.h"
@@ -41,10 +41,36 @@ QTableWidgetItem* Cell(const QString& text, bool number) {
   return item;
 }
 
+// The record on disk and this run's, as the model counts them.
+KeptRecord KeptOf(ProgressRecorder& recorder) {
+  ProgressStore& store = recorder.Store();
+  return {recorder.Run(), store.Days(), store.ItemReviews().value_or(std::vector<ItemReview>()),
+          recorder.RunKept()};
+}
+
+RecordPlace PlaceOf(ProgressRecorder& recorder) {
+  return {"on this computer",
+          "in " + QDir::toNativeSeparators(recorder.Store().Path()).toStdString(), true};
+}
+
+// The answers a question may have, as the platform's own buttons.
+constexpr std::array<std::pair<std::string_view, QMessageBox::StandardButton>, 2> kAnswerButtons = {
+    {{"Yes", QMessageBox::Yes}, {"No", QMessageBox::No}}};
+
+QMessageBox::StandardButton ButtonOf(std::string_view answer) {
+  for (const auto& [text, button] : kAnswerButtons) {
+    if (text == answer) return button;
+  }
+  return QMessageBox::NoButton;
+}
+
 }  // namespace
 
 ProgressWindow::ProgressWindow(ProgressRecorder& recorder, QWidget* parent)
-    : TemplateDialog(140, parent), recorder_(recorder), announcer_(new Announcer(this)) {
+    : TemplateDialog(140, parent),
+      recorder_(recorder),
+      model_(PlaceOf(recorder), KeptOf(recorder)),
+      announcer_(new Announcer(this)) {
   QComboBox* activities = ComboBox(kActivityBox);
   activities->addItem(Q(words::kAllActivities), 0);
   for (int a = 1; a <= kActivities; ++a) {
@@ -96,71 +122,61 @@ ProgressWindow::ProgressWindow(ProgressRecorder& recorder, QWidget* parent)
   connect(Button(kPrint), &QPushButton::clicked, this, [this] { OnBnClickedPrint(); });
   connect(Button(kExport), &QPushButton::clicked, this, [this] { OnBnClickedExport(); });
   connect(Button(kClear), &QPushButton::clicked, this, [this] { OnBnClickedClear(); });
-  Reload();
-  // This run's problems when there are any, otherwise every day's.
-  periods->setCurrentIndex(
-      static_cast<int>(recorder_.Run().empty() ? Period::kAllDays : Period::kThisRun));
+  periods->setCurrentIndex(static_cast<int>(model_.View().choice.period));
   for (QComboBox* box : {activities, periods, views}) {
-    connect(box, &QComboBox::currentIndexChanged, this, [this] { ShowChoice(); });
+    connect(box, &QComboBox::currentIndexChanged, this, [this, activities, periods, views] {
+      Follow(model_.Choose(ChoiceOf(activities->currentData().toInt(),
+                                    periods->currentData().toInt(), views->currentData().toInt())),
+             [](const QString&) {});
+    });
   }
-  ShowChoice();
+  Paint({model_.View(), true, {}});
   activities->setFocus();
 }
 
-void ProgressWindow::Reload() {
-  ProgressStore& store = recorder_.Store();
-  stored_days_ = store.Days();
-  QString note;
-  if (!stored_days_) {
-    note = QStringLiteral("Only this run is shown: your record cannot be kept on this computer.");
-  } else if (!recorder_.RunKept()) {
-    note = QStringLiteral("Part of this run could not be kept on this computer.");
-  } else {
-    note = QStringLiteral("Kept only on this computer, in %1")
-               .arg(QDir::toNativeSeparators(store.Path()));
+void ProgressWindow::Follow(const ProgressStep& step, const Teller& tell) {
+  Paint(step);
+  for (const ProgressEvent& event : step.events) {
+    switch (event.kind) {
+      case ProgressEvent::Kind::kAsk:
+        Follow(model_.Answer(Ask(event)), tell);
+        break;
+      case ProgressEvent::Kind::kMessage:
+        CurrentPlatform().MessageBox(event.text);
+        break;
+      case ProgressEvent::Kind::kWriteFile: {
+        const std::optional<std::string> error = Write(event);
+        written_ = !error;
+        Follow(model_.Written(error), tell);
+        break;
+      }
+      case ProgressEvent::Kind::kClearRecord:
+        Follow(ClearRecord(), tell);
+        break;
+      case ProgressEvent::Kind::kTell:
+        tell(Q(event.text));
+        break;
+      case ProgressEvent::Kind::kOfferFile:  // a download is the page's
+      case ProgressEvent::Kind::kReport:     // the report file is the desktop's printout
+        break;
+    }
   }
-  SetCaption(kNote, note);
-  const std::optional<std::vector<ItemReview>> reviews = store.ItemReviews();
-  const std::span<const ItemReview> kept =
-      reviews ? std::span<const ItemReview>(*reviews) : std::span<const ItemReview>();
-  items_ = ItemRows(MemoryOf(kept), LocalDays(CurrentPlatform().CalendarTime()));
-  mastered_ = MasteredOverTime(kept);
 }
 
-ProgressWindow::View ProgressWindow::ChosenView() const {
-  return ComboBox(kViewBox)->currentData().toInt() == static_cast<int>(View::kItems)
-             ? View::kItems
-             : View::kProblems;
-}
-
-std::optional<Activity> ProgressWindow::ChosenActivity() const {
-  const int activity = ComboBox(kActivityBox)->currentData().toInt();
-  if (activity < 1 || activity > kActivities) return std::nullopt;
-  return static_cast<Activity>(activity);
-}
-
-Period ProgressWindow::ChosenPeriod() const {
-  return static_cast<Period>(ComboBox(kPeriodBox)->currentData().toInt());
-}
-
-QString ProgressWindow::Title() const {
-  return Q(words::Title(ComboBox(kActivityBox)->currentText().toStdString(), ChosenPeriod()));
-}
-
-void ProgressWindow::ShowChoice() {
-  // The items are every day's, of every naming activity: the other choices do not apply.
-  const bool items = ChosenView() == View::kItems;
+void ProgressWindow::Paint(const ProgressStep& step) {
+  const ProgressView& view = step.view;
+  const QString note = Q(view.note);
+  if (Control(kNote)->property("text").toString() != note) SetCaption(kNote, note);
   for (const int id : {kActivityLabel, kActivityBox, kPeriodLabel, kPeriodBox}) {
-    Control(id)->setEnabled(!items);
+    Control(id)->setEnabled(view.lists_enabled);
   }
+  if (!step.table_changed) return;
   NameParts();
-  if (items) {
+  if (view.choice.shown == View::kItems) {
     FillItemTable();
     DrawMastered();
     return;
   }
-  rows_ = RowsShown(recorder_.Run(), stored_days_, ChosenActivity(), ChosenPeriod(),
-                    CurrentPlatform().CalendarTime());
   FillTable();
   DrawChart();
 }
@@ -176,25 +192,26 @@ void ProgressWindow::NameParts() {
   if (chart_ == nullptr) return;
   chart_->setAccessibleName(chart_name);
   // The items table has no counts: the chart's last ones are told instead.
-  chart_->setAccessibleDescription(items ? Q(MasteredSummary(mastered_))
+  chart_->setAccessibleDescription(items ? Q(MasteredSummary(model_.View().mastered))
                                          : QStringLiteral("The table below has the same numbers."));
 }
 
 void ProgressWindow::FillTable() {
   QTableWidget* table = Table(kTable);
-  QStringList headings = {Q(words::RowHeading(ChosenActivity().has_value()))};
+  const std::vector<ProgressRow>& rows = model_.View().rows;
+  QStringList headings = {Q(model_.View().row_heading)};
   for (const std::string_view heading : words::kTableHeadings) headings << Q(heading);
   table->clearSpans();
   table->clearContents();
   table->setColumnCount(static_cast<int>(headings.size()));
   table->setHorizontalHeaderLabels(headings);
-  if (rows_.empty()) {
+  if (rows.empty()) {
     table->setRowCount(1);
     table->setItem(0, 0, Cell(Q(words::kNothingPractised), false));
     table->setSpan(0, 0, 1, table->columnCount());
     return;
   }
-  table->setRowCount(static_cast<int>(rows_.size()) + 1);
+  table->setRowCount(static_cast<int>(rows.size()) + 1);
   auto put = [&](int r, const QString& label, const Tally& t) {
     table->setItem(r, 0, Cell(label, false));
     int c = 1;
@@ -203,11 +220,11 @@ void ProgressWindow::FillTable() {
     }
     table->setItem(r, c, Cell(QString::fromStdString(MostFrequentFaults(t)), false));
   };
-  for (std::size_t r = 0; r < rows_.size(); ++r) {
-    put(static_cast<int>(r), QString::fromStdString(rows_[r].label), rows_[r].tally);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    put(static_cast<int>(r), QString::fromStdString(rows[r].label), rows[r].tally);
   }
-  const int total = static_cast<int>(rows_.size());
-  put(total, Q(words::kTotal), Total(rows_));
+  const int total = static_cast<int>(rows.size());
+  put(total, Q(words::kTotal), model_.View().total);
   for (int c = 0; c < table->columnCount(); ++c) {
     QFont bold = table->font();
     bold.setBold(true);
@@ -237,21 +254,22 @@ void ProgressWindow::FitColumns() {
 
 void ProgressWindow::FillItemTable() {
   QTableWidget* table = Table(kTable);
+  const std::vector<ItemRow>& items = model_.View().items;
   QStringList headings;
   for (const std::string_view heading : kItemHeadings) headings << Q(heading);
   table->clearSpans();
   table->clearContents();
   table->setColumnCount(static_cast<int>(headings.size()));
   table->setHorizontalHeaderLabels(headings);
-  if (items_.empty()) {
+  if (items.empty()) {
     table->setRowCount(1);
     table->setItem(0, 0, Cell(Q(kNoItems), false));
     table->setSpan(0, 0, 1, table->columnCount());
   } else {
-    table->setRowCount(static_cast<int>(items_.size()));
+    table->setRowCount(static_cast<int>(items.size()));
   }
-  for (std::size_t r = 0; r < items_.size(); ++r) {
-    const ItemRow& item = items_[r];
+  for (std::size_t r = 0; r < items.size(); ++r) {
+    const ItemRow& item = items[r];
     int c = 0;
     for (const std::string* text : {&item.label, &item.category, &item.stage, &item.next_review}) {
       table->setItem(static_cast<int>(r), c++, Cell(QString::fromStdString(*text), false));
@@ -283,15 +301,16 @@ void ProgressWindow::DrawMastered() {
       QPen(ToQColor(colours.given), 2, Qt::DashDotLine),
       QPen(ToQColor(colours.fault), 2, Qt::DashDotDotLine),
   };
+  const MasteredHistory& mastered = model_.View().mastered;
   QList<qreal> days;
-  for (const std::string& day : mastered_.days) {
+  for (const std::string& day : mastered.days) {
     // Each day's start in local time, as the date axis reads its values.
     days << static_cast<qreal>(QDate::fromString(QString::fromStdString(day), Qt::ISODate)
                                    .startOfDay()
                                    .toMSecsSinceEpoch());
   }
   ChartLines lines;
-  for (const CategorySeries& series : mastered_.series) {
+  for (const CategorySeries& series : mastered.series) {
     lines.names << Q(CategoryWord(series.category));
     QList<QPointF> points;
     for (std::size_t d = 0; d < series.mastered.size() && d < static_cast<std::size_t>(days.size());
@@ -316,7 +335,7 @@ void ProgressWindow::DrawChart() {
   ChartBars bars;
   for (std::size_t s = 0; s < bars.set_names.size(); ++s)
     bars.set_names[s] = Q(words::kOutcomes[s]);
-  for (const ProgressRow& row : rows_) {
+  for (const ProgressRow& row : model_.View().rows) {
     bars.categories << QString::fromStdString(row.label);
     bars.values[0] << row.tally.first_time;
     bars.values[1] << row.tally.later;
@@ -336,66 +355,53 @@ void ProgressWindow::DrawChart() {
 }
 
 void ProgressWindow::OnBnClickedPrint() {
-  if (ChosenView() == View::kItems) {
-    PrintItemTable(kItemsTitle, items_);
-    return;
-  }
-  PrintProgressTable(Title().toStdString(), words::RowHeading(ChosenActivity().has_value()), rows_);
+  Follow(model_.Print(), [](const QString&) {});
 }
 
 bool ProgressWindow::ExportTo(const QString& path) {
-  // The whole history: the record on disk, or without one, this run.
-  ProgressStore& store = recorder_.Store();
-  const std::optional<std::vector<DayTally>> days = store.Days();
-  const std::string csv = ProgressCsv(days ? *days : TallyByDay(recorder_.Run()));
-  QSaveFile file(path);
-  const bool written =
-      file.open(QIODevice::WriteOnly) &&
-      file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
-      file.commit();
-  const QString where = QDir::toNativeSeparators(path);
-  if (!written) {
-    CurrentPlatform().MessageBox(QStringLiteral("Your progress could not be written to %1: %2")
-                                     .arg(where, file.errorString())
-                                     .toStdString());
-    return false;
-  }
-  const QString note = QStringLiteral("Written to %1").arg(where);
-  SetCaption(kNote, note);
+  written_ = false;
   // The focus comes back to Export: a screen reader then reads where the file went.
-  Button(kExport)->setAccessibleDescription(note);
-  return true;
+  Follow(model_.ExportTo(QDir::toNativeSeparators(path).toStdString()),
+         [this](const QString& note) { Button(kExport)->setAccessibleDescription(note); });
+  return written_;
+}
+
+std::optional<std::string> ProgressWindow::Write(const ProgressEvent& file) {
+  const std::string& text = file.text;
+  QSaveFile saved(QDir::fromNativeSeparators(Q(file.file)));
+  const bool written = saved.open(QIODevice::WriteOnly) &&
+                       saved.write(text.data(), static_cast<qint64>(text.size())) ==
+                           static_cast<qint64>(text.size()) &&
+                       saved.commit();
+  if (written) return std::nullopt;
+  return saved.errorString().toStdString();
 }
 
 void ProgressWindow::OnBnClickedExport() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Export progress"),
-                                   QDir::home().filePath(QStringLiteral("valtoria-progress.csv")),
-                                   QStringLiteral("CSV files (*.csv)"));
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export progress"),
+                                                    QDir::home().filePath(Q(kExportName)),
+                                                    QStringLiteral("CSV files (*.csv)"));
   if (!path.isEmpty()) ExportTo(path);
 }
 
-void ProgressWindow::OnBnClickedClear() {
-  const auto answer = QMessageBox::question(
-      this, QStringLiteral("Clear my record"),
-      QStringLiteral("Clear your whole progress record, this run and earlier days? "
-                     "This cannot be undone."),
-      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-  if (answer != QMessageBox::Yes) return;
+std::string ProgressWindow::Ask(const ProgressEvent& question) {
+  QMessageBox::StandardButtons buttons;
+  for (const std::string& answer : question.answers) buttons |= ButtonOf(answer);
+  const QMessageBox::StandardButton chosen = QMessageBox::question(
+      this, Q(question.caption), Q(question.text), buttons, ButtonOf(question.answers.front()));
+  for (const std::string& answer : question.answers) {
+    if (ButtonOf(answer) == chosen) return answer;
+  }
+  return question.answers.front();
+}
+
+ProgressStep ProgressWindow::ClearRecord() {
   const bool cleared = recorder_.Clear();
-  if (!cleared) {
-    CurrentPlatform().MessageBox("Your progress record could not be cleared: " +
-                                 recorder_.Store().LastError().toStdString());
-  }
-  Reload();
-  ShowChoice();
-  // The note says what became of the record, and a screen reader is told so.
-  QString note = Control(kNote)->property("text").toString();
-  if (cleared) {
-    note.prepend(QStringLiteral("Your record is cleared. "));
-    SetCaption(kNote, note);
-  }
-  announcer_->Tell(note);
+  return model_.Cleared(cleared, recorder_.Store().LastError().toStdString(), KeptOf(recorder_));
+}
+
+void ProgressWindow::OnBnClickedClear() {
+  Follow(model_.Clear(), [this](const QString& note) { announcer_->Tell(note); });
 }
 
 }  // namespace valtoria

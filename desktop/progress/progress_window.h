@@ -8,10 +8,13 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/progress/mastery.h"
+#include "core/progress/progress_model.h"
 #include "core/progress/progress_record.h"
 #include "desktop/ui/template_dialog.h"
 
@@ -37,24 +40,30 @@ class ProgressWindow : public TemplateDialog {
   static constexpr int kViewLabel = 1611;
   static constexpr int kViewBox = 1612;
   // The views the Show box offers, in its order.
-  enum class View { kProblems, kItems };
+  using View = ProgressShown;
 
   explicit ProgressWindow(ProgressRecorder& recorder, QWidget* parent = nullptr);
 
   // The chart drawn by the chart module, or nullptr when it could not be loaded.
   QWidget* Chart() const { return chart_; }
   // What the table shows now.
-  const std::vector<ProgressRow>& Rows() const { return rows_; }
+  const std::vector<ProgressRow>& Rows() const { return model_.View().rows; }
   // The items the record's answers practised, as the items view lists them.
-  const std::vector<ItemRow>& Items() const { return items_; }
-  View ChosenView() const;
+  const std::vector<ItemRow>& Items() const { return model_.View().items; }
+  View ChosenView() const { return model_.View().choice.shown; }
 
   // Export without asking where (tests, tools); false when the file could not be written.
   bool ExportTo(const QString& path);
 
  private:
-  void Reload();
-  void ShowChoice();
+  using Teller = std::function<void(const QString&)>;
+  // Paints the step's view, then carries out its events in order; `tell` tells a screen reader.
+  void Follow(const ProgressStep& step, const Teller& tell);
+  void Paint(const ProgressStep& step);
+  std::string Ask(const ProgressEvent& question);
+  // The file written, or why it was not.
+  std::optional<std::string> Write(const ProgressEvent& file);
+  ProgressStep ClearRecord();
   void FillTable();
   void FitColumns();
   void DrawChart();
@@ -62,25 +71,18 @@ class ProgressWindow : public TemplateDialog {
   void DrawMastered();
   // The names a screen reader gives the chart and the table of the view.
   void NameParts();
-  std::optional<Activity> ChosenActivity() const;
-  Period ChosenPeriod() const;
-  QString Title() const;
 
   void OnBnClickedPrint();
   void OnBnClickedExport();
   void OnBnClickedClear();
 
   ProgressRecorder& recorder_;
+  ProgressModel model_;
   QWidget* chart_ = nullptr;
   Announcer* announcer_;
-  // Every day the record on disk holds; nothing when it cannot be read.
-  std::optional<std::vector<DayTally>> stored_days_;
-  std::vector<ProgressRow> rows_;
-  // Derived from the record when the window opens and when it is cleared.
-  std::vector<ItemRow> items_;
-  MasteredHistory mastered_;
   // The template's names of the chart and the table, of how problems ended.
   std::array<QString, 2> problem_names_;
+  bool written_ = false;
 };
 
 }  // namespace valtoria

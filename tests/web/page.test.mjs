@@ -656,6 +656,34 @@ test('the progress window counts the run, exports it as CSV, prints it and clear
   await context.close();
 });
 
+test('the progress window with no record opened yet shows this run, exports and clears', async () => {
+  // A store that never answers: the page has no record yet at any call.
+  const page = await open({ context: await browser.createBrowserContext(),
+    before: () => { indexedDB.open = () => ({}); } });
+  await press(page, 'Enter');
+  await waitTop(page, '130');
+  await press(page, 'Space', 'Tab', 'Tab', 'Tab', 'Enter');
+  await waitTop(page, '131');
+  await page.click('button[data-id="1150"]');
+  await waitTop(page, '140');
+  const note = () => page.$eval('dialog[open] [data-id="1605"]', (n) => n.textContent);
+  assert.equal(await note(), 'Only this run is shown: your record cannot be kept in this browser.');
+  await page.select('dialog[open] select[data-id="1612"]', '1');  // Show: Items
+  assert.equal((await tableRows(page))[1][0].startsWith('No item was practised yet'), true);
+  await page.click('button[data-id="1607"]');  // Export
+  assert.equal(await note(), 'Written to valtoria-progress.csv, offered as a download.');
+  await page.click('button[data-id="1608"]');  // Clear my record
+  await waitTop(page, 'message');
+  await press(page, 'Tab', 'Enter');  // Yes
+  await waitTop(page, '140');
+  await page.waitForFunction(() => /^Your record is cleared/.test(
+    document.querySelector('dialog[open] [data-id="1605"]').textContent));
+  assert.equal(await note(), 'Your record is cleared. Only this run is shown: your record ' +
+    'cannot be kept in this browser.');
+  assert.deepEqual(page.errors, []);
+  await page.browserContext().close();
+});
+
 // The reactions screen -----------------------------------------------------------------------
 
 // From the main window to the reactions screen of the activity menu's button.

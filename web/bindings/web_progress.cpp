@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The progress window as the page asks for it: the records the browser keeps come in as they
-// were stored, and the core counts them, words them and writes the report and the CSV.
+// were stored, and the core's model of the window counts them, words them, says what the window
+// shows and what each button does.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -15,7 +15,7 @@
 #include "core/base/platform.h"
 #include "core/progress/item_progress.h"
 #include "core/progress/mastery.h"
-#include "core/progress/progress_print.h"
+#include "core/progress/progress_model.h"
 #include "core/progress/progress_record.h"
 #include "core/progress/progress_words.h"
 #include "web/bindings/web_events.h"
@@ -31,31 +31,6 @@ namespace words = progress_words;
 std::optional<std::vector<DayTally>> StoredDays(const val& stored) {
   if (!stored.isString()) return std::nullopt;
   return TallyByDay(Stored(stored.as<std::string>()).problems);
-}
-
-std::optional<Activity> ActivityChosen(int activity) {
-  if (activity < 1 || activity > kActivities) return std::nullopt;
-  return static_cast<Activity>(activity);
-}
-
-std::string TitleOf(int activity, Period period) {
-  const std::optional<Activity> chosen = ActivityChosen(activity);
-  return words::Title(chosen ? words::ActivityName(*chosen) : words::kAllActivities, period);
-}
-
-std::vector<ProgressRow> Rows(const val& stored, int activity, int period) {
-  return RowsShown(RunRecords(), StoredDays(stored), ActivityChosen(activity),
-                   static_cast<Period>(period), CurrentPlatform().CalendarTime());
-}
-
-val RowValue(const std::string& label, const Tally& t) {
-  val v = val::object();
-  v.set("label", label);
-  val counts = val::array();
-  for (const int n : {t.problems, t.first_time, t.later, t.unsolved}) counts.call<void>("push", n);
-  v.set("counts", counts);
-  v.set("faults", MostFrequentFaults(t));
-  return v;
 }
 
 template <typename Texts>
@@ -89,58 +64,51 @@ val ProgressChoices() {
   return v;
 }
 
-// This run's problems when there are any, otherwise every day's.
-int OpeningPeriod() {
-  return static_cast<int>(RunRecords().empty() ? Period::kAllDays : Period::kThisRun);
+// The record as the browser keeps it (its JSON text, or null when it keeps none) and this run.
+KeptRecord KeptOf(const val& stored, bool run_kept) {
+  return {RunRecords(), StoredDays(stored), StoredReviews(stored), run_kept};
 }
 
-val ProgressTable(const val& stored, int activity, int period) {
-  const std::vector<ProgressRow> rows = Rows(stored, activity, period);
+ProgressModel* OpenProgressWindow(const val& stored, bool run_kept) {
+  return new ProgressModel({"in this browser", "on this device", false}, KeptOf(stored, run_kept));
+}
+
+val RowValue(const std::string& label, const Tally& t) {
   val v = val::object();
-  v.set("title", TitleOf(activity, static_cast<Period>(period)));
+  v.set("label", label);
+  val counts = val::array();
+  for (const int n : {t.problems, t.first_time, t.later, t.unsolved}) counts.call<void>("push", n);
+  v.set("counts", counts);
+  v.set("faults", MostFrequentFaults(t));
+  return v;
+}
+
+// The problems view: {title, headings, rows, total}.
+val TableValue(const ProgressView& view) {
+  val v = val::object();
+  v.set("title", view.title);
   val headings = val::array();
-  headings.call<void>("push", std::string(words::RowHeading(ActivityChosen(activity).has_value())));
+  headings.call<void>("push", view.row_heading);
   for (const std::string_view h : words::kCountHeadings)
     headings.call<void>("push", std::string(h));
   v.set("headings", headings);
   val list = val::array();
-  for (const ProgressRow& r : rows) list.call<void>("push", RowValue(r.label, r.tally));
+  for (const ProgressRow& r : view.rows) list.call<void>("push", RowValue(r.label, r.tally));
   v.set("rows", list);
-  v.set("total", RowValue(std::string(words::kTotal), Total(rows)));
+  v.set("total", RowValue(std::string(words::kTotal), view.total));
   return v;
-}
-
-// PRINT: the table added to the report file, whose whole text comes back.
-std::string PrintProgress(const val& stored, int activity, int period) {
-  const std::vector<ProgressRow> rows = Rows(stored, activity, period);
-  PrintProgressTable(TitleOf(activity, static_cast<Period>(period)),
-                     words::RowHeading(ActivityChosen(activity).has_value()), rows);
-  return ReportText();
-}
-
-// Export: the whole history, the browser's record or, without one, this run.
-std::string ExportCsv(const val& stored) {
-  const std::optional<std::vector<DayTally>> days = StoredDays(stored);
-  return ProgressCsv(days ? *days : TallyByDay(RunRecords()));
-}
-
-// The items as the record has them now, the first due first.
-std::vector<ItemRow> StoredItemRows(const std::vector<ItemReview>& reviews) {
-  return ItemRows(MemoryOf(reviews), LocalDays(CurrentPlatform().CalendarTime()));
 }
 
 // The items view: each item with its category, stage and next review, the items mastered per
 // category at the end of each day, and that told in words for a screen reader.
-val ItemsView(const val& stored) {
-  const std::vector<ItemReview> reviews = StoredReviews(stored);
+val ItemsValue(const ProgressView& view) {
   val rows = val::array();
-  for (const ItemRow& r : StoredItemRows(reviews)) {
+  for (const ItemRow& r : view.items) {
     rows.call<void>(
         "push", TextArray(std::array<std::string, 4>{r.label, r.category, r.stage, r.next_review}));
   }
-  const MasteredHistory history = MasteredOverTime(reviews);
   val series = val::array();
-  for (const CategorySeries& s : history.series) {
+  for (const CategorySeries& s : view.mastered.series) {
     val v = val::object();
     v.set("name", std::string(CategoryWord(s.category)));
     v.set("category", static_cast<int>(s.category));
@@ -150,20 +118,104 @@ val ItemsView(const val& stored) {
     series.call<void>("push", v);
   }
   val v = val::object();
-  v.set("title", std::string(kItemsTitle));
+  v.set("title", view.title);
   v.set("headings", TextArray(kItemHeadings));
   v.set("rows", rows);
   v.set("nothing", std::string(kNoItems));
-  v.set("days", TextArray(history.days));
+  v.set("days", TextArray(view.mastered.days));
   v.set("series", series);
-  v.set("summary", MasteredSummary(history));
+  v.set("summary", MasteredSummary(view.mastered));
   return v;
 }
 
-// PRINT of the items table, whose whole report file comes back.
-std::string PrintItems(const val& stored) {
-  PrintItemTable(kItemsTitle, StoredItemRows(StoredReviews(stored)));
-  return ReportText();
+// {activity, period, shown, listsEnabled, note} and the view shown: {table} or {items}.
+val ViewValue(const ProgressView& view) {
+  val v = val::object();
+  v.set("activity", view.choice.activity ? static_cast<int>(*view.choice.activity) : 0);
+  v.set("period", static_cast<int>(view.choice.period));
+  v.set("shown", static_cast<int>(view.choice.shown));
+  v.set("listsEnabled", view.lists_enabled);
+  v.set("note", view.note);
+  if (view.choice.shown == ProgressShown::kItems) {
+    v.set("items", ItemsValue(view));
+  } else {
+    v.set("table", TableValue(view));
+  }
+  return v;
+}
+
+std::string KindName(ProgressEvent::Kind kind) {
+  using Kind = ProgressEvent::Kind;
+  switch (kind) {
+    case Kind::kAsk:
+      return "ask";
+    case Kind::kMessage:
+      return "message";
+    case Kind::kWriteFile:
+      return "write";
+    case Kind::kOfferFile:
+      return "offer";
+    case Kind::kClearRecord:
+      return "clear";
+    case Kind::kReport:
+      return "report";
+    case Kind::kTell:
+      return "tell";
+  }
+  return "tell";
+}
+
+// {kind, text, caption, answers, file}; a report's text is the whole report file as it stands.
+val EventValue(const ProgressEvent& event) {
+  val v = val::object();
+  v.set("kind", KindName(event.kind));
+  v.set("text", event.kind == ProgressEvent::Kind::kReport ? ReportText() : event.text);
+  v.set("caption", event.caption);
+  v.set("answers", TextArray(event.answers));
+  v.set("file", event.file);
+  return v;
+}
+
+// {view, tableChanged, events}.
+val StepValue(const ProgressStep& step) {
+  val v = val::object();
+  v.set("view", ViewValue(step.view));
+  v.set("tableChanged", step.table_changed);
+  val events = val::array();
+  for (const ProgressEvent& e : step.events) events.call<void>("push", EventValue(e));
+  v.set("events", events);
+  return v;
+}
+
+val ViewOf(const ProgressModel& model) {
+  return ViewValue(model.View());
+}
+
+val Choose(ProgressModel& model, int activity, int period, int shown) {
+  return StepValue(model.Choose(ChoiceOf(activity, period, shown)));
+}
+
+val Print(ProgressModel& model) {
+  return StepValue(model.Print());
+}
+
+val Export(ProgressModel& model) {
+  return StepValue(model.ExportOffered());
+}
+
+val Clear(ProgressModel& model) {
+  return StepValue(model.Clear());
+}
+
+// The answer the page's question came back with; anything but an answer keeps the record.
+val Answer(ProgressModel& model, const val& answer) {
+  return StepValue(model.Answer(answer.isString() ? answer.as<std::string>() : std::string()));
+}
+
+// The browser's record emptied or not, and read back; this run ends with it.
+val Cleared(ProgressModel& model, bool cleared, const val& stored, bool run_kept) {
+  if (cleared) ClearRun();
+  return StepValue(model.Cleared(cleared, std::nullopt, KeptOf(stored, run_kept)));
 }
 
 // The Progress button with the items due today.
@@ -184,12 +236,14 @@ EMSCRIPTEN_BINDINGS(valtoria_progress) {
   using namespace emscripten;
   using namespace valtoria;
   function("progressChoices", &ProgressChoices);
-  function("openingPeriod", &OpeningPeriod);
-  function("progressTable", &ProgressTable);
-  function("printProgress", &PrintProgress);
-  function("exportCsv", &ExportCsv);
-  function("clearRun", &ClearRun);
-  function("itemsView", &ItemsView);
-  function("printItems", &PrintItems);
   function("progressButton", &ProgressButton);
+  class_<ProgressModel>("ProgressWindow")
+      .constructor(&OpenProgressWindow)
+      .function("view", &ViewOf)
+      .function("choose", &Choose)
+      .function("print", &Print)
+      .function("exportFile", &Export)
+      .function("clear", &Clear)
+      .function("answer", &Answer)
+      .function("cleared", &Cleared);
 }

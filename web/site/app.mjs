@@ -733,67 +733,73 @@ function renderReactionsView(screen, cells, view, entryName) {
 
 // The progress window ---------------------------------------------------------------------------
 
-const RECORD_NOTES = {
-  kept: 'Kept only in this browser, on this device.',
-  partly: 'Part of this run could not be kept in this browser.',
-  none: 'Only this run is shown: your record cannot be kept in this browser.',
-};
-
 async function progressWindow() {
   const screen = buildDialog(140);
   const choices = core.progressChoices();
-  const [activity, period] = [1601, 1602].map((id) => screen.controls.get(id));
+  const [activity, period, view] = [1601, 1602, 1612].map((id) => screen.controls.get(id));
   for (const c of choices.activities) activity.add(new Option(c.name, c.value));
   for (const c of choices.periods) period.add(new Option(c.name, c.value));
-  period.value = String(core.openingPeriod());
-  const chart = screen.controls.get(1603);
-  const table = screen.controls.get(1604);
-  const note = screen.controls.get(1605);
-  let stored = await record.all();
-  const notes = () => (stored === null ? RECORD_NOTES.none
-    : record.kept ? RECORD_NOTES.kept : RECORD_NOTES.partly);
-  const chosen = () => [Number(activity.value), Number(period.value)];
-  // Show: how problems ended, or the items.
-  const view = screen.controls.get(1612);
   choices.views.forEach((name, i) => view.add(new Option(name, i)));
-  const items = () => view.value === '1';
-  const show = () => {
-    activity.disabled = period.disabled = items();
-    if (items()) {
-      const shown = core.itemsView(stored);
-      renderMastered(chart, shown);
-      renderItems(table, shown);
+  const [chart, table, note] = [1603, 1604, 1605].map((id) => screen.controls.get(id));
+  // The record as the browser keeps it; none (this run alone) before it is opened or without one.
+  const kept = async () => [record ? await record.all() : null, record?.kept ?? true];
+  const model = new core.ProgressWindow(...await kept());
+  const paint = ({ view: shown, tableChanged }) => {
+    if (note.textContent !== shown.note) note.textContent = shown.note;
+    activity.disabled = period.disabled = !shown.listsEnabled;
+    if (!tableChanged) return;
+    if (shown.items) {
+      renderMastered(chart, shown.items);
+      renderItems(table, shown.items);
       return;
     }
-    const shown = core.progressTable(stored, ...chosen());
-    renderChart(chart, shown, choices);
-    renderTable(table, shown, choices.nothing);
+    renderChart(chart, shown.table, choices);
+    renderTable(table, shown.table, choices.nothing);
   };
-  note.textContent = notes();
-  for (const list of [activity, period, view]) list.addEventListener('change', () => guard(show));
-  onClick(screen, 1606, () => offerReport(items() ? core.printItems(stored)
-    : core.printProgress(stored, ...chosen())));
-  onClick(screen, 1607, () => {
-    offerDownload('valtoria-progress.csv', core.exportCsv(stored), 'text/csv');
-    note.textContent = 'Written to valtoria-progress.csv, offered as a download.';
-    tell(note.textContent);
-  });
-  onClick(screen, 1608, async () => {
-    const answer = await ask('Clear my record', 'Clear your whole progress record, this run and ' +
-      'earlier days? This cannot be undone.', ['No', 'Yes']);
-    if (answer !== 'Yes') return;
-    const cleared = await record.clear();
-    if (!cleared) await messageBox('Your progress record could not be cleared.');
-    if (cleared) core.clearRun();
-    stored = await record.all();
-    show();
-    note.textContent = (cleared ? 'Your record is cleared. ' : '') + notes();
-    tell(note.textContent);
-  });
+  // Paints the step, then does what follows it, in order.
+  const follow = async (step) => {
+    paint(step);
+    for (const event of step.events) await carryOut(event);
+  };
+  const carryOut = async (event) => {
+    switch (event.kind) {
+      case 'ask': return follow(model.answer(await ask(event.caption, event.text, event.answers)));
+      case 'message': return messageBox(event.text);
+      case 'offer': return offerDownload(event.file, event.text, 'text/csv');
+      case 'report': return offerReport(event.text);
+      case 'clear': return follow(model.cleared(record ? await record.clear() : true,
+        ...await kept()));
+      case 'tell': return tell(event.text);
+      default: return undefined;
+    }
+  };
+  // The model goes once the window is closed and what was begun in it (a clearing) has ended.
+  let [busy, closed] = [0, false];
+  const letGo = () => { if (closed && busy === 0) model.delete(); };
+  const act = (action) => async () => {
+    busy += 1;
+    try {
+      await follow(action());
+    } finally {
+      busy -= 1;
+      letGo();
+    }
+  };
+  const opened = model.view();
+  period.value = String(opened.period);
+  const choose = act(() => model.choose(Number(activity.value), Number(period.value),
+    Number(view.value)));
+  for (const list of [activity, period, view]) list.addEventListener('change', () => guard(choose));
+  onClick(screen, 1606, act(() => model.print()));
+  onClick(screen, 1607, act(() => model.exportFile()));
+  onClick(screen, 1608, act(() => model.clear()));
   onClick(screen, IDOK, () => screen.close(IDOK));
   activity.dataset.autofocus = '';
-  show();
-  return showModal(screen);
+  paint({ view: opened, tableChanged: true });
+  const result = await showModal(screen);
+  closed = true;
+  letGo();
+  return result;
 }
 
 // The chart: a bar a row, its problems split by how they ended; told apart by more than hue
