@@ -10,7 +10,51 @@
 namespace valtoria {
 
 namespace {
-// The table lists each menu's buttons together.
+
+using Step = NavigationStep;
+
+constexpr MenuButton Book(const BookBox& box) {
+  return {kBookSelection, box.control, Step{}, {&ProgramState::eBook, box.book}};
+}
+constexpr MenuButton NeedingBook(int control, Step step) {
+  return {kBookSelection, control, step, {}, true};
+}
+constexpr MenuButton Reactions(int control, int level) {
+  return {
+      kActivityMenu, control, Step::Open(kReactionsScreen), {&ProgramState::eReactionLevel, level}};
+}
+constexpr MenuButton Naming(int control, int selection) {
+  return {kNamingModeMenu,
+          control,
+          Step::Open(kNamingScreen),
+          {&ProgramState::eScn3_NameFormulaeSelection, selection}};
+}
+
+// Every button of the four menus, each menu's together.
+constexpr MenuButton kMenuButtons[] = {
+    {kMainWindow, 1002, Step::Open(kBookSelection)},
+    {kMainWindow, 1003, Step::Help(HELP_PROGRAM_INFO)},
+
+    Book(kBookBoxes[0]),
+    Book(kBookBoxes[1]),
+    NeedingBook(1010, Step::Help(HELP_BOOK_LISTING)),
+    NeedingBook(1011, Step::Open(kActivityMenu)),
+    {kBookSelection, 1048, Step::End()},
+
+    {kActivityMenu, 1013, Step::Open(kNamingModeMenu)},
+    Reactions(1014, REACTION_LEVEL_BALANCE),
+    Reactions(1113, REACTION_LEVEL_PRODUCTS),
+    Reactions(1015, REACTION_LEVEL_REACTIONS),
+    Reactions(1020, REACTION_LEVEL_WEIGHTS),
+    {kActivityMenu, 1150, Step::Open(kProgressWindow)},
+    {kActivityMenu, 1047, Step::End()},
+
+    Naming(1017, NAME_TO_STRUCT),
+    Naming(1018, STRUCT_TO_NAME),
+    Naming(1019, NAME_STRUCT_BOTH),
+    {kNamingModeMenu, 1049, Step::End()},
+};
+
 std::span<const MenuButton> ButtonsOf(int dialog) {
   const std::span<const MenuButton> all = kMenuButtons;
   const auto of = [dialog](const MenuButton& b) { return b.dialog == dialog; };

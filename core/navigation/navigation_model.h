@@ -66,58 +66,6 @@ inline constexpr std::array<BookBox, 2> kBookBoxes = {{
     {1009, BOOK_HIGH_SCHOOL},
 }};
 
-// Every button of the four menus. Back (IDCANCEL) is each dialog's own way out, not a step.
-inline constexpr MenuButton kMenuButtons[] = {
-    {kMainWindow, 1002, NavigationStep::Open(kBookSelection)},
-    {kMainWindow, 1003, NavigationStep::Help(HELP_PROGRAM_INFO)},
-
-    {kBookSelection,
-     kBookBoxes[0].control,
-     NavigationStep{},
-     {&ProgramState::eBook, kBookBoxes[0].book}},
-    {kBookSelection,
-     kBookBoxes[1].control,
-     NavigationStep{},
-     {&ProgramState::eBook, kBookBoxes[1].book}},
-    {kBookSelection, 1010, NavigationStep::Help(HELP_BOOK_LISTING), {}, true},
-    {kBookSelection, 1011, NavigationStep::Open(kActivityMenu), {}, true},
-    {kBookSelection, 1048, NavigationStep::End()},
-
-    {kActivityMenu, 1013, NavigationStep::Open(kNamingModeMenu)},
-    {kActivityMenu,
-     1014,
-     NavigationStep::Open(kReactionsScreen),
-     {&ProgramState::eReactionLevel, REACTION_LEVEL_BALANCE}},
-    {kActivityMenu,
-     1113,
-     NavigationStep::Open(kReactionsScreen),
-     {&ProgramState::eReactionLevel, REACTION_LEVEL_PRODUCTS}},
-    {kActivityMenu,
-     1015,
-     NavigationStep::Open(kReactionsScreen),
-     {&ProgramState::eReactionLevel, REACTION_LEVEL_REACTIONS}},
-    {kActivityMenu,
-     1020,
-     NavigationStep::Open(kReactionsScreen),
-     {&ProgramState::eReactionLevel, REACTION_LEVEL_WEIGHTS}},
-    {kActivityMenu, 1150, NavigationStep::Open(kProgressWindow)},
-    {kActivityMenu, 1047, NavigationStep::End()},
-
-    {kNamingModeMenu,
-     1017,
-     NavigationStep::Open(kNamingScreen),
-     {&ProgramState::eScn3_NameFormulaeSelection, NAME_TO_STRUCT}},
-    {kNamingModeMenu,
-     1018,
-     NavigationStep::Open(kNamingScreen),
-     {&ProgramState::eScn3_NameFormulaeSelection, STRUCT_TO_NAME}},
-    {kNamingModeMenu,
-     1019,
-     NavigationStep::Open(kNamingScreen),
-     {&ProgramState::eScn3_NameFormulaeSelection, NAME_STRUCT_BOTH}},
-    {kNamingModeMenu, 1049, NavigationStep::End()},
-};
-
 // The refusal of Show Details and Continue while no book is loaded.
 inline constexpr std::string_view kSelectABookFirst = "Select A Book First!";
 
@@ -127,7 +75,8 @@ class NavigationModel {
   // A dialog other than the four menus has no buttons here.
   NavigationModel(ProgramState& s, int dialog);
 
-  // The menu's buttons, for a shell to bind each to Click.
+  // The menu's buttons, for a shell to bind each to Click. Back (IDCANCEL) is not among them:
+  // it is each dialog's own way out.
   std::span<const MenuButton> Buttons() const { return buttons_; }
   // A click on the control: the program state gets what the step needs first. A control not in
   // the table does nothing.
