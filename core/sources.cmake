@@ -34,6 +34,8 @@ target_sources(valtoria_core PRIVATE
   core/naming/naming_flow.cpp
   core/naming/naming_model.cpp
 
+  core/navigation/navigation_model.cpp
+
   core/practice/fsrs.cpp
   core/practice/item_memory.cpp
   core/practice/practice_focus.cpp

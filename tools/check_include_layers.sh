@@ -11,7 +11,7 @@
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 layers=(core/base core/state core/engine core/practice core/templates core/naming core/reactions
-  core/help core/progress
+  core/help core/progress core/navigation
   desktop/ui desktop/naming desktop/reactions desktop/help desktop/store desktop/progress
   desktop/app
   web/bindings)

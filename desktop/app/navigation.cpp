@@ -3,6 +3,7 @@
 
 #include "desktop/app/navigation.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -19,7 +20,6 @@
 #include "core/engine/run_start.h"
 #include "core/progress/item_progress.h"
 #include "core/progress/mastery.h"
-#include "core/state/books.h"
 #include "core/state/program_state.h"
 #include "desktop/app/debug_picker.h"
 #include "desktop/app/readability.h"
@@ -34,8 +34,15 @@
 namespace valtoria {
 
 namespace {
-void OnClick(TemplateDialog* dialog, int id, std::function<void()> handler) {
-  QObject::connect(dialog->Button(id), &QPushButton::clicked, dialog, std::move(handler));
+// Each button of the menu's table asks the model, and the dialog follows the step it returns.
+void BindMenu(TemplateDialog* dialog, NavigationModel& model,
+              std::function<void(const NavigationStep&)> follow) {
+  for (const MenuButton& b : model.Buttons()) {
+    auto* button = qobject_cast<QAbstractButton*>(dialog->Control(b.control));
+    if (button == nullptr) continue;
+    QObject::connect(button, &QAbstractButton::clicked, dialog,
+                     [&model, follow, id = b.control] { follow(model.Click(id)); });
+  }
 }
 
 // Weak spots are found from every answer the record keeps, on the student's own days.
@@ -48,6 +55,61 @@ void GiveHistory(Model& model) {
   if (!reviews) return;
   for (const ItemReview& r : *reviews) model.Reviewed(LocalDays(r.judged), r.outcomes);
 }
+
+// The screen with the template id, modally over the parent; false when none opened (the
+// progress window without a record).
+bool OpenScreen(int screen, QWidget* parent) {
+  switch (screen) {
+    case kBookSelection:
+      CBookSelect(parent).DoModal();
+      return true;
+    case kActivityMenu:
+      CScreen_2(parent).DoModal();
+      return true;
+    case kNamingModeMenu:
+      CScreen_3_1(parent).DoModal();
+      return true;
+    case kNamingScreen: {
+      CScreen_4_1 naming(parent);
+      GiveHistory(naming.Model());
+      naming.DoModal();
+      return true;
+    }
+    case kReactionsScreen: {
+      CScreen_4_2 reactions(parent);
+      GiveHistory(reactions.Model());
+      reactions.DoModal();
+      return true;
+    }
+    case kProgressWindow: {
+      ProgressRecorder* recorder = InstalledRecorder();
+      if (recorder == nullptr) return false;
+      ProgressWindow(*recorder, parent).DoModal();
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// What a menu's button led to; true when a screen opened and has closed again.
+bool Follow(const NavigationStep& step, QWidget* from) {
+  switch (step.kind) {
+    case NavigationStep::Kind::kOpenScreen:
+      return OpenScreen(step.screen, from);
+    case NavigationStep::Kind::kOpenHelp:
+      CurrentPlatform().OpenHelpWindow();
+      return false;
+    case NavigationStep::Kind::kTell:
+      CurrentPlatform().MessageBox(std::string(step.text));
+      return false;
+    case NavigationStep::Kind::kEndProgram:
+      OnBnClickedExitPgm();
+    case NavigationStep::Kind::kNothing:
+      return false;
+  }
+  return false;
+}
 }  // namespace
 
 void OnBnClickedExitPgm() {
@@ -57,10 +119,10 @@ void OnBnClickedExitPgm() {
 // The About box is not one of the coloured screens.
 CAboutDlg::CAboutDlg(QWidget* parent) : TemplateDialog(100, parent, DialogColouring::kToolkit) {}
 
-CValtoriaDlg::CValtoriaDlg(QWidget* parent) : TemplateDialog(102, parent) {
+CValtoriaDlg::CValtoriaDlg(QWidget* parent)
+    : TemplateDialog(kMainWindow, parent), navigation_(State(), kMainWindow) {
   setWindowIcon(ApplicationIcon());
-  OnClick(this, 1002, [this] { OnBnClickedContinue(); });
-  OnClick(this, 1003, [this] { OnBnClickedAbout(); });
+  BindMenu(this, navigation_, [this](const NavigationStep& step) { Follow(step, this); });
   connect(CheckBox(kHighContrastBox), &QCheckBox::clicked, this,
           [this] { OnBnClickedHighContrast(); });
   auto* sizes = qobject_cast<QComboBox*>(Control(kTextSizeList));
@@ -119,60 +181,26 @@ void CValtoriaDlg::OnSysCommand(int command) {
   }
 }
 
-void CValtoriaDlg::OnBnClickedContinue() {
-  CBookSelect books(this);
-  books.DoModal();
+CBookSelect::CBookSelect(QWidget* parent)
+    : TemplateDialog(kBookSelection, parent), navigation_(State(), kBookSelection) {
+  BindMenu(this, navigation_, [this](const NavigationStep& step) {
+    PaintBooks();
+    Follow(step, this);
+  });
+  PaintBooks();
 }
 
-void CValtoriaDlg::OnBnClickedAbout() {
-  State().eHelp_Data = HELP_PROGRAM_INFO;
-  CurrentPlatform().OpenHelpWindow();
+void CBookSelect::PaintBooks() {
+  for (const BookBox& box : kBookBoxes)
+    SetCheck(box.control, navigation_.Ticked(box.control) ? 1 : 0);
 }
 
-CBookSelect::CBookSelect(QWidget* parent) : TemplateDialog(130, parent) {
-  connect(CheckBox(1008), &QCheckBox::clicked, this,
-          [this] { OnBnClickedBook(1008, 1009, BOOK_COLLEGE); });
-  connect(CheckBox(1009), &QCheckBox::clicked, this,
-          [this] { OnBnClickedBook(1009, 1008, BOOK_HIGH_SCHOOL); });
-  OnClick(this, 1010, [this] { OnBnClickedShowDetails(); });
-  OnClick(this, 1011, [this] { OnBnClickedContinue(); });
-  OnClick(this, 1048, [] { OnBnClickedExitPgm(); });
-}
-
-void CBookSelect::OnBnClickedBook(int box, int other_box, int book) {
-  // Both are automatic boxes; keep exactly the clicked one ticked, even on a second click.
-  SetCheck(box, 1);
-  SetCheck(other_box, 0);
-  State().eBook = book;
-  InitializeChemicalData();
-}
-
-void CBookSelect::OnBnClickedShowDetails() {
-  if (State().eBook == BOOK_NONE) {
-    CurrentPlatform().MessageBox("Select A Book First!");
-    return;
-  }
-  State().eHelp_Data = HELP_BOOK_LISTING;
-  CurrentPlatform().OpenHelpWindow();
-}
-
-void CBookSelect::OnBnClickedContinue() {
-  if (State().eBook == BOOK_NONE) {
-    CurrentPlatform().MessageBox("Select A Book First!");
-    return;
-  }
-  CScreen_2 menu(this);
-  menu.DoModal();
-}
-
-CScreen_2::CScreen_2(QWidget* parent) : TemplateDialog(131, parent) {
-  OnClick(this, 1013, [this] { OnBnClickedNaming(); });
-  OnClick(this, 1014, [this] { OnBnClickedReactions(REACTION_LEVEL_BALANCE); });
-  OnClick(this, 1113, [this] { OnBnClickedReactions(REACTION_LEVEL_PRODUCTS); });
-  OnClick(this, 1015, [this] { OnBnClickedReactions(REACTION_LEVEL_REACTIONS); });
-  OnClick(this, 1020, [this] { OnBnClickedReactions(REACTION_LEVEL_WEIGHTS); });
-  OnClick(this, 1047, [] { OnBnClickedExitPgm(); });
-  OnClick(this, 1150, [this] { OnBnClickedProgress(); });
+CScreen_2::CScreen_2(QWidget* parent)
+    : TemplateDialog(kActivityMenu, parent), navigation_(State(), kActivityMenu) {
+  // Back from any screen it opened, the record may have changed or been cleared.
+  BindMenu(this, navigation_, [this](const NavigationStep& step) {
+    if (Follow(step, this)) ShowDue();
+  });
   Button(1150)->setAccessibleDescription(QString::fromStdString(ProgressButtonFor(0).description));
 }
 
@@ -199,49 +227,15 @@ void CScreen_2::ShowDue() {
   button->setAccessibleDescription(QString::fromStdString(text.description));
 }
 
-void CScreen_2::OnBnClickedNaming() {
-  CScreen_3_1 menu(this);
-  menu.DoModal();
-  ShowDue();
-}
-
-void CScreen_2::OnBnClickedReactions(int level) {
-  State().eReactionLevel = level;
-  CScreen_4_2 reactions(this);
-  GiveHistory(reactions.Model());
-  reactions.DoModal();
-  ShowDue();
-}
-
-void CScreen_2::OnBnClickedProgress() {
-  ProgressRecorder* recorder = InstalledRecorder();
-  if (recorder == nullptr) return;
-  {
-    ProgressWindow progress(*recorder, this);
-    progress.DoModal();
-  }
-  // The record may have been cleared.
-  ShowDue();
-}
-
-CScreen_3_1::CScreen_3_1(QWidget* parent) : TemplateDialog(132, parent) {
-  OnClick(this, 1017, [this] { OnBnClickedMode(NAME_TO_STRUCT); });
-  OnClick(this, 1018, [this] { OnBnClickedMode(STRUCT_TO_NAME); });
-  OnClick(this, 1019, [this] { OnBnClickedMode(NAME_STRUCT_BOTH); });
-  OnClick(this, 1049, [] { OnBnClickedExitPgm(); });
+CScreen_3_1::CScreen_3_1(QWidget* parent)
+    : TemplateDialog(kNamingModeMenu, parent), navigation_(State(), kNamingModeMenu) {
+  BindMenu(this, navigation_, [this](const NavigationStep& step) { Follow(step, this); });
 #if defined(VALTORIA_DEBUG_PICKER)
   // Developers' build: preselect the categories of an example compound before the menu shows,
   // every time it opens. Placed over the screen below, as this one is not shown yet.
   CSWDebug picker(parentWidget() != nullptr ? parentWidget() : this);
   picker.DoModal();
 #endif
-}
-
-void CScreen_3_1::OnBnClickedMode(int selection) {
-  State().eScn3_NameFormulaeSelection = selection;
-  CScreen_4_1 naming(this);
-  GiveHistory(naming.Model());
-  naming.DoModal();
 }
 
 }  // namespace valtoria

@@ -4,6 +4,7 @@
 // The screens a student passes through before a practice screen.
 #pragma once
 
+#include "core/navigation/navigation_model.h"
 #include "desktop/ui/template_dialog.h"
 
 namespace valtoria {
@@ -33,10 +34,10 @@ class CValtoriaDlg : public TemplateDialog {
 
  private:
   void OnInitDialog();
-  void OnBnClickedContinue();
-  void OnBnClickedAbout();
   void OnBnClickedHighContrast();
   void OnSelChangeTextSize(int index);
+
+  NavigationModel navigation_;
 };
 
 class CBookSelect : public TemplateDialog {
@@ -45,9 +46,10 @@ class CBookSelect : public TemplateDialog {
   explicit CBookSelect(QWidget* parent = nullptr);
 
  private:
-  void OnBnClickedBook(int box, int other_box, int book);
-  void OnBnClickedShowDetails();
-  void OnBnClickedContinue();
+  // The book boxes as the model has them ticked.
+  void PaintBooks();
+
+  NavigationModel navigation_;
 };
 
 // The activity menu.
@@ -60,12 +62,11 @@ class CScreen_2 : public TemplateDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void OnBnClickedNaming();
-  void OnBnClickedReactions(int level);
-  void OnBnClickedProgress();
   // The Progress button tells how many items are due for review today, as the record has it
   // when the menu shows and when the student comes back to it.
   void ShowDue();
+
+  NavigationModel navigation_;
 };
 
 // The naming-mode menu.
@@ -75,7 +76,7 @@ class CScreen_3_1 : public TemplateDialog {
   explicit CScreen_3_1(QWidget* parent = nullptr);
 
  private:
-  void OnBnClickedMode(int selection);
+  NavigationModel navigation_;
 };
 
 // "Exit Pgm" of the book selection and both menus: ends at once, dialogs left open.

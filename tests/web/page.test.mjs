@@ -240,6 +240,29 @@ test('Show Details and Continue without a book say "Select A Book First!"', asyn
   await page.close();
 });
 
+test('exactly the book box clicked stays ticked; opened again, none is and the book goes on',
+  async () => {
+    const page = await open();
+    const ticks = () => page.$$eval('dialog[data-template="130"] input',
+      (boxes) => boxes.map((b) => `${b.dataset.id}:${b.checked}`));
+    await press(page, 'Enter');
+    await waitTop(page, '130');
+    for (const [box, seen] of [['1008', ['1008:true', '1009:false']],
+      ['1009', ['1008:false', '1009:true']], ['1009', ['1008:false', '1009:true']]]) {
+      await page.click(`input[data-id="${box}"]`);
+      assert.deepEqual(await ticks(), seen, box);
+    }
+    await press(page, 'Escape');
+    await waitTop(page, '102');
+    await press(page, 'Enter');
+    await waitTop(page, '130');
+    assert.deepEqual(await ticks(), ['1008:false', '1009:false']);
+    await page.click('button[data-id="1011"]');
+    await waitTop(page, '131');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
 test('high contrast and the text size take effect at once and are kept for the next visit', async () => {
   const context = await browser.createBrowserContext();
   const page = await open({ context });

@@ -103,19 +103,6 @@ void Start() {
   SetStartValues();
 }
 
-void SelectBook(int book) {
-  State().eBook = book;
-  InitializeChemicalData();
-}
-
-int Book() {
-  return State().eBook;
-}
-
-void SetNamingSelection(int selection) {
-  State().eScn3_NameFormulaeSelection = selection;
-}
-
 val HelpTopic(int topic) {
   State().eHelp_Data = topic;
   return HelpLines();
@@ -219,9 +206,6 @@ EMSCRIPTEN_BINDINGS(valtoria) {
   function("mainWindowTexts", &MainWindowTexts);
   function("categories", &Categories);
   function("scriptRuns", &Runs);
-  function("selectBook", &SelectBook);
-  function("book", &Book);
-  function("setNamingSelection", &SetNamingSelection);
   function("helpTopic", &HelpTopic);
   function("printTopic", &PrintTopic);
   function("takeEvents", &TakeEvents);

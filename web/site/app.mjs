@@ -391,13 +391,76 @@ function offerReport(text) {
 
 function restart() {
   for (const dialog of screens.querySelectorAll('dialog')) dialog.remove();
+  for (const menu of openMenus) menu.delete();
+  openMenus.clear();
   placeTold();
   core.start();
   mainWindow();
 }
 
+// The menus' models, each while its screen is open.
+const openMenus = new Set();
+
+// Binds each button of the menu's table to its model: the step a click leads to is followed,
+// `paint` shows what the model then holds, `back` runs when a screen it opened has closed.
+function bindMenu(screen, id, { paint = () => {}, back = async () => {} } = {}) {
+  const menu = new core.Menu(id);
+  openMenus.add(menu);
+  for (const control of menu.buttons()) {
+    const press = async () => {
+      const step = menu.click(control);
+      paint(menu);
+      if (await follow(screen, step)) await back();
+    };
+    const box = checkBox(screen, control);
+    if (box) box.addEventListener('change', () => guard(press));
+    else onClick(screen, control, press);
+  }
+  paint(menu);
+  return menu;
+}
+
+// Shows the menu; its model goes when it closes (unless a restart took it first).
+function showMenu(screen, menu) {
+  return showModal(screen).finally(() => {
+    if (openMenus.delete(menu)) menu.delete();
+  });
+}
+
+// What a menu's step asks for; true when it opened a screen that has closed again.
+async function follow(screen, step) {
+  switch (step.kind) {
+    case 'screen':
+      await openScreen(step.screen);
+      return true;
+    case 'help':
+      await openHelp(step.topic);
+      return false;
+    case 'tell':
+      await messageBox(step.text);
+      return false;
+    case 'end':
+      exitPgm(screen)();
+      return false;
+    default:
+      return false;
+  }
+}
+
+function openScreen(id) {
+  const open = new Map([
+    [core.BOOK_SELECTION, bookSelection],
+    [core.ACTIVITY_MENU, activityMenu],
+    [core.NAMING_MODE_MENU, namingMode],
+    [core.NAMING_SCREEN, namingScreen],
+    [core.REACTIONS_SCREEN, () => reactionsScreen(core.reactionLevel())],
+    [core.PROGRESS_WINDOW, progressWindow],
+  ]).get(id);
+  return open?.();
+}
+
 function mainWindow() {
-  const screen = buildDialog(102);
+  const screen = buildDialog(core.MAIN_WINDOW);
   screen.dialog.classList.add('main-window');
   for (const { id, text } of core.mainWindowTexts()) screen.controls.get(id).textContent = text;
   const contrast = checkBox(screen, 1160);
@@ -407,8 +470,7 @@ function mainWindow() {
   for (const percent of TEXT_SIZES) sizes.add(new Option(`${percent}%`, String(percent)));
   sizes.value = String(readability.textSize);
   sizes.addEventListener('change', () => setReadability({ textSize: Number(sizes.value) }));
-  onClick(screen, 1002, bookSelection);
-  onClick(screen, 1003, () => openHelp(core.HELP_PROGRAM_INFO));
+  bindMenu(screen, core.MAIN_WINDOW);
   // A page cannot end: Exit Pgm starts again here.
   onClick(screen, IDCANCEL, exitPgm(screen));
   button(screen, 1002).dataset.autofocus = '';
@@ -423,28 +485,15 @@ function exitPgm(screen) {
 }
 
 function bookSelection() {
-  const screen = buildDialog(130);
-  const books = [[1008, 1009, core.BOOK_COLLEGE], [1009, 1008, core.BOOK_HIGH_SCHOOL]];
-  for (const [id, other, book] of books) {
-    const box = checkBox(screen, id);
-    box.checked = core.book() === book;
-    box.addEventListener('change', () => guard(() => {
-      // Exactly the clicked book stays ticked, even on a second click.
-      box.checked = true;
-      checkBox(screen, other).checked = false;
-      core.selectBook(book);
-    }));
-  }
-  const needBook = (then) => () => (core.book() === core.BOOK_NONE
-    ? messageBox('Select A Book First!') : then());
-  onClick(screen, 1010, needBook(() => openHelp(core.HELP_BOOK_LISTING)));
-  onClick(screen, 1011, needBook(activityMenu));
-  onClick(screen, 1048, exitPgm(screen));
-  return showModal(screen);
+  const screen = buildDialog(core.BOOK_SELECTION);
+  const paint = (menu) => {
+    for (const { id, ticked } of menu.bookBoxes()) checkBox(screen, id).checked = ticked;
+  };
+  return showMenu(screen, bindMenu(screen, core.BOOK_SELECTION, { paint }));
 }
 
 function activityMenu() {
-  const screen = buildDialog(131);
+  const screen = buildDialog(core.ACTIVITY_MENU);
   // The items due today, in the Progress button's caption and description, each time the menu
   // shows and when the student comes back to it.
   const progress = button(screen, 1150);
@@ -453,28 +502,18 @@ function activityMenu() {
     setCaption(screen, progress, text.caption);
     progress.setAttribute('aria-description', text.description);
   };
-  const andBack = (open) => async () => { await open(); await showDue(); };
-  onClick(screen, 1013, andBack(namingMode));
+  const menu = bindMenu(screen, core.ACTIVITY_MENU, { back: showDue });
   onClick(screen, IDCANCEL, () => screen.close(IDCANCEL));
-  onClick(screen, 1047, exitPgm(screen));
-  const levels = [[1014, core.REACTION_LEVEL_BALANCE], [1113, core.REACTION_LEVEL_PRODUCTS],
-    [1015, core.REACTION_LEVEL_REACTIONS], [1020, core.REACTION_LEVEL_WEIGHTS]];
-  for (const [id, level] of levels) onClick(screen, id, andBack(() => reactionsScreen(level)));
-  onClick(screen, 1150, andBack(progressWindow));
-  const shown = showModal(screen);
+  const shown = showMenu(screen, menu);
   guard(showDue);
   return shown;
 }
 
 function namingMode() {
-  const screen = buildDialog(132);
-  const modes = [[1017, core.NAME_TO_STRUCT], [1018, core.STRUCT_TO_NAME], [1019, core.NAME_STRUCT_BOTH]];
-  for (const [id, selection] of modes) {
-    onClick(screen, id, () => { core.setNamingSelection(selection); return namingScreen(); });
-  }
+  const screen = buildDialog(core.NAMING_MODE_MENU);
+  const menu = bindMenu(screen, core.NAMING_MODE_MENU);
   onClick(screen, IDCANCEL, () => screen.close(IDCANCEL));
-  onClick(screen, 1049, exitPgm(screen));
-  return showModal(screen);
+  return showMenu(screen, menu);
 }
 
 // The naming screen ------------------------------------------------------------------------------

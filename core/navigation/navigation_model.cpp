@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/navigation/navigation_model.h"
+
+#include <algorithm>
+
+#include "core/state/books.h"
+
+namespace valtoria {
+
+namespace {
+
+using Step = NavigationStep;
+
+constexpr MenuButton Book(const BookBox& box) {
+  return {kBookSelection, box.control, Step{}, {&ProgramState::eBook, box.book}};
+}
+constexpr MenuButton NeedingBook(int control, Step step) {
+  return {kBookSelection, control, step, {}, true};
+}
+constexpr MenuButton Reactions(int control, int level) {
+  return {
+      kActivityMenu, control, Step::Open(kReactionsScreen), {&ProgramState::eReactionLevel, level}};
+}
+constexpr MenuButton Naming(int control, int selection) {
+  return {kNamingModeMenu,
+          control,
+          Step::Open(kNamingScreen),
+          {&ProgramState::eScn3_NameFormulaeSelection, selection}};
+}
+
+// Every button of the four menus, each menu's together.
+constexpr MenuButton kMenuButtons[] = {
+    {kMainWindow, 1002, Step::Open(kBookSelection)},
+    {kMainWindow, 1003, Step::Help(HELP_PROGRAM_INFO)},
+
+    Book(kBookBoxes[0]),
+    Book(kBookBoxes[1]),
+    NeedingBook(1010, Step::Help(HELP_BOOK_LISTING)),
+    NeedingBook(1011, Step::Open(kActivityMenu)),
+    {kBookSelection, 1048, Step::End()},
+
+    {kActivityMenu, 1013, Step::Open(kNamingModeMenu)},
+    Reactions(1014, REACTION_LEVEL_BALANCE),
+    Reactions(1113, REACTION_LEVEL_PRODUCTS),
+    Reactions(1015, REACTION_LEVEL_REACTIONS),
+    Reactions(1020, REACTION_LEVEL_WEIGHTS),
+    {kActivityMenu, 1150, Step::Open(kProgressWindow)},
+    {kActivityMenu, 1047, Step::End()},
+
+    Naming(1017, NAME_TO_STRUCT),
+    Naming(1018, STRUCT_TO_NAME),
+    Naming(1019, NAME_STRUCT_BOTH),
+    {kNamingModeMenu, 1049, Step::End()},
+};
+
+std::span<const MenuButton> ButtonsOf(int dialog) {
+  const std::span<const MenuButton> all = kMenuButtons;
+  const auto of = [dialog](const MenuButton& b) { return b.dialog == dialog; };
+  const auto first = std::find_if(all.begin(), all.end(), of);
+  const auto last = std::find_if_not(first, all.end(), of);
+  return {first, last};
+}
+}  // namespace
+
+NavigationModel::NavigationModel(ProgramState& s, int dialog)
+    : s_(s), buttons_(ButtonsOf(dialog)) {}
+
+NavigationStep NavigationModel::Click(int control) {
+  const auto button = std::find_if(buttons_.begin(), buttons_.end(),
+                                   [control](const MenuButton& b) { return b.control == control; });
+  if (button == buttons_.end()) return {};
+  if (button->needs_book && s_.eBook == BOOK_NONE) return NavigationStep::Tell(kSelectABookFirst);
+  if (const StateSetting& set = button->sets; set.field != nullptr) s_.*set.field = set.value;
+  // A book box loads its book on every click, the ticked one's too.
+  if (button->sets.field == &ProgramState::eBook) {
+    ticked_ = control;
+    InitializeChemicalData();
+  }
+  if (button->step.kind == NavigationStep::Kind::kOpenHelp) s_.eHelp_Data = button->step.topic;
+  return button->step;
+}
+
+}  // namespace valtoria
