@@ -667,6 +667,12 @@ test('the progress window counts the run, exports it as CSV, prints it and clear
   assert.equal((await tableRows(page)).length, 3, 'nothing cleared on No');
   await page.click('button[data-id="1608"]');
   await waitTop(page, 'message');
+  await press(page, 'Escape');
+  await waitTop(page, '140');
+  assert.equal((await tableRows(page)).length, 3, 'nothing cleared on Escape');
+  assert.equal((await storedRuns(page)).length, 1, 'and the record is kept');
+  await page.click('button[data-id="1608"]');
+  await waitTop(page, 'message');
   await press(page, 'Tab', 'Enter');  // Yes
   await waitTop(page, '140');
   // Clearing the store takes a moment; the note changes once it is done.

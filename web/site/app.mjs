@@ -299,28 +299,30 @@ function onClick(screen, id, handler) {
 
 // Every call into the core passes here: what the core asked for (messages, help windows,
 // progress) is shown, and a fatal error shows its report and starts again at the main window.
+// The core ends the program by a value, its exit code, with what it was given to show.
 async function guard(handler) {
   try {
     await handler();
   } catch (error) {
-    if (!String(error?.message ?? error).startsWith('valtoria-exit')) throw error;
-    await drainEvents();
+    const events = core.takeEvents();
+    await drainEvents(events);
+    if (events.exitCode === null) throw error;
     restart();
     return;
   }
   await drainEvents();
 }
 
-async function drainEvents() {
-  const events = core.takeEvents();
+async function drainEvents(events = core.takeEvents()) {
   if (events.records.length) await record?.write(events.records);
   for (const text of events.messages) await messageBox(text);
   for (const help of events.help) await helpWindow(help);
 }
 
 // A message box: the text and its buttons; it resolves to the button chosen, the first one
-// having the keyboard.
-function ask(captionText, text, answers) {
+// having the keyboard. Escape answers `escape`, by default the first: the answers that keep what
+// there is come first ("No" before "Yes"), as Escape keeps it in the desktop's message boxes.
+function ask(captionText, text, answers, escape = answers[0]) {
   const buttons = answers.map((answer) => el('button', { type: 'button' }, answer));
   buttons[0].dataset.autofocus = '';
   const dialog = el('dialog', {
@@ -332,7 +334,7 @@ function ask(captionText, text, answers) {
   // Its buttons get Alt+letters too (Alt+Y for "Yes"), as the desktop's message boxes have.
   const screen = { dialog, controls: new Map(buttons.map((b, i) => [-1 - i, b])) };
   buttons.forEach((b, i) => b.addEventListener('click', () => screen.close(answers[i])));
-  return showModal(screen, () => screen.close(answers[answers.length - 1]));
+  return showModal(screen, () => screen.close(escape));
 }
 
 function messageBox(text) {
@@ -391,21 +393,31 @@ function offerReport(text) {
 
 function restart() {
   for (const dialog of screens.querySelectorAll('dialog')) dialog.remove();
-  for (const menu of openMenus) menu.delete();
-  openMenus.clear();
+  // The open screens' models go with their screens, after a fatal error too.
+  for (const model of openModels) model.delete();
+  openModels.clear();
   placeTold();
   core.start();
   mainWindow();
 }
 
-// The menus' models, each while its screen is open.
-const openMenus = new Set();
+// The screens' models, each while its screen is open.
+const openModels = new Set();
+
+function own(model) {
+  openModels.add(model);
+  return model;
+}
+
+// A model goes once, by its screen or by a restart, whichever comes first.
+function release(model) {
+  if (openModels.delete(model)) model.delete();
+}
 
 // Binds each button of the menu's table to its model: the step a click leads to is followed,
 // `paint` shows what the model then holds, `back` runs when a screen it opened has closed.
 function bindMenu(screen, id, { paint = () => {}, back = async () => {} } = {}) {
-  const menu = new core.Menu(id);
-  openMenus.add(menu);
+  const menu = own(new core.Menu(id));
   for (const control of menu.buttons()) {
     const press = async () => {
       const step = menu.click(control);
@@ -422,9 +434,7 @@ function bindMenu(screen, id, { paint = () => {}, back = async () => {} } = {}) 
 
 // Shows the menu; its model goes when it closes (unless a restart took it first).
 function showMenu(screen, menu) {
-  return showModal(screen).finally(() => {
-    if (openMenus.delete(menu)) menu.delete();
-  });
+  return showModal(screen).finally(() => release(menu));
 }
 
 // What a menu's step asks for; true when it opened a screen that has closed again.
@@ -543,7 +553,7 @@ async function namingScreen() {
   const screen = buildDialog(133);
   screen.dialog.classList.add('naming');
   // Weak spots are found from every answer kept; from this run's alone when none can be kept.
-  const model = new core.NamingScreen(record ? await record.all() : null);
+  const model = own(new core.NamingScreen(record ? await record.all() : null));
   const display = buildNamingDisplay(screen, model);
   const announced = new Set(model.rects().filter((r) => r.announced).map((r) => r.id));
   const answer = screen.controls.get(1028);
@@ -595,7 +605,7 @@ async function namingScreen() {
     if (model.view().processAnswer) guard(process);
   });
   onClick(screen, 1032, () => openHelp(model.showWhyTopic()));
-  const leave = () => { model.leave(); model.delete(); };
+  const leave = () => { model.leave(); release(model); };
   onClick(screen, IDCANCEL, () => { leave(); screen.close(IDCANCEL); });
   onClick(screen, 1034, () => { leave(); exitPgm(screen)(); });
   return showModal(screen, () => guard(() => { leave(); screen.close(IDCANCEL); }));
@@ -676,7 +686,7 @@ function paintRect(place, d) {
 async function reactionsScreen(level) {
   const screen = buildDialog(137);
   screen.dialog.classList.add('reactions');
-  const model = new core.ReactionsScreen(level, record ? await record.all() : null);
+  const model = own(new core.ReactionsScreen(level, record ? await record.all() : null));
   const rects = model.rects();
   const cells = buildReactionDisplay(screen, rects);
   const announced = new Set(rects.filter((r) => r.announced).map((r) => r.id));
@@ -741,7 +751,7 @@ async function reactionsScreen(level) {
   button(screen, 1050).dataset.autofocus = '';
   render();
 
-  const leave = () => { model.leave(); model.delete(); };
+  const leave = () => { model.leave(); release(model); };
   onClick(screen, IDOK, () => { leave(); screen.close(IDOK); });
   onClick(screen, 1077, () => { leave(); exitPgm(screen)(); });
   return showModal(screen, () => guard(() => { leave(); screen.close(IDCANCEL); }));
@@ -782,7 +792,7 @@ async function progressWindow() {
   const [chart, table, note] = [1603, 1604, 1605].map((id) => screen.controls.get(id));
   // The record as the browser keeps it; none (this run alone) before it is opened or without one.
   const kept = async () => [record ? await record.all() : null, record?.kept ?? true];
-  const model = new core.ProgressWindow(...await kept());
+  const model = own(new core.ProgressWindow(...await kept()));
   const paint = ({ view: shown, tableChanged }) => {
     if (note.textContent !== shown.note) note.textContent = shown.note;
     activity.disabled = period.disabled = !shown.listsEnabled;
@@ -814,7 +824,7 @@ async function progressWindow() {
   };
   // The model goes once the window is closed and what was begun in it (a clearing) has ended.
   let [busy, closed] = [0, false];
-  const letGo = () => { if (closed && busy === 0) model.delete(); };
+  const letGo = () => { if (closed && busy === 0) release(model); };
   const act = (action) => async () => {
     busy += 1;
     try {
@@ -983,7 +993,7 @@ function offerNewBuild() {
   if (!newBuild.waiting || newBuild.offered || !MENUS.has(topScreen)) return;
   newBuild.offered = true;
   const worker = newBuild.waiting;
-  ask('Valtoria', 'A new version of Valtoria is ready.', ['Reload', 'Later']).then((answer) => {
+  ask('Valtoria', 'A new version of Valtoria is ready.', ['Reload', 'Later'], 'Later').then((answer) => {
     if (answer !== 'Reload') return;
     navigator.serviceWorker.addEventListener('controllerchange', () => window.location.reload());
     worker.postMessage('use-new-build');
