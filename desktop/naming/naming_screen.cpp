@@ -85,18 +85,13 @@ void CScreen_4_1::OnInitDialog() {
   for (std::size_t i = 0; i < kCategories.size(); ++i) {
     SetCheck(kCategories[i].naming_box, view.category_ticked[i] ? 1 : 0);
   }
-  SetCheck(kTotallyRandom, view.random_ticked ? 1 : 0);
   QCheckBox* weak_spots = CheckBox(kWeakSpotsFirst);
   weak_spots->setText(WithMnemonic(kWeakSpotsFirst, weak_spots->text()));
   SetCheck(kWeakSpotsFirst, 0);
   // A failure riding along with the next item makes a reason of two parts: two lines.
   reason_->setWordWrap(true);
 
-  process_answer_->hide();
-  show_why_->hide();
-
-  generate_caption_ = view.generate_caption;
-  SetGenerateCaption(QString::fromStdString(generate_caption_));
+  Render();
   // The keyboard starts where a question starts.
   generate_->setFocus();
 }
