@@ -150,6 +150,19 @@ TEST_F(ProgressModelTest, TheItemsViewDisablesTheListsItIgnoresAndBackRestoresTh
   EXPECT_EQ(back.view.title, problems.title);
 }
 
+// A screen reader hears the chart and the table named for the view shown, on both shells alike.
+TEST_F(ProgressModelTest, TheChartAndTableAreNamedForTheViewShown) {
+  ProgressModel model(kBrowser, Kept());
+  EXPECT_EQ(model.View().chart_name, "Chart of how problems ended");
+  EXPECT_EQ(model.View().chart_description, "The table below has the same numbers.");
+  EXPECT_EQ(model.View().table_name, "Table of how problems ended");
+  const ProgressView items =
+      model.Choose({std::nullopt, Period::kAllDays, ProgressShown::kItems}).view;
+  EXPECT_EQ(items.chart_name, "Chart of items mastered per category");
+  EXPECT_EQ(items.chart_description.rfind("Mastered on ", 0), 0u) << items.chart_description;
+  EXPECT_EQ(items.table_name, "Table of items with their stage and next review");
+}
+
 TEST_F(ProgressModelTest, OneActivityIsCountedPerCategoryUnderItsHeading) {
   ProgressModel model(kComputer, Kept());
   const ProgressView view =

@@ -9,12 +9,17 @@
 #include "core/progress/item_progress.h"
 #include "core/progress/progress_print.h"
 #include "core/progress/progress_words.h"
+#include "core/templates/dialog_templates.h"
 
 namespace valtoria {
 
 namespace words = progress_words;
 
 namespace {
+
+constexpr int kProgressDialog = 140;
+constexpr int kChart = 1603;
+constexpr int kTable = 1604;
 
 constexpr std::string_view kYes = "Yes";
 
@@ -75,6 +80,21 @@ void ProgressModel::Show() {
                      : RowsShown(record_.run, record_.days, choice.activity, choice.period,
                                  CurrentPlatform().CalendarTime());
   view_.total = Total(view_.rows);
+  NameParts();
+}
+
+// What a screen reader calls the chart and the table in each view. The items table has no
+// counts: the chart's last ones are told instead.
+void ProgressModel::NameParts() {
+  if (view_.choice.shown == ProgressShown::kItems) {
+    view_.chart_name = "Chart of items mastered per category";
+    view_.chart_description = MasteredSummary(view_.mastered);
+    view_.table_name = "Table of items with their stage and next review";
+    return;
+  }
+  view_.chart_name = ControlName(kProgressDialog, kChart);
+  view_.chart_description = "The table below has the same numbers.";
+  view_.table_name = ControlName(kProgressDialog, kTable);
 }
 
 std::string ProgressModel::RecordNote() const {

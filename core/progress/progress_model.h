@@ -62,6 +62,10 @@ struct ProgressView {
   std::vector<ItemRow> items;
   MasteredHistory mastered;
   std::string note;  // under the table: where the record is kept, or what became of it
+  // What a screen reader calls the chart and the table, and what it is told of the chart.
+  std::string chart_name;
+  std::string chart_description;
+  std::string table_name;
 };
 
 // What a shell does after painting the view, in order.
@@ -121,6 +125,7 @@ class ProgressModel {
  private:
   void Load(KeptRecord record);
   void Show();
+  void NameParts();
   std::string RecordNote() const;
   ProgressStep Step(std::vector<ProgressEvent> events = {}, bool table_changed = false) const;
 

@@ -24,13 +24,11 @@ constexpr int kReactionsDialog = 137;
 
 // The entry box is named by the field it fills: "Entry for the second product formula".
 std::string EntryNameFor(const SelectBox& box) {
-  for (const ControlTemplate& c : FindDialogTemplate(kReactionsDialog)->controls) {
-    if (c.id != box.id || c.name.empty()) continue;
-    std::string name = "Entry for the " + std::string(c.name);
-    name[14] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[14])));
-    return name;
-  }
-  return {};
+  const std::string field = ControlName(kReactionsDialog, box.id);
+  if (field.empty()) return {};
+  return "Entry for the " +
+         std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(field[0])))) +
+         field.substr(1);
 }
 
 std::size_t IndexOf(const SelectBox& box) {

@@ -236,6 +236,15 @@ const DialogTemplate* FindDialogTemplate(int id) {
   return nullptr;
 }
 
+std::string ControlName(int dialog, int control) {
+  const DialogTemplate* t = FindDialogTemplate(dialog);
+  if (t == nullptr) return {};
+  for (const ControlTemplate& c : t->controls) {
+    if (c.id == control) return std::string(c.name);
+  }
+  return {};
+}
+
 int MnemonicIndex(std::string_view caption, std::string_view taken) {
   auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
   auto lower = [](char c) {

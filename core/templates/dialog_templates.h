@@ -6,6 +6,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace valtoria {
@@ -79,6 +80,10 @@ const DialogTemplate* FindDialogTemplate(int id);
 
 // Every template.
 std::span<const DialogTemplate> DialogTemplates();
+
+// What a screen reader calls the dialog's control, as its template names it; empty for a
+// control the template names by its caption, or has not.
+std::string ControlName(int dialog, int control);
 
 // The letter of a button's caption that Alt presses it by: the first letter starting a word,
 // else the first letter, that is not among the letters taken (lower case) by the screen's other

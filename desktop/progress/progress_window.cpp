@@ -117,7 +117,6 @@ ProgressWindow::ProgressWindow(ProgressRecorder& recorder, QWidget* parent)
     missing->setAlignment(Qt::AlignCenter);
     layout->addWidget(missing);
   }
-  problem_names_ = {area->accessibleName(), Table(kTable)->accessibleName()};
 
   connect(Button(kPrint), &QPushButton::clicked, this, [this] { OnBnClickedPrint(); });
   connect(Button(kExport), &QPushButton::clicked, this, [this] { OnBnClickedExport(); });
@@ -182,18 +181,12 @@ void ProgressWindow::Paint(const ProgressStep& step) {
 }
 
 void ProgressWindow::NameParts() {
-  const bool items = ChosenView() == View::kItems;
-  const QString chart_name =
-      items ? QStringLiteral("Chart of items mastered per category") : problem_names_[0];
-  Control(kChartArea)->setAccessibleName(chart_name);
-  Table(kTable)->setAccessibleName(
-      items ? QStringLiteral("Table of items with their stage and next review")
-            : problem_names_[1]);
+  const ProgressView& view = model_.View();
+  Control(kChartArea)->setAccessibleName(Q(view.chart_name));
+  Table(kTable)->setAccessibleName(Q(view.table_name));
   if (chart_ == nullptr) return;
-  chart_->setAccessibleName(chart_name);
-  // The items table has no counts: the chart's last ones are told instead.
-  chart_->setAccessibleDescription(items ? Q(MasteredSummary(model_.View().mastered))
-                                         : QStringLiteral("The table below has the same numbers."));
+  chart_->setAccessibleName(Q(view.chart_name));
+  chart_->setAccessibleDescription(Q(view.chart_description));
 }
 
 void ProgressWindow::FillTable() {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -81,7 +80,6 @@ class ProgressWindow : public TemplateDialog {
   QWidget* chart_ = nullptr;
   Announcer* announcer_;
   // The template's names of the chart and the table, of how problems ended.
-  std::array<QString, 2> problem_names_;
   bool written_ = false;
 };
 

@@ -124,7 +124,6 @@ val ItemsValue(const ProgressView& view) {
   v.set("nothing", std::string(kNoItems));
   v.set("days", TextArray(view.mastered.days));
   v.set("series", series);
-  v.set("summary", MasteredSummary(view.mastered));
   return v;
 }
 
@@ -136,6 +135,8 @@ val ViewValue(const ProgressView& view) {
   v.set("shown", static_cast<int>(view.choice.shown));
   v.set("listsEnabled", view.lists_enabled);
   v.set("note", view.note);
+  v.set("chartName", view.chart_name);
+  v.set("chartDescription", view.chart_description);
   if (view.choice.shown == ProgressShown::kItems) {
     v.set("items", ItemsValue(view));
   } else {

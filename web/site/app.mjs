@@ -797,6 +797,9 @@ async function progressWindow() {
     if (note.textContent !== shown.note) note.textContent = shown.note;
     activity.disabled = period.disabled = !shown.listsEnabled;
     if (!tableChanged) return;
+    // A screen reader is told the chart's name and what the model says of it, in one label.
+    chart.setAttribute('role', 'img');
+    chart.setAttribute('aria-label', sentences([shown.chartName, shown.chartDescription]));
     if (shown.items) {
       renderMastered(chart, shown.items);
       renderItems(table, shown.items);
@@ -854,9 +857,6 @@ async function progressWindow() {
 // The chart: a bar a row, its problems split by how they ended; told apart by more than hue
 // (solid, hatched, the fault colour). The table below says the same in numbers.
 function renderChart(chart, shown, choices) {
-  chart.setAttribute('role', 'img');
-  chart.setAttribute('aria-label',
-    'Chart of how problems ended. The table below has the same numbers.');
   const most = Math.max(1, ...shown.rows.map((r) => r.counts[0]));
   const bars = shown.rows.map((row) => el('div', { className: 'bar-row' },
     el('span', { className: 'bar-label' }, row.label),
@@ -893,8 +893,6 @@ function penOf(series) {
 }
 
 function renderMastered(chart, shown) {
-  chart.setAttribute('role', 'img');
-  chart.setAttribute('aria-label', `Chart of the items mastered per category. ${shown.summary}`);
   if (!shown.days.length) {
     chart.replaceChildren(el('p', { className: 'empty' }, shown.nothing));
     return;
