@@ -110,11 +110,11 @@ std::vector<const char*> CommonNamesOf(const Compound& c) {
 // not so stand.
 std::optional<std::string> ReplaceWords(std::string_view text, std::string_view from,
                                         std::string_view to) {
-  const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   for (std::size_t at = text.find(from); at != std::string_view::npos;
        at = text.find(from, at + 1)) {
     const std::size_t end = at + from.size();
-    if ((at == 0 || !is_letter(text[at - 1])) && (end == text.size() || !is_letter(text[end]))) {
+    if ((at == 0 || !IsAsciiLetter(text[at - 1])) &&
+        (end == text.size() || !IsAsciiLetter(text[end]))) {
       return std::string(text.substr(0, at)) + std::string(to) + std::string(text.substr(end));
     }
   }
@@ -227,7 +227,6 @@ std::optional<ClassicalName> ClassicalNameIn(const Compound& c, std::string_view
 
 std::string SpacedStockNumerals(std::string_view typed, const RomanMarks& romans) {
   if (typed.find('(') == std::string_view::npos) return std::string(typed);
-  const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   const std::string upper = Upper(typed);
   // Built up piece by piece: GCC 12's optimiser misreads an insert into a string as an
   // overlapping copy.
@@ -236,7 +235,7 @@ std::string SpacedStockNumerals(std::string_view typed, const RomanMarks& romans
     const bool mark_here = std::any_of(romans.begin(), romans.end(), [&](const std::string& mark) {
       return upper.compare(at, mark.size(), Upper(mark)) == 0;
     });
-    if (mark_here && at > 0 && is_letter(typed[at - 1])) spaced.push_back(' ');
+    if (mark_here && at > 0 && IsAsciiLetter(typed[at - 1])) spaced.push_back(' ');
     spaced.push_back(typed[at]);
   }
   return spaced;

@@ -12,17 +12,9 @@
 
 #include "core/state/codes.h"
 #include "core/state/program_state.h"
+#include "core/templates/dialog_templates.h"
 
 namespace valtoria {
-
-// The template ids of the screens the menus open.
-inline constexpr int kMainWindow = 102;
-inline constexpr int kBookSelection = 130;
-inline constexpr int kActivityMenu = 131;
-inline constexpr int kNamingModeMenu = 132;
-inline constexpr int kNamingScreen = 133;
-inline constexpr int kReactionsScreen = 137;
-inline constexpr int kProgressWindow = 140;
 
 // What a shell does after a click: open the screen with the template id, open help at the topic
 // (already set as eHelp_Data), tell the student a text, end the program, or nothing more.

@@ -17,7 +17,6 @@ namespace words = progress_words;
 
 namespace {
 
-constexpr int kProgressDialog = 140;
 constexpr int kChart = 1603;
 constexpr int kTable = 1604;
 
@@ -92,9 +91,9 @@ void ProgressModel::NameParts() {
     view_.table_name = "Table of items with their stage and next review";
     return;
   }
-  view_.chart_name = ControlName(kProgressDialog, kChart);
+  view_.chart_name = ControlName(kProgressWindow, kChart);
   view_.chart_description = "The table below has the same numbers.";
-  view_.table_name = ControlName(kProgressDialog, kTable);
+  view_.table_name = ControlName(kProgressWindow, kTable);
 }
 
 std::string ProgressModel::RecordNote() const {

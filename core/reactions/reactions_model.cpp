@@ -20,11 +20,9 @@ namespace valtoria {
 
 namespace {
 
-constexpr int kReactionsDialog = 137;
-
 // The entry box is named by the field it fills: "Entry for the second product formula".
 std::string EntryNameFor(const SelectBox& box) {
-  const std::string field = ControlName(kReactionsDialog, box.id);
+  const std::string field = ControlName(kReactionsScreen, box.id);
   if (field.empty()) return {};
   return "Entry for the " +
          std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(field[0])))) +

@@ -39,6 +39,16 @@ enum ControlStyle : unsigned {
   kVScroll = 1u << 7,
 };
 
+// The templates' ids, named by the screens built from them.
+inline constexpr int kMainWindow = 102;
+inline constexpr int kHelpWindow = 121;
+inline constexpr int kBookSelection = 130;
+inline constexpr int kActivityMenu = 131;
+inline constexpr int kNamingModeMenu = 132;
+inline constexpr int kNamingScreen = 133;
+inline constexpr int kReactionsScreen = 137;
+inline constexpr int kProgressWindow = 140;
+
 // Controls without a number of their own get this id.
 constexpr int IDC_STATIC = -1;
 constexpr int IDOK = 1;

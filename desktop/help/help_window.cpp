@@ -123,7 +123,7 @@ class CAbout::ListBoxLink : public HelpListBox {
   TabStopDelegate* delegate_;
 };
 
-CAbout::CAbout(QWidget* parent) : TemplateDialog(121, parent) {
+CAbout::CAbout(QWidget* parent) : TemplateDialog(kHelpWindow, parent) {
   QListWidget* list = ListBox(1007);
   delegate_ = new TabStopDelegate(BaseUnitX(), list, TextPercent());
   list->setItemDelegate(delegate_);

@@ -38,7 +38,7 @@ constexpr int kReason = 1053;
 }  // namespace
 
 CScreen_4_1::CScreen_4_1(QWidget* parent)
-    : TemplateDialog(133, parent),
+    : TemplateDialog(kNamingScreen, parent),
       display_(new DisplayArea(this)),
       answer_(MultiLineEdit(kAnswerBox)),
       process_answer_(Button(kProcessAnswer)),

@@ -67,7 +67,7 @@ QMessageBox::StandardButton ButtonOf(std::string_view answer) {
 }  // namespace
 
 ProgressWindow::ProgressWindow(ProgressRecorder& recorder, QWidget* parent)
-    : TemplateDialog(140, parent),
+    : TemplateDialog(kProgressWindow, parent),
       recorder_(recorder),
       model_(PlaceOf(recorder), KeptOf(recorder)),
       announcer_(new Announcer(this)) {

@@ -31,7 +31,7 @@ constexpr int kReason = 1144;
 }  // namespace
 
 CScreen_4_2::CScreen_4_2(QWidget* parent)
-    : TemplateDialog(137, parent),
+    : TemplateDialog(kReactionsScreen, parent),
       display_(new DisplayArea(this)),
       entry_(MultiLineEdit(kEntryBox)),
       check_(Button(kCheck)),

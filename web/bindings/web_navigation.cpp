@@ -90,4 +90,5 @@ EMSCRIPTEN_BINDINGS(navigation) {
   constant("NAMING_SCREEN", kNamingScreen);
   constant("REACTIONS_SCREEN", kReactionsScreen);
   constant("PROGRESS_WINDOW", kProgressWindow);
+  constant("HELP_WINDOW", kHelpWindow);
 }

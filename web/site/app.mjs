@@ -42,6 +42,11 @@ function sentences(parts) {
     `${all} ${p}` : `${all}. ${p}`), '');
 }
 
+// The rectangles of a display area whose texts are told at once.
+function announcedIn(rects) {
+  return new Set(rects.filter((r) => r.announced).map((r) => r.id));
+}
+
 // As on the desktop: what is painted where a verdict or instruction goes is told at once, and
 // what the model tells is told, in the order they come.
 function toldOf(drawings, announced) {
@@ -355,7 +360,7 @@ function offerDownload(name, text, type = 'text/plain') {
 // The help window: the topic's lines, PRINT (the same report text, offered as a download),
 // Return; Escape returns too.
 async function helpWindow(help) {
-  const screen = buildDialog(121);
+  const screen = buildDialog(core.HELP_WINDOW);
   const list = screen.controls.get(1007);
   const pre = document.createElement('pre');
   pre.className = 'help-text';
@@ -550,12 +555,12 @@ function buildNamingDisplay(screen, model) {
 }
 
 async function namingScreen() {
-  const screen = buildDialog(133);
+  const screen = buildDialog(core.NAMING_SCREEN);
   screen.dialog.classList.add('naming');
   // Weak spots are found from every answer kept; from this run's alone when none can be kept.
   const model = own(new core.NamingScreen(record ? await record.all() : null));
   const display = buildNamingDisplay(screen, model);
-  const announced = new Set(model.rects().filter((r) => r.announced).map((r) => r.id));
+  const announced = announcedIn(model.rects());
   const answer = screen.controls.get(1028);
   checkBox(screen, 1036).checked = model.view().displayAnswers;
   core.categories().forEach((category, index) => {
@@ -684,12 +689,12 @@ function paintRect(place, d) {
 }
 
 async function reactionsScreen(level) {
-  const screen = buildDialog(137);
+  const screen = buildDialog(core.REACTIONS_SCREEN);
   screen.dialog.classList.add('reactions');
   const model = own(new core.ReactionsScreen(level, record ? await record.all() : null));
   const rects = model.rects();
   const cells = buildReactionDisplay(screen, rects);
-  const announced = new Set(rects.filter((r) => r.announced).map((r) => r.id));
+  const announced = announcedIn(rects);
   const entry = screen.controls.get(ENTRY_BOX);
   const entryName = entry.getAttribute('aria-label');
   let revision = 0;
@@ -783,7 +788,7 @@ function renderReactionsView(screen, cells, view, entryName) {
 // The progress window ---------------------------------------------------------------------------
 
 async function progressWindow() {
-  const screen = buildDialog(140);
+  const screen = buildDialog(core.PROGRESS_WINDOW);
   const choices = core.progressChoices();
   const [activity, period, view] = [1601, 1602, 1612].map((id) => screen.controls.get(id));
   for (const c of choices.activities) activity.add(new Option(c.name, c.value));
@@ -982,13 +987,14 @@ function applyReadability() {
 // The service worker keeps one build whole and fetches a new one into a cache of its own. Once it
 // has arrived the student is told, once, at a menu (never in the middle of a problem), and the
 // page changes to it only when asked. A first visit simply installs.
-const MENUS = new Set(['102', '130', '131', '132']);
 const newBuild = { waiting: null, offered: false };
 
 function offerNewBuild() {
+  if (!newBuild.waiting || newBuild.offered) return;
   const open = screens.querySelectorAll('dialog[open]');
-  const topScreen = open[open.length - 1]?.dataset.template;
-  if (!newBuild.waiting || newBuild.offered || !MENUS.has(topScreen)) return;
+  const topScreen = Number(open[open.length - 1]?.dataset.template);
+  const menus = [core.MAIN_WINDOW, core.BOOK_SELECTION, core.ACTIVITY_MENU, core.NAMING_MODE_MENU];
+  if (!menus.includes(topScreen)) return;
   newBuild.offered = true;
   const worker = newBuild.waiting;
   ask('Valtoria', 'A new version of Valtoria is ready.', ['Reload', 'Later'], 'Later').then((answer) => {
