@@ -12,7 +12,9 @@
 namespace valtoria {
 
 // A letter of the English alphabet, whatever the locale.
-constexpr bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool IsAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 std::string Upper(std::string_view text);
 std::string Lower(std::string_view text);
