@@ -18,6 +18,7 @@
 #include "core/state/categories.h"
 #include "core/state/practice.h"
 #include "core/state/program_state.h"
+#include "core/templates/control_ids.h"
 #include "tests/engine_test_support.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
@@ -93,10 +94,12 @@ TEST_F(NamingModelFlowTest, AWrongAnswerStaysToBeTriedAgainAndARightOneEndsTheQu
   NamingScreenModel model = Open(NAME_TO_STRUCT);
   EXPECT_FALSE(model.ProcessAnswer()) << "no question on screen: nothing to judge";
   model.Generate();
+  EXPECT_EQ(model.TakeFocusRequest(), naming_controls::kAnswerBox);
   model.Type("Q2");
   EXPECT_EQ(model.View().input_cell, "Q_2");
   EXPECT_TRUE(model.View().process_answer);
   ASSERT_TRUE(model.ProcessAnswer());
+  EXPECT_EQ(model.TakeFocusRequest(), 0) << "a wrong answer keeps the keyboard in the answer";
   const NamingView wrong = model.View();
   EXPECT_EQ(wrong.lines[0].text, "***** WRONG ANSWER *****");
   EXPECT_EQ(wrong.lines[0].role, TextRole::kFault);
@@ -112,6 +115,7 @@ TEST_F(NamingModelFlowTest, AWrongAnswerStaysToBeTriedAgainAndARightOneEndsTheQu
   EXPECT_TRUE(right.prompt.text.empty());
   EXPECT_FALSE(right.process_answer);
   EXPECT_EQ(right.generate_caption, "Generate Name");
+  EXPECT_EQ(model.TakeFocusRequest(), naming_controls::kGenerate) << "Return asks the next one";
 
   model.Generate();
   EXPECT_EQ(log.heard, (std::vector<std::string>{"posed", "wrong", "right", "left", "posed"}));

@@ -270,14 +270,15 @@ TEST_F(KeyboardTest, ANamingProblemAnsweredWrongThenRightExplainedAndLeft) {
          EXPECT_EQ(line(CScreen_4_1::kLine1), "CORRECT ANSWER");
          EXPECT_FALSE(naming()->Control(1029)->isVisible());
          ExpectAlerts({"CORRECT ANSWER"});
+         EXPECT_EQ(Focused()->objectName(), "1030") << "Return now asks the next question";
        }},
       Keys("Alt+S", 121,
            [] { EXPECT_EQ(State().eHelp_Data, 1005) << "name to structure, Type I"; }),
       // Escape leaves the help window like "Return": back on the naming screen, where the
-      // keyboard was (Alt+S pressed "Show WHY" from the answer box), the question kept.
+      // keyboard was (Alt+S pressed "Show WHY" from Generate), the question kept.
       Keys("Escape", 133,
            [&] {
-             EXPECT_EQ(Focused()->objectName(), "1028");
+             EXPECT_EQ(Focused()->objectName(), "1030");
              EXPECT_EQ(line(CScreen_4_1::kLine1), "CORRECT ANSWER");
            }),
       Keys("Escape", 132, [] { EXPECT_EQ(Focused()->objectName(), "1017"); }),

@@ -5,7 +5,13 @@
 // shell's palette turns each into a colour.
 #pragma once
 
+#include <array>
+
 namespace valtoria {
+
+// The sizes of every text a student can choose, in percent of the normal size, normal first.
+inline constexpr std::array<int, 4> kTextSizes = {100, 125, 150, 200};
+inline constexpr int kNormalTextSize = kTextSizes.front();
 
 // What a painted text is.
 enum class TextRole {

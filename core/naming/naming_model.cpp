@@ -16,6 +16,7 @@
 #include "core/state/categories.h"
 #include "core/state/fatal_error.h"
 #include "core/state/practice.h"
+#include "core/templates/control_ids.h"
 
 namespace valtoria {
 
@@ -76,7 +77,7 @@ NamingScreenModel::NamingScreenModel(ProgramState& s) : s_(s) {
 void NamingScreenModel::BeginQuestion() {
   Leave();
   has_compound_ = false;
-  focus_wanted_ = false;
+  focus_wanted_ = 0;
   ResetProblemState();
   view_.lines = {};
   view_.formula_cell.clear();
@@ -176,7 +177,7 @@ void NamingScreenModel::PutUpQuestion() {
   if (!view_.name_cell.empty()) PaintInCell(kNameCell, view_.name_cell);
   // The keyboard goes to the answer, and the question is told once, after the instruction
   // painted before it.
-  focus_wanted_ = true;
+  focus_wanted_ = naming_controls::kAnswerBox;
   Tell(view_.question);
   if (!view_.reason.empty()) Tell(ReasonCaption(view_.reason));
 }
@@ -207,8 +208,8 @@ std::vector<Drawing> NamingScreenModel::TakeDrawings() {
   return std::exchange(drawings_, {});
 }
 
-bool NamingScreenModel::TakeFocusRequest() {
-  return std::exchange(focus_wanted_, false);
+int NamingScreenModel::TakeFocusRequest() {
+  return std::exchange(focus_wanted_, 0);
 }
 
 void NamingScreenModel::PaintRowLabels() {
@@ -282,6 +283,8 @@ std::optional<ProcessedAnswer> NamingScreenModel::ProcessAnswer() {
   view_.prompt = {};
   view_.process_answer = false;
   view_.generate_caption = answer.caption;
+  // Return then asks the next question.
+  focus_wanted_ = naming_controls::kGenerate;
   return answer;
 }
 

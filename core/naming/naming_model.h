@@ -92,8 +92,9 @@ class NamingScreenModel {
   bool HasCompound() const { return has_compound_; }
   // The drawings made since the last call, in order.
   std::vector<Drawing> TakeDrawings();
-  // Whether the keyboard is to go to the answer box, once.
-  bool TakeFocusRequest();
+  // The control the keyboard is to go to, once (naming_controls): the answer box when a
+  // question is put up, Generate when an answer was accepted; 0 for none.
+  int TakeFocusRequest();
 
   // "Generate": a new question, or the refusal the engine reported (no compound on screen).
   void Generate() {
@@ -153,7 +154,7 @@ class NamingScreenModel {
   bool has_compound_ = false;
   bool posed_ = false;
   std::vector<Drawing> drawings_;
-  bool focus_wanted_ = false;
+  int focus_wanted_ = 0;
   bool labels_drawn_ = false;
 
   // The memory of every answer, on or off, so that turning it on mid-way knows this session.

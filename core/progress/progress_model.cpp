@@ -9,6 +9,7 @@
 #include "core/progress/item_progress.h"
 #include "core/progress/progress_print.h"
 #include "core/progress/progress_words.h"
+#include "core/templates/control_ids.h"
 #include "core/templates/dialog_templates.h"
 
 namespace valtoria {
@@ -16,9 +17,6 @@ namespace valtoria {
 namespace words = progress_words;
 
 namespace {
-
-constexpr int kChart = 1603;
-constexpr int kTable = 1604;
 
 constexpr std::string_view kYes = "Yes";
 
@@ -91,9 +89,9 @@ void ProgressModel::NameParts() {
     view_.table_name = "Table of items with their stage and next review";
     return;
   }
-  view_.chart_name = ControlName(kProgressWindow, kChart);
+  view_.chart_name = ControlName(kProgressWindow, progress_controls::kChart);
   view_.chart_description = "The table below has the same numbers.";
-  view_.table_name = ControlName(kProgressWindow, kTable);
+  view_.table_name = ControlName(kProgressWindow, progress_controls::kTable);
 }
 
 std::string ProgressModel::RecordNote() const {

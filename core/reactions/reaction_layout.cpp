@@ -218,6 +218,30 @@ std::optional<int> SelectedFieldRect(const FieldSelection& selection) {
   return std::nullopt;
 }
 
+GridPlace OneColumnPlace(int rect) {
+  switch (rect) {
+    case kMessage:
+      return {1, 1};
+    case kWordEquation:
+      return {2, 1};
+    case kReactantPlus:
+      return {5, 1};
+    case kArrow:
+      return {8, 1};
+    case kProductNames:
+      return {9, 1};
+    case kProductPlus:
+      return {12, 1};
+    default:
+      break;
+  }
+  // A compound's two lines under its names: the reactants before the arrow, the products after.
+  constexpr std::array<int, 4> kFirstRow = {3, 6, 10, 13};
+  const int field = std::max(0, rect - kFieldRects);
+  const auto compound = static_cast<std::size_t>(std::min(field / 8, 3));
+  return {kFirstRow[compound] + (field % 8) / 4, field % 4 + 1};
+}
+
 DeviceRect MessageRect(int x) {
   return {x, 30, 1100, 67};
 }

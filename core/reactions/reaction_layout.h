@@ -51,6 +51,14 @@ std::optional<int> SelectedFieldRect(const FieldSelection& selection);
 // The message line from the left edge x.
 DeviceRect MessageRect(int x);
 
+// Where a rectangle goes when the display is laid out in one column (a narrow window, large
+// text): its row and column of a grid, the reaction read from the top down.
+struct GridPlace {
+  int row;
+  int column;
+};
+GridPlace OneColumnPlace(int rect);
+
 // The display options as ticked (State's iShow...).
 struct DisplayOptions {
   int coefficients = 0;

@@ -144,7 +144,7 @@ void CValtoriaDlg::OnInitDialog() {
   const auto chosen = std::find(kTextSizes.begin(), kTextSizes.end(), TextSize());
   qobject_cast<QComboBox*>(Control(kTextSizeList))
       ->setCurrentIndex(static_cast<int>(chosen - kTextSizes.begin()));
-  Button(1002)->setFocus();
+  Button(main_window_controls::kContinue)->setFocus();
 }
 
 // The choice takes effect at once, on this window and every screen opened from now on, and is
@@ -201,7 +201,7 @@ CScreen_2::CScreen_2(QWidget* parent)
   BindMenu(this, navigation_, [this](const NavigationStep& step) {
     if (Follow(step, this)) ShowDue();
   });
-  Button(1150)->setAccessibleDescription(QString::fromStdString(ProgressButtonFor(0).description));
+  Button(activity_menu_controls::kProgress)->setAccessibleDescription(QString::fromStdString(ProgressButtonFor(0).description));
 }
 
 void CScreen_2::showEvent(QShowEvent* event) {
@@ -220,9 +220,9 @@ void CScreen_2::ShowDue() {
   const ProgressButtonText text = ProgressButtonFor(due);
   // The count follows the caption, so the letter the caption had stays the button's Alt+letter
   // rather than moving to the count's word.
-  QPushButton* button = Button(1150);
+  QPushButton* button = Button(activity_menu_controls::kProgress);
   const qsizetype letter = button->text().indexOf(QLatin1Char('&'));
-  SetCaption(1150, QString::fromStdString(text.caption));
+  SetCaption(activity_menu_controls::kProgress, QString::fromStdString(text.caption));
   if (letter >= 0) button->setText(QString::fromStdString(text.caption).insert(letter, u'&'));
   button->setAccessibleDescription(QString::fromStdString(text.description));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/navigation/navigation_model.h"
+#include "core/templates/control_ids.h"
 #include "desktop/ui/template_dialog.h"
 
 namespace valtoria {
@@ -22,8 +23,8 @@ class CValtoriaDlg : public TemplateDialog {
  public:
   static constexpr int IDM_ABOUTBOX = 16;
   // How the student reads every screen.
-  static constexpr int kHighContrastBox = 1160;
-  static constexpr int kTextSizeList = 1161;
+  static constexpr int kHighContrastBox = main_window_controls::kHighContrast;
+  static constexpr int kTextSizeList = main_window_controls::kTextSize;
 
   explicit CValtoriaDlg(QWidget* parent = nullptr);
   // The About entry's command; other commands are the window system's.

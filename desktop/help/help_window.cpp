@@ -11,6 +11,7 @@
 
 #include "core/base/platform.h"
 #include "core/state/program_state.h"
+#include "core/templates/control_ids.h"
 
 namespace valtoria {
 
@@ -124,11 +125,11 @@ class CAbout::ListBoxLink : public HelpListBox {
 };
 
 CAbout::CAbout(QWidget* parent) : TemplateDialog(kHelpWindow, parent) {
-  QListWidget* list = ListBox(1007);
+  QListWidget* list = ListBox(help_window_controls::kText);
   delegate_ = new TabStopDelegate(BaseUnitX(), list, TextPercent());
   list->setItemDelegate(delegate_);
   list_box_ = std::make_unique<ListBoxLink>(list, delegate_);
-  connect(Button(1120), &QPushButton::clicked, this, [this] { OnBnClickedPrint(); });
+  connect(Button(help_window_controls::kPrint), &QPushButton::clicked, this, [this] { OnBnClickedPrint(); });
   OnInitDialog();
 }
 
@@ -139,7 +140,7 @@ CAbout::~CAbout() {
 
 void CAbout::OnInitDialog() {
   // Where PRINT writes, for the student to find the file; no message after every PRINT.
-  Button(1120)->setToolTip(
+  Button(help_window_controls::kPrint)->setToolTip(
       QStringLiteral("Adds this text to the report file %1 (the first PRINT of a run starts it "
                      "afresh)")
           .arg(QString::fromStdString(HelpFilePath())));
@@ -174,7 +175,7 @@ HelpListBox& CAbout::FetchListBox() {
 void CAbout::SetListFont() {
   QFont font(QString::fromLatin1(kDialogFace));
   font.setPointSizeF(10.0 * TextPercent() / 100);
-  ListBox(1007)->setFont(font);
+  ListBox(help_window_controls::kText)->setFont(font);
 }
 
 }  // namespace valtoria

@@ -18,24 +18,12 @@
 #include "core/state/fatal_error.h"
 #include "core/state/practice.h"
 #include "core/state/program_state.h"
+#include "core/templates/control_ids.h"
 #include "desktop/ui/display_area.h"
 
 namespace valtoria {
 
-namespace {
-
-constexpr int kSpareBox = 1021;
-constexpr int kAnswerBox = 1028;
-constexpr int kProcessAnswer = 1029;
-constexpr int kGenerate = 1030;
-constexpr int kShowWhy = 1032;
-constexpr int kExitPgm = 1034;
-constexpr int kDisplayAnswers = 1036;
-constexpr int kTotallyRandom = 1037;
-constexpr int kWeakSpotsFirst = 1052;
-constexpr int kReason = 1053;
-
-}  // namespace
+using namespace naming_controls;
 
 CScreen_4_1::CScreen_4_1(QWidget* parent)
     : TemplateDialog(kNamingScreen, parent),
@@ -112,12 +100,13 @@ void CScreen_4_1::ShowReason(const std::string& reason) {
 
 void CScreen_4_1::Render() {
   const NamingView& view = model_->View();
-  if (model_->TakeFocusRequest()) {
+  const int focus = model_->TakeFocusRequest();
+  if (focus == kAnswerBox) {
     // The keyboard goes to the answer, which tells a screen reader the question it answers,
     // before the question is told.
     answer_->setAccessibleDescription(QString::fromStdString(view.question));
-    answer_->setFocus();
   }
+  if (focus != 0) Control(focus)->setFocus();
   for (const Drawing& d : model_->TakeDrawings()) {
     if (d.kind == Drawing::Kind::kTell) {
       display_->Tell(QString::fromStdString(d.text));

@@ -15,6 +15,7 @@
 #include "core/progress/mastery.h"
 #include "core/progress/progress_model.h"
 #include "core/progress/progress_record.h"
+#include "core/templates/control_ids.h"
 #include "desktop/ui/template_dialog.h"
 
 namespace valtoria {
@@ -26,18 +27,18 @@ class ProgressWindow : public TemplateDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kActivityBox = 1601;
-  static constexpr int kPeriodBox = 1602;
-  static constexpr int kChartArea = 1603;
-  static constexpr int kTable = 1604;
-  static constexpr int kNote = 1605;
-  static constexpr int kPrint = 1606;
-  static constexpr int kExport = 1607;
-  static constexpr int kClear = 1608;
-  static constexpr int kActivityLabel = 1609;
-  static constexpr int kPeriodLabel = 1610;
-  static constexpr int kViewLabel = 1611;
-  static constexpr int kViewBox = 1612;
+  static constexpr int kActivityBox = progress_controls::kActivity;
+  static constexpr int kPeriodBox = progress_controls::kPeriod;
+  static constexpr int kChartArea = progress_controls::kChart;
+  static constexpr int kTable = progress_controls::kTable;
+  static constexpr int kNote = progress_controls::kNote;
+  static constexpr int kPrint = progress_controls::kPrint;
+  static constexpr int kExport = progress_controls::kExport;
+  static constexpr int kClear = progress_controls::kClear;
+  static constexpr int kActivityLabel = progress_controls::kActivityLabel;
+  static constexpr int kPeriodLabel = progress_controls::kPeriodLabel;
+  static constexpr int kViewLabel = progress_controls::kViewLabel;
+  static constexpr int kViewBox = progress_controls::kView;
   // The views the Show box offers, in its order.
   using View = ProgressShown;
 

@@ -13,22 +13,12 @@
 #include "core/practice/practice_plan.h"
 #include "core/state/categories.h"
 #include "core/state/program_state.h"
+#include "core/templates/control_ids.h"
 #include "desktop/ui/display_area.h"
 
 namespace valtoria {
 
-namespace {
-
-constexpr int kGenerate = 1050;
-constexpr int kCheck = 1075;
-constexpr int kExitPgm = 1077;
-constexpr int kEntryBox = 1478;
-constexpr int kRandomReactants = 1099;
-constexpr int kPeriodicTable = 1137;
-constexpr int kWeakSpotsFirst = 1143;
-constexpr int kReason = 1144;
-
-}  // namespace
+using namespace reactions_controls;
 
 CScreen_4_2::CScreen_4_2(QWidget* parent)
     : TemplateDialog(kReactionsScreen, parent),

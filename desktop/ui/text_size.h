@@ -6,14 +6,12 @@
 #pragma once
 
 #include <QSize>
-#include <array>
 #include <functional>
+
+#include "core/base/text_style.h"
 
 namespace valtoria {
 
-// The sizes a student can choose, normal first.
-inline constexpr std::array<int, 4> kTextSizes = {100, 125, 150, 200};
-inline constexpr int kNormalTextSize = kTextSizes.front();
 // A dialog is never made smaller than this to fit a screen.
 inline constexpr int kSmallestFittedSize = 50;
 // What a desktop's window frame (title bar and borders) takes around a dialog, which is not

@@ -25,7 +25,6 @@ namespace valtoria {
 namespace {
 
 struct HelpShown {
-  int topic;
   std::vector<std::string> lines;
   std::vector<int> tab_stops;
 };
@@ -48,7 +47,7 @@ HelpShown Capture() {
   State().iHelpOutput = HELP_OUTPUT_LIST;
   ShowHelpTopic(window);
   if (State().pHelpListBox == &window) State().pHelpListBox = nullptr;
-  return {State().eHelp_Data, std::move(window.lines), std::move(window.tab_stops)};
+  return {std::move(window.lines), std::move(window.tab_stops)};
 }
 
 class WebPlatform final : public Platform {
@@ -129,7 +128,6 @@ val Array(const std::vector<T>& items) {
 
 val HelpValue(const HelpShown& h) {
   val v = val::object();
-  v.set("topic", h.topic);
   v.set("lines", Array(h.lines));
   v.set("tabStops", Array(h.tab_stops));
   return v;
@@ -147,25 +145,41 @@ const std::vector<ProblemRecord>& RunRecords() {
   return TheLog().Run();
 }
 
-const StoredRecord& Stored(const std::string& text) {
-  static std::string last_text;
-  static StoredRecord last;
-  static bool told = false;
-  if (text != last_text || last_text.empty()) {
-    last = ReadStoredRecord(text);
-    last_text = text;
-  }
-  // Told once a visit, the first time a screen reads the record.
-  if (last.left_out > 0 && !told) {
-    told = true;
-    Pending().messages.push_back(StoredRecordNotice(last.left_out));
-  }
-  return last;
+namespace {
+
+// The record as read; nothing before it is read or when the browser keeps none.
+std::optional<StoredRecord>& Kept() {
+  static std::optional<StoredRecord> kept;
+  return kept;
 }
 
-std::vector<ItemReview> StoredReviews(const val& stored) {
-  if (stored.isString()) return Stored(stored.as<std::string>()).reviews;
-  std::vector<ItemReview> reviews;
+// The student is told once a visit when part of the record could not be read, the first time a
+// screen uses it.
+const std::optional<StoredRecord>& UsedKept() {
+  static bool told = false;
+  if (Kept() && Kept()->left_out > 0 && !told) {
+    told = true;
+    Pending().messages.push_back(StoredRecordNotice(Kept()->left_out));
+  }
+  return Kept();
+}
+
+}  // namespace
+
+void ReadRecord(const val& stored) {
+  Kept().reset();
+  if (stored.isString()) Kept() = ReadStoredRecord(stored.as<std::string>());
+}
+
+std::optional<std::vector<ProblemRecord>> KeptProblems() {
+  if (!UsedKept()) return std::nullopt;
+  std::vector<ProblemRecord> problems = Kept()->problems;
+  problems.insert(problems.end(), TheLog().Run().begin(), TheLog().Run().end());
+  return problems;
+}
+
+std::vector<ItemReview> KeptReviews() {
+  std::vector<ItemReview> reviews = UsedKept() ? Kept()->reviews : std::vector<ItemReview>{};
   for (const std::vector<ItemReview>& problem : TheLog().Reviews()) {
     reviews.insert(reviews.end(), problem.begin(), problem.end());
   }
@@ -181,10 +195,6 @@ std::string ReportText() {
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
-}
-
-val HelpLines() {
-  return HelpValue(Capture());
 }
 
 val TakeEvents() {

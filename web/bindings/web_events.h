@@ -7,6 +7,7 @@
 
 #include <emscripten/val.h>
 
+#include <optional>
 #include <vector>
 
 #include "core/base/platform.h"
@@ -30,34 +31,33 @@ class CapturingHelpWindow final : public HelpWindow, public HelpListBox {
 // Installs the page's platform and practice log.
 void InstallWebEvents();
 
-// The lines of the topic in eHelp_Data: {topic, lines, tabStops}.
-emscripten::val HelpLines();
-
 // The run's problems as the practice log keeps them, and their end when the record is cleared.
 const std::vector<ProblemRecord>& RunRecords();
 void ClearRun();
 
-// The record the page keeps, as the JSON text of its entries (the page's storage read back);
-// the student is told once a visit when part of it could not be read.
-const StoredRecord& Stored(const std::string& text);
+// The record the browser keeps, read when the page starts and after it is cleared: the JSON
+// text of its entries, or null when the browser keeps none. The student is told once a visit,
+// the first time a screen uses it, when part of it could not be read.
+void ReadRecord(const emscripten::val& stored);
 
-// Every judged answer's items, oldest first, from the record the page keeps (its JSON text);
-// this run's own when the page keeps none (null).
-std::vector<ItemReview> StoredReviews(const emscripten::val& stored);
+// Every problem kept and this run's since; nothing when the browser keeps no record.
+std::optional<std::vector<ProblemRecord>> KeptProblems();
+
+// Every judged answer's items, oldest first: those kept and this run's since.
+std::vector<ItemReview> KeptReviews();
 
 // Gives a screen's model the student's days and every answer kept, for weak spots first.
 template <typename Model>
-Model* WithHistory(Model* model, const emscripten::val& stored) {
+Model* WithHistory(Model* model) {
   model->SetClock([] { return LocalDays(CurrentPlatform().CalendarTime()); });
-  for (const ItemReview& r : StoredReviews(stored))
-    model->Reviewed(LocalDays(r.judged), r.outcomes);
+  for (const ItemReview& r : KeptReviews()) model->Reviewed(LocalDays(r.judged), r.outcomes);
   return model;
 }
 
 // The report file PRINT writes, as it stands.
 std::string ReportText();
 
-// Takes what was queued: {messages, beeps, help, records, exitCode}.
+// Takes what was queued: {messages, beeps, help: [{lines, tabStops}], records, exitCode}.
 emscripten::val TakeEvents();
 
 }  // namespace valtoria

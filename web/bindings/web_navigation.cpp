@@ -8,8 +8,11 @@
 
 #include <string>
 
+#include "core/base/platform.h"
 #include "core/navigation/navigation_model.h"
 #include "core/state/program_state.h"
+#include "web/bindings/web_drawings.h"
+#include "web/bindings/web_events.h"
 
 using emscripten::val;
 
@@ -22,9 +25,7 @@ NavigationModel* OpenMenu(int dialog) {
 
 // The controls the page binds, in the table's order.
 val ButtonsOf(const NavigationModel& menu) {
-  val ids = val::array();
-  for (const MenuButton& b : menu.Buttons()) ids.call<void>("push", b.control);
-  return ids;
+  return ArrayOf(menu.Buttons(), [](const MenuButton& b) { return val(b.control); });
 }
 
 std::string KindName(NavigationStep::Kind kind) {
@@ -43,32 +44,27 @@ std::string KindName(NavigationStep::Kind kind) {
   return "nothing";
 }
 
-// {kind, screen, topic, text}: what the page does next.
+// {kind, screen, text, events}: what the page does next; a help topic opens as an event, as
+// every help window does.
 val Click(NavigationModel& menu, int control) {
   const NavigationStep step = menu.Click(control);
+  if (step.kind == NavigationStep::Kind::kOpenHelp) CurrentPlatform().OpenHelpWindow();
   val v = val::object();
   v.set("kind", KindName(step.kind));
   v.set("screen", step.screen);
-  v.set("topic", step.topic);
   v.set("text", std::string(step.text));
+  v.set("events", TakeEvents());
   return v;
 }
 
 // The book boxes: [{id, ticked}].
 val BookBoxes(const NavigationModel& menu) {
-  val boxes = val::array();
-  for (const BookBox& box : kBookBoxes) {
+  return ArrayOf(kBookBoxes, [&menu](const BookBox& box) {
     val v = val::object();
     v.set("id", box.control);
     v.set("ticked", menu.Ticked(box.control));
-    boxes.call<void>("push", v);
-  }
-  return boxes;
-}
-
-// The level the activity menu chose, for the reactions screen it opens.
-int ReactionLevel() {
-  return State().eReactionLevel;
+    return v;
+  });
 }
 
 }  // namespace
@@ -82,7 +78,6 @@ EMSCRIPTEN_BINDINGS(navigation) {
       .function("buttons", &ButtonsOf)
       .function("click", &Click)
       .function("bookBoxes", &BookBoxes);
-  function("reactionLevel", &ReactionLevel);
   constant("MAIN_WINDOW", kMainWindow);
   constant("BOOK_SELECTION", kBookSelection);
   constant("ACTIVITY_MENU", kActivityMenu);

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Valtoria team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The progress window as the page asks for it: the records the browser keeps come in as they
-// were stored, and the core's model of the window counts them, words them, says what the window
+// The progress window as the page asks for it: the record the browser keeps, as the core read
+// it, and this run; the core's model of the window counts them, words them, says what the window
 // shows and what each button does.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -18,6 +18,9 @@
 #include "core/progress/progress_model.h"
 #include "core/progress/progress_record.h"
 #include "core/progress/progress_words.h"
+#include "core/help/help_output.h"
+#include "core/templates/control_ids.h"
+#include "web/bindings/web_drawings.h"
 #include "web/bindings/web_events.h"
 
 using emscripten::val;
@@ -27,17 +30,16 @@ namespace {
 
 namespace words = progress_words;
 
-// Every day the browser keeps; nothing when it keeps no record (null).
-std::optional<std::vector<DayTally>> StoredDays(const val& stored) {
-  if (!stored.isString()) return std::nullopt;
-  return TallyByDay(Stored(stored.as<std::string>()).problems);
+// Every day kept, this run's included; nothing when the browser keeps no record.
+std::optional<std::vector<DayTally>> KeptDays() {
+  const std::optional<std::vector<ProblemRecord>> problems = KeptProblems();
+  if (!problems) return std::nullopt;
+  return TallyByDay(*problems);
 }
 
 template <typename Texts>
 val TextArray(const Texts& texts) {
-  val a = val::array();
-  for (const auto& t : texts) a.call<void>("push", std::string(t));
-  return a;
+  return ArrayOf(texts, [](const auto& t) { return val(std::string(t)); });
 }
 
 // The choices of the two lists, in the window's order: {value, name}.
@@ -64,13 +66,14 @@ val ProgressChoices() {
   return v;
 }
 
-// The record as the browser keeps it (its JSON text, or null when it keeps none) and this run.
-KeptRecord KeptOf(const val& stored, bool run_kept) {
-  return {RunRecords(), StoredDays(stored), StoredReviews(stored), run_kept};
+// The record as read and this run; `run_kept` whether every problem of the run reached the
+// browser's storage.
+KeptRecord KeptOf(bool run_kept) {
+  return {RunRecords(), KeptDays(), KeptReviews(), run_kept};
 }
 
-ProgressModel* OpenProgressWindow(const val& stored, bool run_kept) {
-  return new ProgressModel({"in this browser", "on this device", false}, KeptOf(stored, run_kept));
+ProgressModel* OpenProgressWindow(bool run_kept) {
+  return new ProgressModel({"in this browser", "on this device", false}, KeptOf(run_kept));
 }
 
 val RowValue(const std::string& label, const Tally& t) {
@@ -166,25 +169,26 @@ std::string KindName(ProgressEvent::Kind kind) {
   return "tell";
 }
 
-// {kind, text, caption, answers, file}; a report's text is the whole report file as it stands.
+// {kind, text, caption, answers, file}; a report's text is the whole report file as it stands,
+// its file the report file's name.
 val EventValue(const ProgressEvent& event) {
   val v = val::object();
   v.set("kind", KindName(event.kind));
   v.set("text", event.kind == ProgressEvent::Kind::kReport ? ReportText() : event.text);
   v.set("caption", event.caption);
   v.set("answers", TextArray(event.answers));
-  v.set("file", event.file);
+  v.set("file", event.kind == ProgressEvent::Kind::kReport ? std::string(kHelpFileName) : event.file);
   return v;
 }
 
-// {view, tableChanged, events}.
+// {view, tableChanged, follows, events}: what the window shows, what follows in order, and what
+// the core queued meanwhile.
 val StepValue(const ProgressStep& step) {
   val v = val::object();
   v.set("view", ViewValue(step.view));
   v.set("tableChanged", step.table_changed);
-  val events = val::array();
-  for (const ProgressEvent& e : step.events) events.call<void>("push", EventValue(e));
-  v.set("events", events);
+  v.set("follows", ArrayOf(step.events, EventValue));
+  v.set("events", TakeEvents());
   return v;
 }
 
@@ -213,20 +217,22 @@ val Answer(ProgressModel& model, const val& answer) {
   return StepValue(model.Answer(answer.isString() ? answer.as<std::string>() : std::string()));
 }
 
-// The browser's record emptied or not, and read back; this run ends with it.
+// The browser's record emptied or not, and read back (its JSON text, or null); this run ends
+// with it.
 val Cleared(ProgressModel& model, bool cleared, const val& stored, bool run_kept) {
   if (cleared) ClearRun();
-  return StepValue(model.Cleared(cleared, std::nullopt, KeptOf(stored, run_kept)));
+  ReadRecord(stored);
+  return StepValue(model.Cleared(cleared, std::nullopt, KeptOf(run_kept)));
 }
 
 // The Progress button with the items due today.
-val ProgressButton(const val& stored) {
-  const int due =
-      MemoryOf(StoredReviews(stored)).DueToday(LocalDays(CurrentPlatform().CalendarTime()));
+val ProgressButton() {
+  const int due = MemoryOf(KeptReviews()).DueToday(LocalDays(CurrentPlatform().CalendarTime()));
   const ProgressButtonText text = ProgressButtonFor(due);
   val v = val::object();
   v.set("caption", text.caption);
   v.set("description", text.description);
+  v.set("events", TakeEvents());
   return v;
 }
 
@@ -247,4 +253,13 @@ EMSCRIPTEN_BINDINGS(valtoria_progress) {
       .function("clear", &Clear)
       .function("answer", &Answer)
       .function("cleared", &Cleared);
+  constant("PROGRESS_ACTIVITY", progress_controls::kActivity);
+  constant("PROGRESS_PERIOD", progress_controls::kPeriod);
+  constant("PROGRESS_CHART", progress_controls::kChart);
+  constant("PROGRESS_TABLE", progress_controls::kTable);
+  constant("PROGRESS_NOTE", progress_controls::kNote);
+  constant("PROGRESS_PRINT", progress_controls::kPrint);
+  constant("PROGRESS_EXPORT", progress_controls::kExport);
+  constant("PROGRESS_CLEAR", progress_controls::kClear);
+  constant("PROGRESS_VIEW", progress_controls::kView);
 }

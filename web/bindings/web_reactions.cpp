@@ -1,17 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Valtoria team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The reactions screen's model as the page drives it: the model itself, its view, its drawings
-// and the display's rectangles as values.
+// The reactions screen's model as the page drives it: each action's outcome as one value, and the
+// display's rectangles.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <functional>
 #include <string>
 
+#include "core/base/platform.h"
 #include "core/practice/practice_plan.h"
 #include "core/reactions/reactions_model.h"
 #include "core/state/codes.h"
 #include "core/state/program_state.h"
+#include "core/templates/control_ids.h"
 #include "web/bindings/web_drawings.h"
 #include "web/bindings/web_events.h"
 
@@ -20,15 +23,10 @@ using emscripten::val;
 namespace valtoria {
 namespace {
 
-// The screen opens at the level; weak spots are found from every answer kept, on the student's
-// own days.
-ReactionsScreenModel* OpenReactionsScreen(int level, const val& stored) {
-  State().eReactionLevel = level;
-  return WithHistory(new ReactionsScreenModel(State()), stored);
-}
-
-void SetWeakSpotsFirst(ReactionsScreenModel& model, bool on) {
-  model.SetWeakSpotsFirst(on);
+// The screen opens at the level the activity menu chose; weak spots are found from every answer
+// kept, on the student's own days.
+ReactionsScreenModel* OpenReactionsScreen() {
+  return WithHistory(new ReactionsScreenModel(State()));
 }
 
 val Box(int id, bool shown, int ticked) {
@@ -42,7 +40,7 @@ val Box(int id, bool shown, int ticked) {
 val ViewOf(const ReactionsScreenModel& model) {
   const ReactionsView& r = model.View();
   val v = val::object();
-  v.set("titleId", r.title_id);
+  v.set("titles", ArrayOf(kTitleIds, [&r](int id) { return Box(id, id == r.title_id, 0); }));
   val select = val::array();
   for (std::size_t i = 0; i < kSelectBoxes.size(); ++i) {
     select.call<void>("push", Box(kSelectBoxes[i].id, r.select_shown[i], r.select_ticked[i]));
@@ -53,9 +51,7 @@ val ViewOf(const ReactionsScreenModel& model) {
     display.call<void>("push", Box(kDisplayBoxes[i].id, r.display_shown[i], r.display_ticked[i]));
   }
   v.set("displayBoxes", display);
-  val categories = val::array();
-  for (const bool shown : r.category_shown) categories.call<void>("push", shown);
-  v.set("categoriesShown", categories);
+  v.set("categoriesShown", ArrayOf(r.category_shown));
   v.set("checkShown", r.check_shown);
   v.set("checkCaption", r.check_caption);
   v.set("periodicShown", r.periodic_shown);
@@ -70,8 +66,20 @@ val ViewOf(const ReactionsScreenModel& model) {
   return v;
 }
 
+// The level's rectangles, each with its place when the display is one column and whether it is
+// a compound's field (named for a screen reader).
 val RectsOf(const ReactionsScreenModel& model) {
-  return RectsValue(model.Rects());
+  val rects = RectsValue(model.Rects());
+  const int count = rects["length"].as<int>();
+  for (int i = 0; i < count; ++i) {
+    val r = rects[i];
+    const int id = r["id"].as<int>();
+    const GridPlace place = OneColumnPlace(id);
+    r.set("row", place.row);
+    r.set("column", place.column);
+    r.set("field", id >= kFieldRects);
+  }
+  return rects;
 }
 
 val ReactionDrawingValue(const ReactionDrawing& d) {
@@ -82,6 +90,7 @@ val ReactionDrawingValue(const ReactionDrawing& d) {
     case ReactionDrawing::Kind::kMoveMessage: {
       val v = val::object();
       v.set("kind", std::string("move"));
+      v.set("rect", static_cast<int>(kMessage));
       v.set("left", MessageRect(d.x).left);
       return v;
     }
@@ -91,19 +100,22 @@ val ReactionDrawingValue(const ReactionDrawing& d) {
   return val::null();
 }
 
-val TakeDrawings(ReactionsScreenModel& model) {
-  val list = val::array();
-  for (const ReactionDrawing& d : model.TakeDrawings())
-    list.call<void>("push", ReactionDrawingValue(d));
-  return list;
+// What the screen shows after an action: {view, drawings, focus, events}.
+val Acted(ReactionsScreenModel& model) {
+  const int focus = model.TakeFocusRequest() ? reactions_controls::kEntryBox : 0;
+  return ActedValue(ViewOf(model), ArrayOf(model.TakeDrawings(), ReactionDrawingValue), focus);
 }
 
-// A field-select box clicked, ticked or not after the click; false for an id of no such box.
-bool ClickSelectBox(ReactionsScreenModel& model, int id, bool ticked) {
+template <auto Action, typename... Args>
+val Act(ReactionsScreenModel& model, Args... args) {
+  std::invoke(Action, model, args...);
+  return Acted(model);
+}
+
+// A field-select box clicked, ticked or not after the click; nothing for an id of no such box.
+void ClickSelectBox(ReactionsScreenModel& model, int id, bool ticked) {
   const SelectBox* box = FindSelectBox(id);
-  if (box == nullptr) return false;
-  model.ClickSelectBox(*box, ticked);
-  return true;
+  if (box != nullptr) model.ClickSelectBox(*box, ticked);
 }
 
 void SetDisplay(ReactionsScreenModel& model, int index, bool ticked) {
@@ -114,6 +126,20 @@ void SetCategory(ReactionsScreenModel& model, int index, bool ticked) {
   model.SetCategory(static_cast<std::size_t>(index), ticked);
 }
 
+// The periodic table's help window, as an event.
+void PeriodicTable(ReactionsScreenModel& model) {
+  model.PeriodicTableTopic();
+  CurrentPlatform().OpenHelpWindow();
+}
+
+void Nothing(ReactionsScreenModel&) {}
+
+// A compound's field rectangle (compound 0 to 3, line 0 the answer line and 1 the entry line,
+// column 0 to 3 weight, unit, coefficient, formula).
+int FieldRectOf(int compound, int line, int column) {
+  return FieldRect(compound, line, column);
+}
+
 }  // namespace
 }  // namespace valtoria
 
@@ -122,23 +148,26 @@ EMSCRIPTEN_BINDINGS(valtoria_reactions) {
   using namespace valtoria;
   class_<ReactionsScreenModel>("ReactionsScreen")
       .constructor(&OpenReactionsScreen)
-      .function("generate", &ReactionsScreenModel::Generate)
-      .function("check", &ReactionsScreenModel::Check)
-      .function("type", &ReactionsScreenModel::Type)
-      .function("clickSelectBox", &ClickSelectBox)
-      .function("returnInEntry", &ReactionsScreenModel::ReturnInEntry)
-      .function("setDisplay", &SetDisplay)
-      .function("setCategory", &SetCategory)
-      .function("randomReactants", &ReactionsScreenModel::RandomReactants)
-      .function("periodicTableTopic", &ReactionsScreenModel::PeriodicTableTopic)
-      .function("takeFocusRequest", &ReactionsScreenModel::TakeFocusRequest)
-      .function("takeDrawings", &TakeDrawings)
-      .function("rects", &RectsOf)
-      .function("leave", &ReactionsScreenModel::Leave)
-      .function("setWeakSpotsFirst", &SetWeakSpotsFirst)
-      .function("view", &ViewOf);
-  constant("REACTION_LEVEL_REACTIONS", REACTION_LEVEL_REACTIONS);
-  constant("REACTION_LEVEL_PRODUCTS", REACTION_LEVEL_PRODUCTS);
-  constant("REACTION_LEVEL_BALANCE", REACTION_LEVEL_BALANCE);
-  constant("REACTION_LEVEL_WEIGHTS", REACTION_LEVEL_WEIGHTS);
+      .function("shown", &Act<&Nothing>)
+      .function("generate", &Act<&ReactionsScreenModel::Generate>)
+      .function("check", &Act<&ReactionsScreenModel::Check>)
+      .function("type", &Act<&ReactionsScreenModel::Type, std::string>)
+      .function("clickSelectBox", &Act<&ClickSelectBox, int, bool>)
+      .function("returnInEntry", &Act<&ReactionsScreenModel::ReturnInEntry>)
+      .function("setDisplay", &Act<&SetDisplay, int, bool>)
+      .function("setCategory", &Act<&SetCategory, int, bool>)
+      .function("randomReactants", &Act<&ReactionsScreenModel::RandomReactants>)
+      .function("periodicTable", &Act<&PeriodicTable>)
+      .function("setWeakSpotsFirst", &Act<&ReactionsScreenModel::SetWeakSpotsFirst, bool>)
+      .function("leave", &Act<&ReactionsScreenModel::Leave>)
+      .function("rects", &RectsOf);
+  function("fieldRect", &FieldRectOf);
+  constant("REACTIONS_GENERATE", reactions_controls::kGenerate);
+  constant("REACTIONS_CHECK", reactions_controls::kCheck);
+  constant("REACTIONS_EXIT_PGM", reactions_controls::kExitPgm);
+  constant("REACTIONS_RANDOM_REACTANTS", reactions_controls::kRandomReactants);
+  constant("REACTIONS_PERIODIC_TABLE", reactions_controls::kPeriodicTable);
+  constant("REACTIONS_WEAK_SPOTS_FIRST", reactions_controls::kWeakSpotsFirst);
+  constant("REACTIONS_REASON", reactions_controls::kReason);
+  constant("REACTIONS_ENTRY_BOX", reactions_controls::kEntryBox);
 }

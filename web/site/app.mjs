@@ -6,18 +6,6 @@
 import createValtoria from './valtoria.mjs';
 import { openRecord } from './record.mjs';
 
-const KIND = {
-  Label: 0, CentredLabel: 1, GroupBox: 2, PushButton: 3, DefPushButton: 4, CheckBox: 5,
-  Edit: 6, ListBox: 7, Icon: 8, DropList: 9, Table: 10, Custom: 11,
-};
-const STYLE = { readOnly: 1, multiLine: 2, hidden: 16 };
-const ROLE_CLASS = ['normal', 'fault', 'given', 'blank'];
-const TEXT_SIZES = [100, 125, 150, 200];
-const IDOK = 1;
-const IDCANCEL = 2;
-const SS_OPAQUE = 2;
-const SS_CLIPPED = 4;
-
 let core = null;
 let record = null;
 const screens = document.getElementById('screens');
@@ -51,7 +39,7 @@ function announcedIn(rects) {
 // what the model tells is told, in the order they come.
 function toldOf(drawings, announced) {
   return drawings.filter((d) => (d.kind === 'tell' ? d.text : d.kind === 'paint' &&
-    announced.has(d.rect) && ROLE_CLASS[d.role] !== 'blank' && d.text.trim())).map((d) => d.text);
+    announced.has(d.rect) && d.role !== 'blank' && d.text.trim())).map((d) => d.text);
 }
 
 function tell(text) {
@@ -60,29 +48,17 @@ function tell(text) {
   requestAnimationFrame(() => { told.textContent = text; });
 }
 
-// Marked text ("_2" lowers the 2) as text nodes and <sub>/<sup>, never as a picture.
-function renderMarked(element, marked, opaque = false) {
-  renderRuns(element, marked, opaque ? SS_OPAQUE : SS_CLIPPED);
-}
-
-// The same, painted in the subscript painter's mode.
-function renderRuns(element, marked, mode) {
-  element.replaceChildren();
-  for (const run of core.scriptRuns(marked, mode)) {
-    if (run.script === 0) {
-      element.append(run.text);
-    } else {
-      const script = document.createElement(run.script === 1 ? 'sub' : 'sup');
-      script.textContent = run.text;
-      element.append(script);
-    }
-  }
+// A text's runs as the core split them ("_2" lowers the 2): text nodes and <sub>/<sup>, never a
+// picture.
+function renderRuns(element, runs) {
+  element.replaceChildren(...runs.map(({ text, script }) => (script === 'main' ? text
+    : el(script === 'sub' ? 'sub' : 'sup', {}, text))));
 }
 
 // A verdict line or the prompt: its text and, as a class, its role.
-function renderRemark(element, remark, kind = 'line') {
-  renderMarked(element, remark.text, true);
-  element.className = `${kind} ${ROLE_CLASS[remark.role]}`;
+function renderLine(element, line, kind = 'line') {
+  renderRuns(element, line.runs);
+  element.className = `${kind} ${line.role}`;
 }
 
 // Dialogs ---------------------------------------------------------------------------------------
@@ -116,7 +92,7 @@ function buildDialog(id) {
     for (const [name, value] of [['--x', c.x], ['--y', c.y], ['--cw', c.width], ['--ch', c.height]]) {
       element.style.setProperty(name, value);
     }
-    if (c.style & STYLE.hidden) element.hidden = true;
+    if (c.hidden) element.hidden = true;
     if (c.id > 0) element.dataset.id = String(c.id);
     body.append(element);
     if (c.id > 0) controls.set(c.id, element);
@@ -127,17 +103,17 @@ function buildDialog(id) {
 function buildControl(c) {
   const named = { attrs: { 'aria-label': c.name } };
   switch (c.kind) {
-    case KIND.Label:
-    case KIND.CentredLabel:
-      return el('p', { className: c.kind === KIND.CentredLabel ? 'label centred' : 'label' }, c.text);
-    case KIND.GroupBox:
+    case 'label':
+    case 'centredLabel':
+      return el('p', { className: c.kind === 'centredLabel' ? 'label centred' : 'label' }, c.text);
+    case 'groupBox':
       return el('div', { className: 'group' },
         ...(c.text ? [el('span', { className: 'group-title' }, c.text)] : []));
-    case KIND.PushButton:
-    case KIND.DefPushButton:
-      return el('button', { type: 'button', className: c.kind === KIND.DefPushButton ? 'default' : '' },
+    case 'pushButton':
+    case 'defPushButton':
+      return el('button', { type: 'button', className: c.kind === 'defPushButton' ? 'default' : '' },
         c.text);
-    case KIND.CheckBox: {
+    case 'checkBox': {
       // The field-select boxes have no caption: their name says which field they select.
       const box = el('input', { type: 'checkbox', ...(c.text.trim() ? {} : named) });
       box.dataset.id = String(c.id);
@@ -145,24 +121,24 @@ function buildControl(c) {
       const shown = c.text.trim() ? ` ${c.text}` : el('span', { className: 'box-name' }, ` ${c.name}`);
       return el('label', { className: 'check' }, box, shown);
     }
-    case KIND.Edit:
-      if (c.id === 1021) return null;  // the spare box shows nothing, ever
-      if (c.style & STYLE.readOnly) return el('output', { className: 'field', ...named });
-      return el(c.style & STYLE.multiLine ? 'textarea' : 'input', {
+    case 'edit':
+      if (c.id === core.NAMING_SPARE_BOX) return null;  // the spare box shows nothing, ever
+      if (c.readOnly) return el('output', { className: 'field', ...named });
+      return el(c.multiLine ? 'textarea' : 'input', {
         className: 'field edit',
         attrs: { ...named.attrs, autocomplete: 'off', spellcheck: 'false', autocapitalize: 'off' },
-        ...(c.style & STYLE.multiLine ? { rows: 1 } : {}),
+        ...(c.multiLine ? { rows: 1 } : {}),
       });
-    case KIND.ListBox:
+    case 'listBox':
       return el('div', { className: 'list', tabIndex: 0,
         attrs: { role: 'region', 'aria-label': c.name } });
-    case KIND.DropList:
+    case 'dropList':
       return el('select', named);
-    case KIND.Icon:
+    case 'icon':
       return el('img', { src: 'icon.svg', alt: '' });
-    case KIND.Custom:
+    case 'custom':
       return el('div', { className: 'custom' });
-    case KIND.Table:
+    case 'table':
       return el('div', { className: 'table-area', tabIndex: 0,
         attrs: { role: 'region', 'aria-label': c.name } });
     default:
@@ -202,7 +178,7 @@ function showModal(screen, onCancel) {
     // Escape is the dialog's own cancel: the screen's way back.
     screen.dialog.addEventListener('cancel', (event) => {
       event.preventDefault();
-      (onCancel ?? (() => screen.close(IDCANCEL)))();
+      (onCancel ?? (() => screen.close(core.IDCANCEL)))();
     });
     screen.dialog.showModal();
     placeTold();
@@ -282,6 +258,7 @@ function letterBox(screen, id) {
 }
 
 // Weak spots first and its reason's band; the screen grows for the band as the desktop's does.
+// `set` is the screen's action for the box.
 function offerWeakSpots(screen, boxId, reasonId, set) {
   letterBox(screen, boxId);
   const band = screen.controls.get(reasonId).style;
@@ -302,23 +279,23 @@ function onClick(screen, id, handler) {
   button(screen, id)?.addEventListener('click', () => guard(handler));
 }
 
-// Every call into the core passes here: what the core asked for (messages, help windows,
-// progress) is shown, and a fatal error shows its report and starts again at the main window.
-// The core ends the program by a value, its exit code, with what it was given to show.
+// Every handler that calls the core passes here. An action's events come back in its value, for
+// the screen to carry out; a fatal error shows its report and starts again at the main window:
+// the core ends the program by a value, its exit code, with what it was given to show.
 async function guard(handler) {
   try {
     await handler();
   } catch (error) {
     const events = core.takeEvents();
-    await drainEvents(events);
+    await carryOut(events);
     if (events.exitCode === null) throw error;
     restart();
-    return;
   }
-  await drainEvents();
 }
 
-async function drainEvents(events = core.takeEvents()) {
+// What the core asked for meanwhile: the changed problems kept, its messages and help windows
+// shown, in order.
+async function carryOut(events) {
   if (events.records.length) await record?.write(events.records);
   for (const text of events.messages) await messageBox(text);
   for (const help of events.help) await helpWindow(help);
@@ -361,34 +338,30 @@ function offerDownload(name, text, type = 'text/plain') {
 // Return; Escape returns too.
 async function helpWindow(help) {
   const screen = buildDialog(core.HELP_WINDOW);
-  const list = screen.controls.get(1007);
+  const list = screen.controls.get(core.HELP_TEXT);
   const pre = document.createElement('pre');
   pre.className = 'help-text';
   pre.textContent = help.lines.map((line) => line.replace(/\n+$/, '')).join('\n');
   list.append(pre);
   list.dataset.autofocus = '';
-  onClick(screen, 1120, () => printTopic(help.topic));
-  onClick(screen, IDOK, () => screen.close(IDOK));
-  onClick(screen, IDCANCEL, exitPgm(screen));
-  return showModal(screen, () => screen.close(IDOK));
-}
-
-function openHelp(topic) {
-  return guard(() => helpWindow(core.helpTopic(topic)));
-}
-
-function printTopic(topic) {
-  const report = core.printTopic(topic);
-  offerReport(report.text);
+  onClick(screen, core.HELP_PRINT, async () => {
+    const report = core.printHelp();
+    offerReport(report.text, report.file);
+    await carryOut(report.events);
+  });
+  const back = () => { core.helpClosed(); screen.close(core.IDOK); };
+  onClick(screen, core.IDOK, back);
+  onClick(screen, core.IDCANCEL, exitPgm(screen));
+  return showModal(screen, back);
 }
 
 // PRINT's report, as the desktop writes it to ValtoriaHelp.txt: the whole file offered as a
 // download, and what this PRINT added to it handed to the browser's print.
-function offerReport(text) {
+function offerReport(text, file) {
   const before = document.body.dataset.printed ?? '';
-  offerDownload('ValtoriaHelp.txt', text);
+  offerDownload(file, text);
   document.body.dataset.printed = text;
-  tell('Added to ValtoriaHelp.txt, offered as a download and to print.');
+  tell(`Added to ${file}, offered as a download and to print.`);
   document.getElementById('printout').textContent =
     text.startsWith(before) ? text.slice(before.length) : text;
   window.print();
@@ -427,6 +400,7 @@ function bindMenu(screen, id, { paint = () => {}, back = async () => {} } = {}) 
     const press = async () => {
       const step = menu.click(control);
       paint(menu);
+      await carryOut(step.events);
       if (await follow(screen, step)) await back();
     };
     const box = checkBox(screen, control);
@@ -442,15 +416,13 @@ function showMenu(screen, menu) {
   return showModal(screen).finally(() => release(menu));
 }
 
-// What a menu's step asks for; true when it opened a screen that has closed again.
+// What a menu's step asks for; true when it opened a screen that has closed again. Its help
+// window came with its events.
 async function follow(screen, step) {
   switch (step.kind) {
     case 'screen':
       await openScreen(step.screen);
       return true;
-    case 'help':
-      await openHelp(step.topic);
-      return false;
     case 'tell':
       await messageBox(step.text);
       return false;
@@ -468,7 +440,7 @@ function openScreen(id) {
     [core.ACTIVITY_MENU, activityMenu],
     [core.NAMING_MODE_MENU, namingMode],
     [core.NAMING_SCREEN, namingScreen],
-    [core.REACTIONS_SCREEN, () => reactionsScreen(core.reactionLevel())],
+    [core.REACTIONS_SCREEN, reactionsScreen],
     [core.PROGRESS_WINDOW, progressWindow],
   ]).get(id);
   return open?.();
@@ -478,17 +450,17 @@ function mainWindow() {
   const screen = buildDialog(core.MAIN_WINDOW);
   screen.dialog.classList.add('main-window');
   for (const { id, text } of core.mainWindowTexts()) screen.controls.get(id).textContent = text;
-  const contrast = checkBox(screen, 1160);
+  const contrast = checkBox(screen, core.MAIN_HIGH_CONTRAST);
   contrast.checked = readability.highContrast;
   contrast.addEventListener('change', () => setReadability({ highContrast: contrast.checked }));
-  const sizes = screen.controls.get(1161);
-  for (const percent of TEXT_SIZES) sizes.add(new Option(`${percent}%`, String(percent)));
+  const sizes = screen.controls.get(core.MAIN_TEXT_SIZE);
+  for (const percent of core.textSizes()) sizes.add(new Option(`${percent}%`, String(percent)));
   sizes.value = String(readability.textSize);
   sizes.addEventListener('change', () => setReadability({ textSize: Number(sizes.value) }));
   bindMenu(screen, core.MAIN_WINDOW);
   // A page cannot end: Exit Pgm starts again here.
-  onClick(screen, IDCANCEL, exitPgm(screen));
-  button(screen, 1002).dataset.autofocus = '';
+  onClick(screen, core.IDCANCEL, exitPgm(screen));
+  button(screen, core.MAIN_CONTINUE).dataset.autofocus = '';
   showModal(screen, () => {});
   document.getElementById('loading')?.remove();
   document.body.dataset.ready = '1';
@@ -496,7 +468,7 @@ function mainWindow() {
 }
 
 function exitPgm(screen) {
-  return () => { screen.close(IDCANCEL); restart(); };
+  return () => { screen.close(core.IDCANCEL); restart(); };
 }
 
 function bookSelection() {
@@ -511,14 +483,15 @@ function activityMenu() {
   const screen = buildDialog(core.ACTIVITY_MENU);
   // The items due today, in the Progress button's caption and description, each time the menu
   // shows and when the student comes back to it.
-  const progress = button(screen, 1150);
+  const progress = button(screen, core.ACTIVITY_PROGRESS);
   const showDue = async () => {
-    const text = core.progressButton(record ? await record.all() : null);
+    const text = core.progressButton();
     setCaption(screen, progress, text.caption);
     progress.setAttribute('aria-description', text.description);
+    await carryOut(text.events);
   };
   const menu = bindMenu(screen, core.ACTIVITY_MENU, { back: showDue });
-  onClick(screen, IDCANCEL, () => screen.close(IDCANCEL));
+  onClick(screen, core.IDCANCEL, () => screen.close(core.IDCANCEL));
   const shown = showMenu(screen, menu);
   guard(showDue);
   return shown;
@@ -527,7 +500,7 @@ function activityMenu() {
 function namingMode() {
   const screen = buildDialog(core.NAMING_MODE_MENU);
   const menu = bindMenu(screen, core.NAMING_MODE_MENU);
-  onClick(screen, IDCANCEL, () => screen.close(IDCANCEL));
+  onClick(screen, core.IDCANCEL, () => screen.close(core.IDCANCEL));
   return showMenu(screen, menu);
 }
 
@@ -558,94 +531,98 @@ async function namingScreen() {
   const screen = buildDialog(core.NAMING_SCREEN);
   screen.dialog.classList.add('naming');
   // Weak spots are found from every answer kept; from this run's alone when none can be kept.
-  const model = own(new core.NamingScreen(record ? await record.all() : null));
+  const model = own(new core.NamingScreen());
   const display = buildNamingDisplay(screen, model);
   const announced = announcedIn(model.rects());
-  const answer = screen.controls.get(1028);
-  checkBox(screen, 1036).checked = model.view().displayAnswers;
-  core.categories().forEach((category, index) => {
-    const box = checkBox(screen, category.namingBox);
-    box.checked = model.view().categoriesTicked[index];
-    box.addEventListener('change', () => guard(() => model.setCategory(index, box.checked)));
-  });
-  checkBox(screen, 1036).addEventListener('change', (e) => guard(
-    () => model.setDisplayAnswers(e.target.checked)));
-  offerWeakSpots(screen, 1052, 1053, (on) => model.setWeakSpotsFirst(on));
-  const random = checkBox(screen, 1037);
+  const answer = screen.controls.get(core.NAMING_ANSWER_BOX);
+  let view = null;
   let revision = 0;
-  // The lines told are those the model paints where a verdict or instruction goes, and those it
-  // tells; a question's are told as sentences, a verdict's as one line.
-  const render = (join = sentences) => {
-    const told = toldOf(model.takeDrawings(), announced);
-    const view = model.view();
+  // Paints what an action left: the lines told are those the model paints where a verdict or
+  // instruction goes, and those it tells; a question's are told as sentences, a verdict's as one
+  // line.
+  const paint = (step, join = sentences) => {
+    const told = toldOf(step.drawings, announced);
+    view = step.view;
     if (view.answerRevision !== revision) {
       revision = view.answerRevision;
       answer.value = '';
     }
     renderNaming(screen, display, view);
-    if (model.takeFocusRequest()) answer.focus();
+    if (step.focus) screen.controls.get(step.focus)?.focus();
     tell(join(told));
   };
-  random.addEventListener('change', () => guard(() => { model.totallyRandom(); render(); }));
-  render();
-  button(screen, 1030).dataset.autofocus = '';
-  onClick(screen, 1030, () => { model.generate(); render(); });
-  answer.addEventListener('input', () => guard(() => { model.type(answer.value); render(); }));
+  const show = (step) => { paint(step); return carryOut(step.events); };
+  const act = (action) => () => show(action());
+
+  const opened = model.shown();
+  checkBox(screen, core.NAMING_DISPLAY_ANSWERS).checked = opened.view.displayAnswers;
+  core.categories().forEach((category, index) => {
+    const box = checkBox(screen, category.namingBox);
+    box.checked = opened.view.categoriesTicked[index];
+    box.addEventListener('change', () => guard(act(() => model.setCategory(index, box.checked))));
+  });
+  checkBox(screen, core.NAMING_DISPLAY_ANSWERS).addEventListener('change', (e) => guard(
+    act(() => model.setDisplayAnswers(e.target.checked))));
+  offerWeakSpots(screen, core.NAMING_WEAK_SPOTS_FIRST, core.NAMING_REASON,
+    (on) => show(model.setWeakSpotsFirst(on)));
+  checkBox(screen, core.NAMING_TOTALLY_RANDOM).addEventListener('change',
+    () => guard(act(() => model.totallyRandom())));
+  show(opened);
+  button(screen, core.NAMING_GENERATE).dataset.autofocus = '';
+  onClick(screen, core.NAMING_GENERATE, act(() => model.generate()));
+  answer.addEventListener('input', () => guard(act(() => model.type(answer.value))));
   const process = () => {
     const started = performance.now();
-    if (!model.processAnswer()) return;
-    render((told) => told.join(' '));
-    const view = model.view();
+    const step = model.processAnswer();
+    paint(step, (told) => told.join(' '));
     // Measured for the budgets: the time from Return to the verdict's lines in place, and the
     // core's memory.
     document.body.dataset.verdictMs = String(performance.now() - started);
     document.body.dataset.coreBytes = String(core.HEAP8.length);
-    if (!view.processAnswer) button(screen, 1030).focus();
+    return carryOut(step.events);
   };
-  onClick(screen, 1029, process);
+  onClick(screen, core.NAMING_PROCESS_ANSWER, process);
   // Return judges the answer while it can be judged, and never goes into it as a line break.
   answer.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter') return;
     event.preventDefault();
-    if (model.view().processAnswer) guard(process);
+    if (view.processAnswer) guard(process);
   });
-  onClick(screen, 1032, () => openHelp(model.showWhyTopic()));
-  const leave = () => { model.leave(); release(model); };
-  onClick(screen, IDCANCEL, () => { leave(); screen.close(IDCANCEL); });
-  onClick(screen, 1034, () => { leave(); exitPgm(screen)(); });
-  return showModal(screen, () => guard(() => { leave(); screen.close(IDCANCEL); }));
+  onClick(screen, core.NAMING_SHOW_WHY, act(() => model.showWhy()));
+  return leaveBy(screen, model, core.IDCANCEL, core.NAMING_EXIT_PGM);
+}
+
+// A practice screen's ways out: Back (and Escape) to the menu, Exit Pgm to the start; the
+// question on screen is left first, and the model goes with the screen.
+function leaveBy(screen, model, backId, exitId) {
+  const leave = (close) => () => {
+    const { events } = model.leave();
+    release(model);
+    close();
+    return carryOut(events);
+  };
+  const back = leave(() => screen.close(backId));
+  onClick(screen, backId, back);
+  onClick(screen, exitId, leave(exitPgm(screen)));
+  return showModal(screen, () => guard(back));
 }
 
 function renderNaming(screen, display, view) {
-  setCaption(screen, button(screen, 1030), view.generateCaption);
-  button(screen, 1029).hidden = !view.processAnswer;
-  button(screen, 1032).hidden = !view.showWhy;
-  screen.controls.get(1028).hidden = !view.answerBox;
-  checkBox(screen, 1037).checked = view.randomTicked;
+  setCaption(screen, button(screen, core.NAMING_GENERATE), view.generateCaption);
+  button(screen, core.NAMING_PROCESS_ANSWER).hidden = !view.processAnswer;
+  button(screen, core.NAMING_SHOW_WHY).hidden = !view.showWhy;
+  screen.controls.get(core.NAMING_ANSWER_BOX).hidden = !view.answerBox;
+  checkBox(screen, core.NAMING_TOTALLY_RANDOM).checked = view.randomTicked;
   display.cells.forEach(({ label, cell }, i) => {
     label.hidden = !view.labels;
-    renderMarked(cell, view.cells[i]);
+    renderRuns(cell, view.cells[i]);
   });
-  view.lines.forEach((remark, i) => renderRemark(display.lines[i], remark));
-  renderRemark(display.prompt, view.prompt, 'line prompt');
-  showReason(screen, 1053, view.reason);
+  view.lines.forEach((line, i) => renderLine(display.lines[i], line));
+  renderLine(display.prompt, view.prompt, 'line prompt');
+  showReason(screen, core.NAMING_REASON, view.reason);
 }
 
 // The reactions screen ---------------------------------------------------------------------------
-
-const MESSAGE_RECT = 6;
-const FIELD_RECTS = 10;
-const ENTRY_BOX = 1478;
-const SS_CENTRE = 1;
-
-// Where a rectangle goes when the screen is one column: its row and column of a grid.
-function flowPlace(id) {
-  const simple = { 6: [1, 1], 1: [2, 1], 2: [5, 1], 3: [8, 1], 4: [9, 1], 5: [12, 1] };
-  if (id < FIELD_RECTS) return simple[id];
-  const k = Math.floor((id - FIELD_RECTS) / 8);
-  const line = Math.floor(((id - FIELD_RECTS) % 8) / 4);
-  return [[3, 6, 10, 13][k] + line, ((id - FIELD_RECTS) % 4) + 1];
-}
 
 // The display area: each of the level's rectangles a box of text at its place (or in its row
 // and column when the screen is one column); a field's box carries its name for a screen reader.
@@ -657,12 +634,9 @@ function buildReactionDisplay(screen, rects) {
     const text = el('span', { className: 'text' });
     const lead = el('span', { className: 'lead' });
     const cell = el('div', { className: 'rect' }, lead, text);
-    if (r.id >= FIELD_RECTS) {
-      cell.prepend(el('span', { className: 'visually-hidden' }, `${r.label}: `));
-    }
-    const [row, column] = flowPlace(r.id);
+    if (r.field) cell.prepend(el('span', { className: 'visually-hidden' }, `${r.label}: `));
     for (const [name, value] of [['--l', r.left], ['--t', r.top], ['--r', r.right],
-      ['--b', r.bottom], ['--row', row], ['--col', column]]) {
+      ['--b', r.bottom], ['--row', r.row], ['--col', r.column]]) {
       cell.style.setProperty(name, value);
     }
     cell.dataset.rect = String(r.id);
@@ -675,39 +649,36 @@ function buildReactionDisplay(screen, rects) {
 
 // One painting of the subscript painter, as text with its role; a fault is also named.
 function paintRect(place, d) {
-  // The blanks that align a text stay out of its underline.
-  const lead = d.text.match(/^ */)[0];
-  place.lead.textContent = lead;
-  renderRuns(place.text, d.text.slice(lead.length), d.mode);
+  place.lead.textContent = d.lead;
+  renderRuns(place.text, d.runs);
   place.cell.classList.toggle('field-bg', d.field);
-  place.cell.classList.toggle('centred', d.justification === SS_CENTRE);
-  place.text.className = `text ${ROLE_CLASS[d.role]}`;
+  place.cell.classList.toggle('centred', d.centred);
+  place.text.className = `text ${d.role}`;
   place.cell.querySelector('.fault-word')?.remove();
-  if (ROLE_CLASS[d.role] === 'fault') {
+  if (d.role === 'fault') {
     place.cell.append(el('span', { className: 'visually-hidden fault-word' }, ', wrong'));
   }
 }
 
-async function reactionsScreen(level) {
+async function reactionsScreen() {
   const screen = buildDialog(core.REACTIONS_SCREEN);
   screen.dialog.classList.add('reactions');
-  const model = own(new core.ReactionsScreen(level, record ? await record.all() : null));
+  const model = own(new core.ReactionsScreen());
   const rects = model.rects();
   const cells = buildReactionDisplay(screen, rects);
   const announced = announcedIn(rects);
-  const entry = screen.controls.get(ENTRY_BOX);
+  const entry = screen.controls.get(core.REACTIONS_ENTRY_BOX);
   const entryName = entry.getAttribute('aria-label');
   let revision = 0;
   let selected = 0;
 
-  const render = () => {
-    const drawings = model.takeDrawings();
-    for (const d of drawings) {
-      if (d.kind === 'move') cells.get(MESSAGE_RECT).cell.style.setProperty('--l', d.left);
+  const paint = (step) => {
+    for (const d of step.drawings) {
+      if (d.kind === 'move') cells.get(d.rect).cell.style.setProperty('--l', d.left);
       if (d.kind === 'paint') paintRect(cells.get(d.rect), d);
     }
-    const told = toldOf(drawings, announced);
-    const view = model.view();
+    const told = toldOf(step.drawings, announced);
+    const { view } = step;
     renderReactionsView(screen, cells, view, entryName);
     // Return moved to another field: its name changed under the keyboard, which a screen reader
     // does not say by itself.
@@ -719,20 +690,22 @@ async function reactionsScreen(level) {
       revision = view.entryRevision;
       entry.value = view.entryText;
     }
-    if (model.takeFocusRequest()) entry.focus();
+    if (step.focus) screen.controls.get(step.focus)?.focus();
     tell(sentences(told));
   };
-  const act = (handler) => () => { handler(); render(); };
+  const show = (step) => { paint(step); return carryOut(step.events); };
+  const act = (action) => () => show(action());
 
-  onClick(screen, 1050, act(() => model.generate()));
-  onClick(screen, 1075, () => {
+  onClick(screen, core.REACTIONS_GENERATE, act(() => model.generate()));
+  onClick(screen, core.REACTIONS_CHECK, () => {
     // Measured for the budgets, as the naming screen's verdict is.
     const started = performance.now();
-    model.check();
-    render();
+    const step = model.check();
+    paint(step);
     document.body.dataset.verdictMs = String(performance.now() - started);
+    return carryOut(step.events);
   });
-  onClick(screen, 1137, () => openHelp(model.periodicTableTopic()));
+  onClick(screen, core.REACTIONS_PERIODIC_TABLE, act(() => model.periodicTable()));
   entry.addEventListener('input', () => guard(act(() => model.type(entry.value))));
   // Return moves to the next field and, on the last, checks; it never breaks the line.
   entry.addEventListener('keydown', (event) => {
@@ -740,30 +713,28 @@ async function reactionsScreen(level) {
     event.preventDefault();
     guard(act(() => model.returnInEntry()));
   });
-  const onChange = (id, handler) => checkBox(screen, id).addEventListener('change',
-    (event) => guard(act(() => handler(event.target.checked))));
-  for (const box of model.view().selectBoxes) {
+  const onChange = (id, action) => checkBox(screen, id).addEventListener('change',
+    (event) => guard(act(() => action(event.target.checked))));
+  const opened = model.shown();
+  for (const box of opened.view.selectBoxes) {
     onChange(box.id, (ticked) => model.clickSelectBox(box.id, ticked));
   }
-  model.view().displayBoxes.forEach((box, index) => {
+  opened.view.displayBoxes.forEach((box, index) => {
     onChange(box.id, (ticked) => model.setDisplay(index, ticked));
   });
   core.categories().forEach((category, index) => {
     onChange(category.reactionsBox, (ticked) => model.setCategory(index, ticked));
   });
-  onChange(1099, () => model.randomReactants());
-  offerWeakSpots(screen, 1143, 1144, (on) => model.setWeakSpotsFirst(on));
-  button(screen, 1050).dataset.autofocus = '';
-  render();
-
-  const leave = () => { model.leave(); release(model); };
-  onClick(screen, IDOK, () => { leave(); screen.close(IDOK); });
-  onClick(screen, 1077, () => { leave(); exitPgm(screen)(); });
-  return showModal(screen, () => guard(() => { leave(); screen.close(IDCANCEL); }));
+  onChange(core.REACTIONS_RANDOM_REACTANTS, () => model.randomReactants());
+  offerWeakSpots(screen, core.REACTIONS_WEAK_SPOTS_FIRST, core.REACTIONS_REASON,
+    (on) => show(model.setWeakSpotsFirst(on)));
+  button(screen, core.REACTIONS_GENERATE).dataset.autofocus = '';
+  show(opened);
+  return leaveBy(screen, model, core.IDOK, core.REACTIONS_EXIT_PGM);
 }
 
 function renderReactionsView(screen, cells, view, entryName) {
-  for (const id of [1139, 1140, 1141, 1142]) screen.controls.get(id).hidden = id !== view.titleId;
+  for (const title of view.titles) screen.controls.get(title.id).hidden = !title.shown;
   for (const box of [...view.selectBoxes, ...view.displayBoxes]) {
     screen.controls.get(box.id).hidden = !box.shown;
     checkBox(screen, box.id).checked = box.ticked;
@@ -771,18 +742,19 @@ function renderReactionsView(screen, cells, view, entryName) {
   core.categories().forEach((category, index) => {
     screen.controls.get(category.reactionsBox).hidden = !view.categoriesShown[index];
   });
-  if (view.randomTicked) checkBox(screen, 1099).checked = true;
-  const check = button(screen, 1075);
+  if (view.randomTicked) checkBox(screen, core.REACTIONS_RANDOM_REACTANTS).checked = true;
+  const check = button(screen, core.REACTIONS_CHECK);
   check.hidden = !view.checkShown;
   if (view.checkCaption) setCaption(screen, check, view.checkCaption);
-  const periodic = button(screen, 1137);
+  const periodic = button(screen, core.REACTIONS_PERIODIC_TABLE);
   periodic.hidden = !view.periodicShown;
   if (view.periodicCaption) setCaption(screen, periodic, view.periodicCaption);
   for (const { cell } of cells.values()) {
     cell.classList.toggle('outlined', Number(cell.dataset.rect) === view.outline);
   }
-  screen.controls.get(ENTRY_BOX).setAttribute('aria-label', view.entryName || entryName);
-  showReason(screen, 1144, view.reason);
+  screen.controls.get(core.REACTIONS_ENTRY_BOX).setAttribute('aria-label',
+    view.entryName || entryName);
+  showReason(screen, core.REACTIONS_REASON, view.reason);
 }
 
 // The progress window ---------------------------------------------------------------------------
@@ -790,14 +762,16 @@ function renderReactionsView(screen, cells, view, entryName) {
 async function progressWindow() {
   const screen = buildDialog(core.PROGRESS_WINDOW);
   const choices = core.progressChoices();
-  const [activity, period, view] = [1601, 1602, 1612].map((id) => screen.controls.get(id));
+  const [activity, period, view] = [core.PROGRESS_ACTIVITY, core.PROGRESS_PERIOD,
+    core.PROGRESS_VIEW].map((id) => screen.controls.get(id));
   for (const c of choices.activities) activity.add(new Option(c.name, c.value));
   for (const c of choices.periods) period.add(new Option(c.name, c.value));
   choices.views.forEach((name, i) => view.add(new Option(name, i)));
-  const [chart, table, note] = [1603, 1604, 1605].map((id) => screen.controls.get(id));
-  // The record as the browser keeps it; none (this run alone) before it is opened or without one.
-  const kept = async () => [record ? await record.all() : null, record?.kept ?? true];
-  const model = own(new core.ProgressWindow(...await kept()));
+  const [chart, table, note] = [core.PROGRESS_CHART, core.PROGRESS_TABLE, core.PROGRESS_NOTE]
+    .map((id) => screen.controls.get(id));
+  // Whether every problem of this run reached the browser's storage.
+  const runKept = () => record?.kept ?? true;
+  const model = own(new core.ProgressWindow(runKept()));
   const paint = ({ view: shown, tableChanged }) => {
     if (note.textContent !== shown.note) note.textContent = shown.note;
     activity.disabled = period.disabled = !shown.listsEnabled;
@@ -816,17 +790,22 @@ async function progressWindow() {
   // Paints the step, then does what follows it, in order.
   const follow = async (step) => {
     paint(step);
-    for (const event of step.events) await carryOut(event);
+    await carryOut(step.events);
+    for (const next of step.follows) await followUp(next);
   };
-  const carryOut = async (event) => {
-    switch (event.kind) {
-      case 'ask': return follow(model.answer(await ask(event.caption, event.text, event.answers)));
-      case 'message': return messageBox(event.text);
-      case 'offer': return offerDownload(event.file, event.text, 'text/csv');
-      case 'report': return offerReport(event.text);
-      case 'clear': return follow(model.cleared(record ? await record.clear() : true,
-        ...await kept()));
-      case 'tell': return tell(event.text);
+  // A clearing reads the record afresh: none (this run alone) without one.
+  const clear = async () => {
+    const cleared = record ? await record.clear() : true;
+    return model.cleared(cleared, record ? await record.others() : null, runKept());
+  };
+  const followUp = async (next) => {
+    switch (next.kind) {
+      case 'ask': return follow(model.answer(await ask(next.caption, next.text, next.answers)));
+      case 'message': return messageBox(next.text);
+      case 'offer': return offerDownload(next.file, next.text, 'text/csv');
+      case 'report': return offerReport(next.text, next.file);
+      case 'clear': return follow(await clear());
+      case 'tell': return tell(next.text);
       default: return undefined;
     }
   };
@@ -847,10 +826,10 @@ async function progressWindow() {
   const choose = act(() => model.choose(Number(activity.value), Number(period.value),
     Number(view.value)));
   for (const list of [activity, period, view]) list.addEventListener('change', () => guard(choose));
-  onClick(screen, 1606, act(() => model.print()));
-  onClick(screen, 1607, act(() => model.exportFile()));
-  onClick(screen, 1608, act(() => model.clear()));
-  onClick(screen, IDOK, () => screen.close(IDOK));
+  onClick(screen, core.PROGRESS_PRINT, act(() => model.print()));
+  onClick(screen, core.PROGRESS_EXPORT, act(() => model.exportFile()));
+  onClick(screen, core.PROGRESS_CLEAR, act(() => model.clear()));
+  onClick(screen, core.IDOK, () => screen.close(core.IDOK));
   activity.dataset.autofocus = '';
   paint({ view: opened, tableChanged: true });
   const result = await showModal(screen);
@@ -952,16 +931,28 @@ function renderTable(area, shown, nothing) {
 
 // Readability -----------------------------------------------------------------------------------
 
+// The student's choice, as the desktop keeps it: high contrast at once, before the core has
+// loaded; the text size once the core says which sizes there are.
 const readability = { highContrast: false, textSize: 100 };
 
-function loadReadability() {
+function stored(key) {
   try {
-    readability.highContrast = localStorage.getItem('Display/HighContrast') === 'true';
-    const size = Number(localStorage.getItem('Display/TextSize'));
-    if (TEXT_SIZES.includes(size)) readability.textSize = size;
+    return localStorage.getItem(key);
   } catch {
     // Storage refused (a private window, say): the defaults serve.
+    return null;
   }
+}
+
+function loadContrast() {
+  readability.highContrast = stored('Display/HighContrast') === 'true';
+  applyReadability();
+}
+
+function loadTextSize() {
+  const sizes = core.textSizes();
+  const size = Number(stored('Display/TextSize'));
+  readability.textSize = sizes.includes(size) ? size : sizes[0];
   applyReadability();
 }
 
@@ -1022,14 +1013,18 @@ async function watchBuilds() {
 // Start -----------------------------------------------------------------------------------------
 
 async function main() {
-  loadReadability();
+  loadContrast();
   core = await createValtoria();
+  loadTextSize();
   core.start();
   mainWindow();
   // The offline copy is made once the page is up, not in the way of its first start.
   if ('serviceWorker' in navigator) watchBuilds().catch(() => {});
-  // Opened after the main window shows, so that a record that cannot be kept is told over it.
+  // Opened after the main window shows, so that a record that cannot be kept is told over it;
+  // read once, as the other runs left it (this run's the core holds itself).
   record = await openRecord(messageBox);
+  const others = await record.others();
+  await guard(() => carryOut(core.readRecord(others)));
 }
 
 main();

@@ -88,9 +88,9 @@ export async function openRecord(tell, run = crypto.randomUUID()) {
     },
     // Whether every problem of this run was written.
     get kept() { return !told; },
-    // Every problem kept, of every run, as the core reads them (recordText); null when the
-    // browser keeps no record.
-    async all() {
+    // Every problem kept by the other runs, as the core reads them (recordText); this run's the
+    // core holds itself. Null when the browser keeps no record.
+    async others() {
       let entries;
       try {
         if (!db) return null;
@@ -98,7 +98,7 @@ export async function openRecord(tell, run = crypto.randomUUID()) {
       } catch {
         return null;
       }
-      return recordText(entries);
+      return recordText(entries.filter((entry) => entry?.run !== run));
     },
     // Empties the record; false when it could not be.
     async clear() {
