@@ -201,7 +201,8 @@ CScreen_2::CScreen_2(QWidget* parent)
   BindMenu(this, navigation_, [this](const NavigationStep& step) {
     if (Follow(step, this)) ShowDue();
   });
-  Button(activity_menu_controls::kProgress)->setAccessibleDescription(QString::fromStdString(ProgressButtonFor(0).description));
+  Button(activity_menu_controls::kProgress)
+      ->setAccessibleDescription(QString::fromStdString(ProgressButtonFor(0).description));
 }
 
 void CScreen_2::showEvent(QShowEvent* event) {

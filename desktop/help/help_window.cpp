@@ -129,7 +129,8 @@ CAbout::CAbout(QWidget* parent) : TemplateDialog(kHelpWindow, parent) {
   delegate_ = new TabStopDelegate(BaseUnitX(), list, TextPercent());
   list->setItemDelegate(delegate_);
   list_box_ = std::make_unique<ListBoxLink>(list, delegate_);
-  connect(Button(help_window_controls::kPrint), &QPushButton::clicked, this, [this] { OnBnClickedPrint(); });
+  connect(Button(help_window_controls::kPrint), &QPushButton::clicked, this,
+          [this] { OnBnClickedPrint(); });
   OnInitDialog();
 }
 
@@ -140,10 +141,11 @@ CAbout::~CAbout() {
 
 void CAbout::OnInitDialog() {
   // Where PRINT writes, for the student to find the file; no message after every PRINT.
-  Button(help_window_controls::kPrint)->setToolTip(
-      QStringLiteral("Adds this text to the report file %1 (the first PRINT of a run starts it "
-                     "afresh)")
-          .arg(QString::fromStdString(HelpFilePath())));
+  Button(help_window_controls::kPrint)
+      ->setToolTip(
+          QStringLiteral("Adds this text to the report file %1 (the first PRINT of a run starts it "
+                         "afresh)")
+              .arg(QString::fromStdString(HelpFilePath())));
   State().iHelpOutput = HELP_OUTPUT_LIST;
   ShowHelpTopic(*this);
 }

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "core/base/platform.h"
+#include "core/help/help_output.h"
 #include "core/progress/item_progress.h"
 #include "core/progress/mastery.h"
 #include "core/progress/progress_model.h"
 #include "core/progress/progress_record.h"
 #include "core/progress/progress_words.h"
-#include "core/help/help_output.h"
 #include "core/templates/control_ids.h"
 #include "web/bindings/web_drawings.h"
 #include "web/bindings/web_events.h"
@@ -177,7 +177,8 @@ val EventValue(const ProgressEvent& event) {
   v.set("text", event.kind == ProgressEvent::Kind::kReport ? ReportText() : event.text);
   v.set("caption", event.caption);
   v.set("answers", TextArray(event.answers));
-  v.set("file", event.kind == ProgressEvent::Kind::kReport ? std::string(kHelpFileName) : event.file);
+  v.set("file",
+        event.kind == ProgressEvent::Kind::kReport ? std::string(kHelpFileName) : event.file);
   return v;
 }
 
