@@ -6,7 +6,7 @@
 // Usage: node page.test.mjs SITE_DIR   (screenshots go to $WEB_SHOTS when it is set)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { serve } from './serve.mjs';
 import { launch, axeCheck, test, run } from './browser.mjs';
@@ -293,6 +293,23 @@ test('safe by construction: no request but to its own origin, no cookie, no inli
     return window.injected === 1;
   });
   assert.equal(ran, false, 'the policy refuses an inline script');
+  await page.close();
+});
+
+// The page's modules are type-checked against the core's type file: what it declares is there.
+test('the core exports every function, class and constant its type file declares', async () => {
+  const declared = readFileSync(new URL('../../web/bindings/valtoria.d.mts', import.meta.url),
+    'utf8').match(/export interface Valtoria \{([^]*?)\n\}/)[1];
+  const members = [...declared.matchAll(/^ {2}(\w+)(\(|: new|:)/gm)].map(([, name, how]) =>
+    [name, how === ':' ? 'value' : 'function']);
+  const page = await open();
+  const missing = await page.evaluate(async (wanted) => {
+    const core = await (await import('./valtoria.mjs')).default();
+    return wanted.filter(([name, how]) => (how === 'function' ? typeof core[name] !== 'function'
+      : core[name] === undefined)).map(([name]) => name);
+  }, members);
+  assert.ok(members.length > 50, `the members read: ${members.length}`);
+  assert.deepEqual(missing, []);
   await page.close();
 });
 
@@ -725,10 +742,16 @@ async function toReactions(page, levelButton) {
   await waitTop(page, '137');
 }
 
+// What the core says, asked of a core of the page's own loaded beside it.
+const fromCore = (page, name, ...args) => page.evaluate(async (n, a) => {
+  window.testCore ??= await (await import('./valtoria.mjs')).default();
+  const value = window.testCore[n];
+  return typeof value === 'function' ? value(...a) : value;
+}, name, args);
+
 // A rectangle of the display: compound k's line (0 the answers, 1 the entries) and column
 // (0 weight, 1 unit, 2 coefficient, 3 formula).
-const FIELD = (k, line, column) => 10 + k * 8 + line * 4 + column;
-const MESSAGE = 6;
+const field = (page, k, line, column) => fromCore(page, 'fieldRect', k, line, column);
 const toldText = (page) => page.$eval('#told', (n) => n.textContent);
 
 // What the rectangle shows, as text, and its role.
@@ -794,14 +817,15 @@ test('reactions by keys: Return walks the fields and checks on the last; faults 
   assert.match(await toldText(page),
     / ---->\. Enter the formulas of the reactants and products and balance the equation\.$/);
   await page.keyboard.type('2');
-  assert.equal((await rect(page, MESSAGE)).text, 'Click CHECK box above to select field');
+  const message = await fromCore(page, 'REACTIONS_MESSAGE');
+  assert.equal((await rect(page, message)).text, 'Click CHECK box above to select field');
   await page.$eval('dialog[open] textarea', (t) => { t.value = ''; });
 
   await enterByKeys(page, ['2', 'Xy', '2', 'Xy', '2', 'Xy', '2', 'Xy']);
   assert.equal(await focused(page), '1478');
   assert.equal(await page.$eval('dialog[open] textarea', (t) => t.getAttribute('aria-label')),
     'Entry for the second product formula');
-  assert.equal((await rect(page, FIELD(3, 1, 3))).text.trim(), 'Xy');
+  assert.equal((await rect(page, await field(page, 3, 1, 3))).text.trim(), 'Xy');
   await press(page, 'Enter');  // the last field: the check
   await page.waitForFunction(() => /^Errors in Answer/.test(document.getElementById('told').textContent));
   const told = await toldText(page);
@@ -809,8 +833,9 @@ test('reactions by keys: Return walks the fields and checks on the last; faults 
     /^Errors in Answer Coef\/Form - ReEnter\. Wrong: .*Reactant 1 formula, .*Product 2 formula$/);
   assert.equal(told.match(/Errors in Answer/g).length, 1, 'told once');
   assert.equal(await heard(page), told, 'a screen reader gets it');
-  assert.deepEqual(await rect(page, FIELD(0, 1, 3)), { text: '   Xy', role: 'fault' });
-  assert.equal(await page.$eval(`dialog[open] [data-rect="${FIELD(0, 1, 3)}"]`,
+  const firstEntry = await field(page, 0, 1, 3);
+  assert.deepEqual(await rect(page, firstEntry), { text: '   Xy', role: 'fault' });
+  assert.equal(await page.$eval(`dialog[open] [data-rect="${firstEntry}"]`,
     (c) => getComputedStyle(c.querySelector('.text')).textDecorationLine), 'underline');
 
   // Left unsolved, the problem is counted in the progress window.
@@ -834,8 +859,8 @@ async function toWeightPhase(page) {
   for (const id of reveal) await page.click(`dialog[open] input[data-id="${id}"]`);
   const answers = [];
   for (let k = 0; k < 4; ++k) {
-    answers.push((await rect(page, FIELD(k, 0, 2))).text.trim());
-    answers.push((await rect(page, FIELD(k, 0, 3))).text.trim());
+    answers.push((await rect(page, await field(page, k, 0, 2))).text.trim());
+    answers.push((await rect(page, await field(page, k, 0, 3))).text.trim());
   }
   for (const id of reveal) await page.click(`dialog[open] input[data-id="${id}"]`);
   await page.focus('dialog[open] textarea');

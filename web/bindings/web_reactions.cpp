@@ -162,6 +162,7 @@ EMSCRIPTEN_BINDINGS(valtoria_reactions) {
       .function("leave", &Act<&ReactionsScreenModel::Leave>)
       .function("rects", &RectsOf);
   function("fieldRect", &FieldRectOf);
+  constant("REACTIONS_MESSAGE", static_cast<int>(kMessage));
   constant("REACTIONS_GENERATE", reactions_controls::kGenerate);
   constant("REACTIONS_CHECK", reactions_controls::kCheck);
   constant("REACTIONS_EXIT_PGM", reactions_controls::kExitPgm);

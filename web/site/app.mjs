@@ -6,7 +6,14 @@
 import createValtoria from './valtoria.mjs';
 import { openRecord } from './record.mjs';
 
+/** @typedef {import('./valtoria.mjs').Events} Events */
+/** @typedef {import('./valtoria.mjs').NamingView} NamingView */
+/** @typedef {import('./valtoria.mjs').ReactionsView} ReactionsView */
+/** @typedef {import('./valtoria.mjs').Drawing} Drawing */
+
+/** @type {import('./valtoria.mjs').Valtoria} */
 let core = null;
+/** @type {Awaited<ReturnType<typeof openRecord>>} */
 let record = null;
 const screens = document.getElementById('screens');
 const told = document.getElementById('told');
@@ -37,9 +44,17 @@ function announcedIn(rects) {
 
 // As on the desktop: what is painted where a verdict or instruction goes is told at once, and
 // what the model tells is told, in the order they come.
+/**
+ * @param {Drawing[]} drawings
+ * @param {Set<number>} announced
+ */
 function toldOf(drawings, announced) {
-  return drawings.filter((d) => (d.kind === 'tell' ? d.text : d.kind === 'paint' &&
-    announced.has(d.rect) && d.role !== 'blank' && d.text.trim())).map((d) => d.text);
+  return drawings.flatMap((d) => {
+    if (d.kind === 'tell') return d.text ? [d.text] : [];
+    const shown = d.kind === 'paint' && announced.has(d.rect) && d.role !== 'blank' &&
+      d.text.trim();
+    return shown ? [d.text] : [];
+  });
 }
 
 function tell(text) {
@@ -64,6 +79,12 @@ function renderLine(element, line, kind = 'line') {
 // Dialogs ---------------------------------------------------------------------------------------
 
 // An element with its properties and attributes set and its children appended.
+/**
+ * @param {string} tag
+ * @param {{ attrs?: Record<string, string> } & Record<string, any>} [props]
+ * @param {...(Node | string)} children
+ * @returns {any} the element, whatever its tag
+ */
 function el(tag, { attrs = {}, ...props } = {}, ...children) {
   const element = document.createElement(tag);
   Object.assign(element, props);
@@ -153,7 +174,7 @@ const checkBox = (screen, id) => screen.controls.get(id)?.querySelector('input')
 // A screen too wide for the window (a phone, large text, zoom) is laid out in one column.
 function fitScreens() {
   for (const dialog of screens.querySelectorAll('dialog.screen')) {
-    const body = dialog.querySelector('.controls');
+    const body = /** @type {HTMLElement} */ (dialog.querySelector('.controls'));
     const unit = 0.1375 * parseFloat(getComputedStyle(document.documentElement).fontSize);
     const wanted = Number(body.style.getPropertyValue('--w')) * unit + 24;
     dialog.classList.toggle('flow', wanted > window.innerWidth);
@@ -237,7 +258,8 @@ document.addEventListener('keydown', (event) => {
   if (!target) return;
   event.preventDefault();
   // A check box's letter is on its label; the box itself is focused and clicked.
-  const control = target.matches('label') ? target.querySelector('input') : target;
+  const control = /** @type {HTMLElement} */ (target.matches('label')
+    ? target.querySelector('input') : target);
   control.focus();
   control.click();
 });
@@ -295,6 +317,7 @@ async function guard(handler) {
 
 // What the core asked for meanwhile: the changed problems kept, its messages and help windows
 // shown, in order.
+/** @param {Events} events */
 async function carryOut(events) {
   if (events.records.length) await record?.write(events.records);
   for (const text of events.messages) await messageBox(text);
@@ -382,6 +405,11 @@ function restart() {
 // The screens' models, each while its screen is open.
 const openModels = new Set();
 
+/**
+ * @template {{ delete(): void }} T
+ * @param {T} model
+ * @returns {T}
+ */
 function own(model) {
   openModels.add(model);
   return model;
@@ -394,6 +422,11 @@ function release(model) {
 
 // Binds each button of the menu's table to its model: the step a click leads to is followed,
 // `paint` shows what the model then holds, `back` runs when a screen it opened has closed.
+/**
+ * @param {{ dialog: HTMLDialogElement, controls: Map<number, HTMLElement> }} screen
+ * @param {number} id
+ * @param {{ paint?: (menu: import('./valtoria.mjs').Menu) => void, back?: () => Promise<void> }} [how]
+ */
 function bindMenu(screen, id, { paint = () => {}, back = async () => {} } = {}) {
   const menu = own(new core.Menu(id));
   for (const control of menu.buttons()) {
@@ -535,11 +568,13 @@ async function namingScreen() {
   const display = buildNamingDisplay(screen, model);
   const announced = announcedIn(model.rects());
   const answer = screen.controls.get(core.NAMING_ANSWER_BOX);
+  /** @type {NamingView} */
   let view = null;
   let revision = 0;
   // Paints what an action left: the lines told are those the model paints where a verdict or
   // instruction goes, and those it tells; a question's are told as sentences, a verdict's as one
   // line.
+  /** @param {import('./valtoria.mjs').Acted<NamingView>} step */
   const paint = (step, join = sentences) => {
     const told = toldOf(step.drawings, announced);
     view = step.view;
@@ -672,6 +707,7 @@ async function reactionsScreen() {
   let revision = 0;
   let selected = 0;
 
+  /** @param {import('./valtoria.mjs').Acted<ReactionsView>} step */
   const paint = (step) => {
     for (const d of step.drawings) {
       if (d.kind === 'move') cells.get(d.rect).cell.style.setProperty('--l', d.left);
@@ -764,9 +800,9 @@ async function progressWindow() {
   const choices = core.progressChoices();
   const [activity, period, view] = [core.PROGRESS_ACTIVITY, core.PROGRESS_PERIOD,
     core.PROGRESS_VIEW].map((id) => screen.controls.get(id));
-  for (const c of choices.activities) activity.add(new Option(c.name, c.value));
-  for (const c of choices.periods) period.add(new Option(c.name, c.value));
-  choices.views.forEach((name, i) => view.add(new Option(name, i)));
+  for (const c of choices.activities) activity.add(new Option(c.name, String(c.value)));
+  for (const c of choices.periods) period.add(new Option(c.name, String(c.value)));
+  choices.views.forEach((name, i) => view.add(new Option(name, String(i))));
   const [chart, table, note] = [core.PROGRESS_CHART, core.PROGRESS_TABLE, core.PROGRESS_NOTE]
     .map((id) => screen.controls.get(id));
   // Whether every problem of this run reached the browser's storage.
@@ -983,7 +1019,7 @@ const newBuild = { waiting: null, offered: false };
 function offerNewBuild() {
   if (!newBuild.waiting || newBuild.offered) return;
   const open = screens.querySelectorAll('dialog[open]');
-  const topScreen = Number(open[open.length - 1]?.dataset.template);
+  const topScreen = Number(/** @type {HTMLElement} */ (open[open.length - 1])?.dataset.template);
   const menus = [core.MAIN_WINDOW, core.BOOK_SELECTION, core.ACTIVITY_MENU, core.NAMING_MODE_MENU];
   if (!menus.includes(topScreen)) return;
   newBuild.offered = true;

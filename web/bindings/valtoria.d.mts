@@ -1,0 +1,329 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The core as the page sees it: every value the bindings hand over, typed once. `tsc --checkJs`
+// checks the page's modules against it in the test command.
+
+/** What the core queued during a call: the page keeps the records and shows the rest, in order. */
+export interface Events {
+  messages: string[];
+  beeps: number;
+  help: { lines: string[]; tabStops: number[] }[];
+  /** Changed problems of this run, each the JSON text of its stored entry. */
+  records: string[];
+  /** Set when the core ended the program (a fatal error's report is among the help windows). */
+  exitCode: number | null;
+}
+
+export type ControlKind = 'label' | 'centredLabel' | 'groupBox' | 'pushButton' | 'defPushButton' |
+  'checkBox' | 'edit' | 'listBox' | 'icon' | 'dropList' | 'table' | 'custom';
+
+export interface Control {
+  id: number;
+  kind: ControlKind;
+  text: string;
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+  readOnly: boolean;
+  multiLine: boolean;
+  hidden: boolean;
+  /** What a screen reader calls a control that shows no caption of its own. */
+  name: string;
+}
+
+export interface Dialog {
+  id: number;
+  caption: string;
+  width: number;
+  height: number;
+  controls: Control[];
+}
+
+export interface Category {
+  name: string;
+  namingBox: number;
+  reactionsBox: number;
+}
+
+/** What a painted text is; the page's style has a class of each name. */
+export type Role = 'normal' | 'fault' | 'given' | 'blank';
+
+/** A piece of a marked text: main characters, or one lowered or raised character. */
+export interface Run {
+  text: string;
+  script: 'main' | 'sub' | 'super';
+}
+
+export interface Line {
+  runs: Run[];
+  role: Role;
+}
+
+export interface Rect {
+  id: number;
+  left: number;
+  top: number;
+  right: number;
+  bottom: number;
+  label: string;
+  /** A text painted there is told to a screen reader at once. */
+  announced: boolean;
+}
+
+export interface ReactionRect extends Rect {
+  /** The grid place when the display is one column. */
+  row: number;
+  column: number;
+  /** A compound's field, named for a screen reader. */
+  field: boolean;
+}
+
+export type Drawing =
+  | { kind: 'paint'; rect: number; text: string; lead: string; runs: Run[]; centred: boolean;
+    field: boolean; role: Role }
+  | { kind: 'tell'; text: string }
+  | { kind: 'move'; rect: number; left: number };
+
+/** One action's outcome. */
+export interface Acted<View> {
+  view: View;
+  drawings: Drawing[];
+  /** The control the keyboard goes to; 0 for none. */
+  focus: number;
+  events: Events;
+}
+
+export interface NamingView {
+  generateCaption: string;
+  labels: boolean;
+  answerBox: boolean;
+  processAnswer: boolean;
+  showWhy: boolean;
+  /** The name, formula and input cells, in the order of the rows. */
+  cells: Run[][];
+  lines: Line[];
+  prompt: Line;
+  question: string;
+  reason: string;
+  displayAnswers: boolean;
+  randomTicked: boolean;
+  categoriesTicked: boolean[];
+  answerRevision: number;
+}
+
+interface Deletable {
+  /** Lets the core's object go. */
+  delete(): void;
+}
+
+export interface NamingScreen extends Deletable {
+  shown(): Acted<NamingView>;
+  generate(): Acted<NamingView>;
+  type(text: string): Acted<NamingView>;
+  processAnswer(): Acted<NamingView>;
+  showWhy(): Acted<NamingView>;
+  setDisplayAnswers(shown: boolean): Acted<NamingView>;
+  setCategory(index: number, ticked: boolean): Acted<NamingView>;
+  totallyRandom(): Acted<NamingView>;
+  setWeakSpotsFirst(on: boolean): Acted<NamingView>;
+  leave(): Acted<NamingView>;
+  rects(): Rect[];
+  rows(): { heading: string; name: string }[];
+}
+
+export interface Box {
+  id: number;
+  shown: boolean;
+  ticked: boolean;
+}
+
+export interface ReactionsView {
+  titles: Box[];
+  selectBoxes: Box[];
+  displayBoxes: Box[];
+  categoriesShown: boolean[];
+  checkShown: boolean;
+  checkCaption: string;
+  periodicShown: boolean;
+  periodicCaption: string;
+  randomTicked: boolean;
+  entryText: string;
+  entryRevision: number;
+  outline: number | null;
+  selected: number;
+  entryName: string;
+  reason: string;
+}
+
+export interface ReactionsScreen extends Deletable {
+  shown(): Acted<ReactionsView>;
+  generate(): Acted<ReactionsView>;
+  check(): Acted<ReactionsView>;
+  type(text: string): Acted<ReactionsView>;
+  clickSelectBox(id: number, ticked: boolean): Acted<ReactionsView>;
+  returnInEntry(): Acted<ReactionsView>;
+  setDisplay(index: number, ticked: boolean): Acted<ReactionsView>;
+  setCategory(index: number, ticked: boolean): Acted<ReactionsView>;
+  randomReactants(): Acted<ReactionsView>;
+  periodicTable(): Acted<ReactionsView>;
+  setWeakSpotsFirst(on: boolean): Acted<ReactionsView>;
+  leave(): Acted<ReactionsView>;
+  rects(): ReactionRect[];
+}
+
+export interface MenuStep {
+  kind: 'screen' | 'help' | 'tell' | 'end' | 'nothing';
+  screen: number;
+  text: string;
+  events: Events;
+}
+
+export interface Menu extends Deletable {
+  buttons(): number[];
+  click(control: number): MenuStep;
+  bookBoxes(): { id: number; ticked: boolean }[];
+}
+
+export interface Choice {
+  value: number;
+  name: string;
+}
+
+export interface ProgressChoices {
+  activities: Choice[];
+  periods: Choice[];
+  outcomes: string[];
+  nothing: string;
+  views: string[];
+}
+
+export interface TableRow {
+  label: string;
+  /** Problems, solved the first time, solved later, unsolved. */
+  counts: number[];
+  faults: string;
+}
+
+export interface ProgressView {
+  activity: number;
+  period: number;
+  shown: number;
+  listsEnabled: boolean;
+  note: string;
+  chartName: string;
+  chartDescription: string;
+  table?: { title: string; headings: string[]; rows: TableRow[]; total: TableRow };
+  items?: {
+    title: string;
+    headings: string[];
+    rows: string[][];
+    nothing: string;
+    days: string[];
+    series: { name: string; category: number; mastered: number[] }[];
+  };
+}
+
+export interface FollowUp {
+  kind: 'ask' | 'message' | 'write' | 'offer' | 'clear' | 'report' | 'tell';
+  text: string;
+  caption: string;
+  answers: string[];
+  file: string;
+}
+
+export interface ProgressStep {
+  view: ProgressView;
+  tableChanged: boolean;
+  /** What follows, in order. */
+  follows: FollowUp[];
+  events: Events;
+}
+
+export interface ProgressWindow extends Deletable {
+  view(): ProgressView;
+  choose(activity: number, period: number, shown: number): ProgressStep;
+  print(): ProgressStep;
+  exportFile(): ProgressStep;
+  clear(): ProgressStep;
+  answer(answer: string | null): ProgressStep;
+  cleared(cleared: boolean, stored: string | null, runKept: boolean): ProgressStep;
+}
+
+export interface Valtoria {
+  /** Starts a run afresh at the main window. */
+  start(): Events;
+  /** The record the other runs left: the JSON text of its entries, or null when none is kept. */
+  readRecord(stored: string | null): Events;
+  dialog(id: number): Dialog | null;
+  mainWindowTexts(): { id: number; text: string }[];
+  categories(): Category[];
+  /** The text sizes a student can choose, in percent, normal first. */
+  textSizes(): number[];
+  /** PRINT in the open help window: the report file's whole text. */
+  printHelp(): { file: string; text: string; events: Events };
+  helpClosed(): void;
+  takeEvents(): Events;
+  mnemonicIndex(caption: string, taken: string): number;
+  progressChoices(): ProgressChoices;
+  progressButton(): { caption: string; description: string; events: Events };
+  /** A compound's field rectangle: compound 0 to 3, line 0 (answer) or 1 (entry), column 0 to 3. */
+  fieldRect(compound: number, line: number, column: number): number;
+  /** The reactions display's message line. */
+  REACTIONS_MESSAGE: number;
+
+  NamingScreen: new () => NamingScreen;
+  ReactionsScreen: new () => ReactionsScreen;
+  Menu: new (dialog: number) => Menu;
+  ProgressWindow: new (runKept: boolean) => ProgressWindow;
+
+  HEAP8: Int8Array;
+
+  IDOK: number;
+  IDCANCEL: number;
+  MAIN_WINDOW: number;
+  BOOK_SELECTION: number;
+  ACTIVITY_MENU: number;
+  NAMING_MODE_MENU: number;
+  NAMING_SCREEN: number;
+  REACTIONS_SCREEN: number;
+  PROGRESS_WINDOW: number;
+  HELP_WINDOW: number;
+  MAIN_CONTINUE: number;
+  MAIN_HIGH_CONTRAST: number;
+  MAIN_TEXT_SIZE: number;
+  HELP_TEXT: number;
+  HELP_PRINT: number;
+  ACTIVITY_PROGRESS: number;
+  NAMING_SPARE_BOX: number;
+  NAMING_ANSWER_BOX: number;
+  NAMING_PROCESS_ANSWER: number;
+  NAMING_GENERATE: number;
+  NAMING_SHOW_WHY: number;
+  NAMING_EXIT_PGM: number;
+  NAMING_DISPLAY_ANSWERS: number;
+  NAMING_TOTALLY_RANDOM: number;
+  NAMING_WEAK_SPOTS_FIRST: number;
+  NAMING_REASON: number;
+  REACTIONS_GENERATE: number;
+  REACTIONS_CHECK: number;
+  REACTIONS_EXIT_PGM: number;
+  REACTIONS_RANDOM_REACTANTS: number;
+  REACTIONS_PERIODIC_TABLE: number;
+  REACTIONS_WEAK_SPOTS_FIRST: number;
+  REACTIONS_REASON: number;
+  REACTIONS_ENTRY_BOX: number;
+  PROGRESS_ACTIVITY: number;
+  PROGRESS_PERIOD: number;
+  PROGRESS_CHART: number;
+  PROGRESS_TABLE: number;
+  PROGRESS_NOTE: number;
+  PROGRESS_PRINT: number;
+  PROGRESS_EXPORT: number;
+  PROGRESS_CLEAR: number;
+  PROGRESS_VIEW: number;
+}
+
+/** Loads the WebAssembly and gives the core. */
+export default function createValtoria(): Promise<Valtoria>;
