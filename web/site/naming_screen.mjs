@@ -6,7 +6,9 @@ import { announcedIn, sentences, tell, toldOf } from './announcer.mjs';
 import { renderLine, renderRuns } from './display_area.mjs';
 import { leaveBy } from './navigation.mjs';
 import { carryOut, core, guard, own } from './session.mjs';
-import { buildDialog, button, checkBox, el, offerWeakSpots, onClick, setCaption, showReason } from './template_dialog.mjs';
+import {
+  buildDialog, button, checkBox, el, offerWeakSpots, onClick, setCaption, showReason,
+} from './template_dialog.mjs';
 
 /** @typedef {import('./valtoria.mjs').NamingView} NamingView */
 

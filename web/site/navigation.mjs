@@ -9,8 +9,12 @@ import { progressWindow } from './progress_window.mjs';
 import { reactionsScreen } from './reactions_screen.mjs';
 import { readability, setReadability } from './readability.mjs';
 import { carryOut, core, guard, own, release, releaseAll } from './session.mjs';
-import { buildDialog, button, checkBox, messageBox, onClick, screens, setCaption, showModal } from './template_dialog.mjs';
+import {
+  buildDialog, button, checkBox, messageBox, onClick, screens, setCaption, showModal,
+} from './template_dialog.mjs';
 
+// The page starts again at the main window: after Exit Pgm (a page cannot end) and after the end
+// of the program.
 export function restart() {
   for (const dialog of screens().querySelectorAll('dialog')) dialog.remove();
   // The open screens' models go with their screens, after a fatal error too.
@@ -25,7 +29,8 @@ export function restart() {
 /**
  * @param {{ dialog: HTMLDialogElement, controls: Map<number, HTMLElement> }} screen
  * @param {number} id
- * @param {{ paint?: (menu: import('./valtoria.mjs').Menu) => void, back?: () => Promise<void> }} [how]
+ * @param {{ paint?: (menu: import('./valtoria.mjs').Menu) => void,
+ *   back?: () => Promise<void> }} [how]
  */
 export function bindMenu(screen, id, { paint = () => {}, back = async () => {} } = {}) {
   const menu = own(new core.Menu(id));

@@ -6,7 +6,9 @@
 import { sentences, tell } from './announcer.mjs';
 import { offerReport } from './help_window.mjs';
 import { carryOut, core, guard, own, record, release } from './session.mjs';
-import { ask, buildDialog, el, messageBox, offerDownload, onClick, showModal } from './template_dialog.mjs';
+import {
+  ask, buildDialog, el, messageBox, offerDownload, onClick, showModal,
+} from './template_dialog.mjs';
 
 export async function progressWindow() {
   const screen = buildDialog(core.PROGRESS_WINDOW);
