@@ -7,6 +7,8 @@ target_sources(valtoria_core PRIVATE
   core/base/sstextout.cpp
   core/base/text.cpp
 
+  core/course/course_file.cpp
+
   core/engine/compound.cpp
   core/engine/compound_name.cpp
   core/engine/compound_sweep.cpp

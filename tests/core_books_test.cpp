@@ -100,7 +100,8 @@ TEST_F(BooksTest, CollegeRowsAsTabled) {
   EXPECT_EQ(s.sCationSingle[0], (CationRecord{"lithium", "Li", 1, 997, 997, 6941}));
   EXPECT_EQ(s.sCationSingle[6], (CationRecord{"zinc", "Zn", 2, 997, 997, 65380}));
   EXPECT_EQ(s.sCationHarder[6], (CationRecord{"ammonium", "NH4", 1, 997, 998, 18042}));
-  EXPECT_EQ(s.sCationHarder[8], (CationRecord{"chromium", "Cr", 3, 998, 997, 52000}));
+  // Named with one charge, as the harder cations are: no Roman numeral to practise.
+  EXPECT_EQ(s.sCationHarder[8], (CationRecord{"chromium", "Cr", 3, 997, 997, 52000}));
   EXPECT_EQ(s.sCationMulti[5], (CationRecord{"mercury", "Hg2", 2, 998, 997, 401200}));
   EXPECT_EQ(s.sCationMulti[5].Weight, 2 * s.sCationMulti[4].Weight);
   EXPECT_EQ(s.sCationNonMetal[8], (CationRecord{"iodine", "I", 5, 997, 997, 126900}));

@@ -10,7 +10,7 @@
 # Usage: tools/check_include_layers.sh [ROOT]
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
-layers=(core/base core/state core/engine core/practice core/templates core/naming core/reactions
+layers=(core/base core/state core/course core/engine core/practice core/templates core/naming core/reactions
   core/help core/progress core/navigation
   desktop/ui desktop/naming desktop/reactions desktop/help desktop/store desktop/progress
   desktop/app

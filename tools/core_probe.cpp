@@ -8,6 +8,8 @@
 // compiled to WebAssembly are compared by it.
 // Usage: valtoria_core_probe [PROBLEMS]
 //        valtoria_core_probe --stored < ENTRIES.json   (the page's kept record, as it is read)
+//        valtoria_core_probe --book-as-course 1045|1025   (the book's course file, as courses/
+//                                                          keeps it)
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "core/base/platform.h"
+#include "core/course/course_file.h"
 #include "core/engine/compound_name.h"
 #include "core/engine/formula.h"
 #include "core/engine/random.h"
@@ -161,12 +164,24 @@ int StoredRun() {
   return 0;
 }
 
+// The book's tables written as a course file.
+int BookAsCourse(int book) {
+  PrintingPlatform platform;
+  InstallPlatform(&platform);
+  StartRun(book);
+  std::fputs(CourseFileText(CourseOfTables(State())).c_str(), stdout);
+  return 0;
+}
+
 }  // namespace
 }  // namespace valtoria
 
 int main(int argc, char** argv) {
   using namespace valtoria;
   if (argc > 1 && std::strcmp(argv[1], "--stored") == 0) return StoredRun();
+  if (argc > 2 && std::strcmp(argv[1], "--book-as-course") == 0) {
+    return BookAsCourse(std::strcmp(argv[2], "1025") == 0 ? BOOK_HIGH_SCHOOL : BOOK_COLLEGE);
+  }
   const int problems = argc > 1 ? std::atoi(argv[1]) : 300;
   PrintingPlatform platform;
   InstallPlatform(&platform);

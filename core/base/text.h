@@ -16,6 +16,10 @@ constexpr bool IsAsciiLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// Whether the bytes are well-formed UTF-8: no stray or missing continuation byte, no overlong
+// form, no surrogate, nothing past U+10FFFF.
+bool IsUtf8(std::string_view text);
+
 std::string Upper(std::string_view text);
 std::string Lower(std::string_view text);
 

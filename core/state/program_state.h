@@ -27,6 +27,7 @@ class HelpListBox;
 
 template <typename Row>
 using Table = std::array<Row, kTableRows>;
+using ElementTable = std::array<ElementRecord, kElementRows>;
 
 struct ProgramState {
   // Book and loaded data.
@@ -38,7 +39,7 @@ struct ProgramState {
   int iMaxCationSingle = 0, iMaxCationHarder = 0, iMaxCationMulti = 0, iMaxCationNonMetal = 0;
   int iMaxAnionSimple = 0, iMaxAnionHarder = 0, iMaxAnionNonMetal = 0;
   int iMaxAcidCommon = 0, iMaxAcidHarder = 0;
-  std::array<ElementRecord, kElementRows> sElements{};
+  ElementTable sElements{};
 
   // Fixed texts and the charge table.
   std::array<std::array<CatAnCount, kChargeColumns>, kChargeRows> uiNum_Cat_PerCharges{};
