@@ -164,8 +164,8 @@ const Damage kDamages[] = {
      "element's symbol begins with a capital."},
     {"ACountOfNought",
      [] { return With([](json& f) { f["anions"]["non_metal"][0]["formula"] = "O0"; }); },
-     "Row 1 of the non-metal anions (\"oxide\"), its formula: \"O0\" is not a formula: a count of "
-     "0."},
+     "Row 1 of the non-metal anions (\"oxide\"), its formula: \"O0\" is not a formula: a count "
+     "begins with 1 to 9."},
     {"ACationChargeThatCannotBe",
      [] { return With([](json& f) { f["cations"]["single_charge"][0]["charge"] = 9; }); },
      "Row 1 of the cations with a single charge (\"sodium\"), its charge: a cation's charge is a "

@@ -10,13 +10,18 @@
 //        valtoria_core_probe --stored < ENTRIES.json   (the page's kept record, as it is read)
 //        valtoria_core_probe --book-as-course 1045|1025   (the book's course file, as courses/
 //                                                          keeps it)
+//        valtoria_core_probe --course FILE [PROBLEMS]     (the runs of one book, from a course
+//                                                          file: the same as the book's own)
+//        valtoria_core_probe --read-course < FILE         ("ok", or what is wrong with it)
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/base/platform.h"
@@ -164,6 +169,40 @@ int StoredRun() {
   return 0;
 }
 
+std::variant<Course, std::string> ReadCourseFrom(std::istream& in) {
+  return ReadCourse(std::string{std::istreambuf_iterator<char>(in), {}});
+}
+
+int ReadCourseRun() {
+  const auto read = ReadCourseFrom(std::cin);
+  if (const auto* what = std::get_if<std::string>(&read)) {
+    std::printf("%s\n", what->c_str());
+    return 1;
+  }
+  std::printf("ok\n");
+  return 0;
+}
+
+// A book's runs, with the tables loaded from the course file in place of the book's.
+int CourseRun(const char* path, int problems) {
+  std::ifstream file(path, std::ios::binary);
+  const auto read = ReadCourseFrom(file);
+  if (const auto* what = std::get_if<std::string>(&read)) {
+    std::fprintf(stderr, "%s: %s\n", path, what->c_str());
+    return 1;
+  }
+  PrintingPlatform platform;
+  InstallPlatform(&platform);
+  StartRun(BOOK_COLLEGE);
+  ClearChemicalTables();
+  BuildElementTable();
+  LoadCourse(std::get<Course>(read), State());
+  SetupSmartSearchArray();
+  NamingRun(problems);
+  ReactionRun(problems / 10);
+  return 0;
+}
+
 // The book's tables written as a course file.
 int BookAsCourse(int book) {
   PrintingPlatform platform;
@@ -179,6 +218,10 @@ int BookAsCourse(int book) {
 int main(int argc, char** argv) {
   using namespace valtoria;
   if (argc > 1 && std::strcmp(argv[1], "--stored") == 0) return StoredRun();
+  if (argc > 1 && std::strcmp(argv[1], "--read-course") == 0) return ReadCourseRun();
+  if (argc > 2 && std::strcmp(argv[1], "--course") == 0) {
+    return CourseRun(argv[2], argc > 3 ? std::atoi(argv[3]) : 300);
+  }
   if (argc > 2 && std::strcmp(argv[1], "--book-as-course") == 0) {
     return BookAsCourse(std::strcmp(argv[2], "1025") == 0 ? BOOK_HIGH_SCHOOL : BOOK_COLLEGE);
   }

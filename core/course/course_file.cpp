@@ -60,12 +60,12 @@ std::variant<std::vector<Atoms>, std::string> ParseFormula(const std::string& fo
     }
     std::string symbol(1, formula[i++]);
     if (i < formula.size() && formula[i] >= 'a' && formula[i] <= 'z') symbol += formula[i++];
+    if (i < formula.size() && formula[i] == '0') {
+      return "\"" + formula + "\" is not a formula: a count begins with 1 to 9";
+    }
     int count = 0;
     while (i < formula.size() && formula[i] >= '0' && formula[i] <= '9' && count < 100) {
       count = count * 10 + (formula[i++] - '0');
-    }
-    if (count == 0 && i > 0 && formula[i - 1] == '0') {
-      return "\"" + formula + "\" is not a formula: a count of 0";
     }
     if (count >= 100) return "\"" + formula + "\" is not a formula: a count over 99";
     const bool known = std::any_of(e.begin() + 1, e.end(),
@@ -114,14 +114,15 @@ std::string RowFault(Category c, std::size_t index, const std::string& name,
 std::optional<std::string> NameText(const json& v) {
   if (!v.is_string()) return std::nullopt;
   std::string name = v.get<std::string>();
-  if (name.empty() || name.size() > kLongestName || name.front() == ' ' || name.back() == ' ') {
-    return std::nullopt;
-  }
-  for (char& ch : name) {
+  if (name.empty() || name.size() > kLongestName) return std::nullopt;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    char& ch = name[i];
     if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    if (!IsAsciiLetter(ch) && ch != ' ' && ch != '-') return std::nullopt;
+    // A blank or a hyphen only between two letters.
+    const bool joins = (ch == ' ' || ch == '-') && i > 0 && i + 1 < name.size() &&
+                       IsAsciiLetter(name[i - 1]) && IsAsciiLetter(name[i + 1]);
+    if (!IsAsciiLetter(ch) && !joins) return std::nullopt;
   }
-  if (name.find("  ") != std::string::npos) return std::nullopt;
   return name;
 }
 
@@ -253,7 +254,8 @@ Reading ReadCourseJson(const json& file) {
     if (g == file.end() || !g->is_object()) {
       return "The course has no \"" + std::string(group) + "\", written {...}.";
     }
-    for (const auto& [key, value] : g->items()) {
+    for (auto it = g->begin(); it != g->end(); ++it) {
+      const std::string& key = it.key();
       const bool known = std::any_of(kCategoryNames.begin(), kCategoryNames.end(),
                                      [&](const CourseCategoryName& n) {
                                        return n.group == std::string_view(group) && n.key == key;
