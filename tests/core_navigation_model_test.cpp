@@ -137,6 +137,56 @@ TEST_F(BookSelectionTest, OpenedAgainNoBoxIsTickedAndTheEarlierBookGoesOn) {
   EXPECT_EQ(State().csBook, "General Chemistry, Chem 1025");
 }
 
+constexpr int kCourseBox = 1164;
+constexpr char kCourse[] = R"({"valtoria_course": 1, "title": "Chemistry 101",
+  "cations": {"single_charge": [{"name": "sodium", "formula": "Na", "charge": 1}],
+              "harder": [{"name": "ammonium", "formula": "NH4", "charge": 1}],
+              "several_charges": [{"name": "tin", "formula": "Sn", "charge": 2}],
+              "non_metal": [{"name": "carbon", "formula": "C", "charge": 4}]},
+  "anions": {"simple": [{"name": "chloride", "formula": "Cl", "charge": -1}],
+             "harder": [{"name": "oxalate", "formula": "C2O4", "charge": -2}],
+             "non_metal": [{"name": "oxide", "formula": "O", "charge": -2}]},
+  "acids": {"common": [{"name": "sulfuric acid", "formula": "H2SO4"}],
+            "harder": [{"name": "oxalic acid", "formula": "H2C2O4"}]}})";
+
+TEST_F(BookSelectionTest, ACourseOfferedIsShownAndLoadedOnlyWhenTicked) {
+  EXPECT_EQ(books.CourseTitle(), std::nullopt) << "no course box without a course";
+  EXPECT_EQ(books.Click(kCourseBox), NavigationStep{});
+  EXPECT_EQ(State().eBook, BOOK_NONE);
+
+  EXPECT_EQ(books.OfferCourse("chem101.json", kCourse), std::nullopt);
+  EXPECT_EQ(books.CourseTitle(), "Chemistry 101");
+  EXPECT_EQ(State().eBook, BOOK_NONE) << "offered, not loaded";
+  books.Click(kCourseBox);
+  EXPECT_TRUE(Ticked(kCourseBox));
+  EXPECT_EQ(State().eBook, BOOK_COURSE);
+  EXPECT_EQ(State().csBook, "Chemistry 101");
+  EXPECT_EQ(State().sCationMulti[0].Name, "tin");
+  EXPECT_EQ(books.Click(1010), NavigationStep::Help(HELP_BOOK_LISTING)) << "Show Details lists it";
+
+  books.Click(1008);
+  EXPECT_FALSE(Ticked(kCourseBox));
+  EXPECT_EQ(State().csBook, "General Chemistry, Chem 1045");
+}
+
+TEST_F(BookSelectionTest, ACourseFileOpenedIsTickedAndABadOneKeepsTheChoiceBefore) {
+  EXPECT_EQ(books.Click(1165), NavigationStep::AskForCourse());
+  books.Click(1009);
+  const std::optional<std::string> refused = books.OpenedCourse("notes.txt", "Bring pencils.");
+  EXPECT_EQ(refused,
+            "The course file \"notes.txt\" was not opened. This is not a course file: "
+            "it is not JSON.");
+  EXPECT_TRUE(Ticked(1009));
+  EXPECT_EQ(State().csBook, "General Chemistry, Chem 1025") << "the book before is kept";
+  EXPECT_EQ(books.CourseTitle(), std::nullopt);
+
+  EXPECT_EQ(books.OpenedCourse("chem101.json", kCourse), std::nullopt);
+  EXPECT_TRUE(Ticked(kCourseBox));
+  EXPECT_EQ(State().csBook, "Chemistry 101");
+  EXPECT_NE(books.OfferCourse("broken.json", "{}"), std::nullopt);
+  EXPECT_EQ(books.CourseTitle(), "Chemistry 101") << "the course offered stays";
+}
+
 // A shell binds the menu's buttons from the model: each is a control of the dialog, and every
 // push button a student sees there but Back is bound.
 TEST(NavigationMenusTest, EveryShownButtonOfAMenuIsBoundAndNothingElse) {

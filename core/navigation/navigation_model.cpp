@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/state/books.h"
+#include "core/templates/control_ids.h"
 
 namespace valtoria {
 
@@ -37,8 +38,10 @@ constexpr MenuButton kMenuButtons[] = {
 
     Book(kBookBoxes[0]),
     Book(kBookBoxes[1]),
+    {kBookSelection, book_selection_controls::kCourse, Step{}, {&ProgramState::eBook, BOOK_COURSE}},
     NeedingBook(1010, Step::Help(HELP_BOOK_LISTING)),
     NeedingBook(1011, Step::Open(kActivityMenu)),
+    {kBookSelection, book_selection_controls::kOpenCourse, Step::AskForCourse()},
     {kBookSelection, 1048, Step::End()},
 
     {kActivityMenu, 1013, Step::Open(kNamingModeMenu)},
@@ -72,14 +75,50 @@ NavigationStep NavigationModel::Click(int control) {
                                    [control](const MenuButton& b) { return b.control == control; });
   if (button == buttons_.end()) return {};
   if (button->needs_book && s_.eBook == BOOK_NONE) return NavigationStep::Tell(kSelectABookFirst);
+  // The course box does nothing while it offers no course.
+  if (control == book_selection_controls::kCourse && !course_) return {};
   if (const StateSetting& set = button->sets; set.field != nullptr) s_.*set.field = set.value;
   // A book box loads its book on every click, the ticked one's too.
   if (button->sets.field == &ProgramState::eBook) {
     ticked_ = control;
-    InitializeChemicalData();
+    if (s_.eBook == BOOK_COURSE) {
+      LoadCourseTables();
+    } else {
+      InitializeChemicalData();
+    }
   }
   if (button->step.kind == NavigationStep::Kind::kOpenHelp) s_.eHelp_Data = button->step.topic;
   return button->step;
+}
+
+std::optional<std::string> NavigationModel::OfferCourse(const std::string& source,
+                                                        std::string_view text) {
+  auto read = ReadCourse(text);
+  if (auto* why = std::get_if<std::string>(&read)) return CourseNotOpened(source, *why);
+  course_ = std::move(std::get<Course>(read));
+  return std::nullopt;
+}
+
+std::optional<std::string> NavigationModel::OpenedCourse(const std::string& source,
+                                                         std::string_view text) {
+  if (auto fault = OfferCourse(source, text)) return fault;
+  Click(book_selection_controls::kCourse);
+  return std::nullopt;
+}
+
+std::optional<std::string> NavigationModel::CourseTitle() const {
+  if (!course_) return std::nullopt;
+  return course_->title;
+}
+
+void NavigationModel::LoadCourseTables() {
+  ClearChemicalTables();
+  BuildElementTable();
+  LoadCourse(*course_, s_);
+}
+
+std::string CourseNotOpened(const std::string& source, const std::string& why) {
+  return "The course file \"" + source + "\" was not opened. " + why;
 }
 
 }  // namespace valtoria

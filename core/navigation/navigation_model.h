@@ -7,9 +7,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "core/course/course_file.h"
 #include "core/state/codes.h"
 #include "core/state/program_state.h"
 #include "core/templates/dialog_templates.h"
@@ -17,9 +20,10 @@
 namespace valtoria {
 
 // What a shell does after a click: open the screen with the template id, open help at the topic
-// (already set as eHelp_Data), tell the student a text, end the program, or nothing more.
+// (already set as eHelp_Data), tell the student a text, end the program, ask the student for a
+// course file (and hand it to OpenedCourse), or nothing more.
 struct NavigationStep {
-  enum class Kind { kNothing, kOpenScreen, kOpenHelp, kTell, kEndProgram };
+  enum class Kind { kNothing, kOpenScreen, kOpenHelp, kTell, kEndProgram, kAskForCourse };
   Kind kind = Kind::kNothing;
   int screen = 0;
   int topic = 0;
@@ -30,6 +34,7 @@ struct NavigationStep {
   static constexpr NavigationStep Help(int topic) { return {Kind::kOpenHelp, 0, topic, {}}; }
   static constexpr NavigationStep Tell(std::string_view text) { return {Kind::kTell, 0, 0, text}; }
   static constexpr NavigationStep End() { return {Kind::kEndProgram, 0, 0, {}}; }
+  static constexpr NavigationStep AskForCourse() { return {Kind::kAskForCourse, 0, 0, {}}; }
 };
 
 // A value a button writes into the program state before its step.
@@ -73,14 +78,32 @@ class NavigationModel {
   // A click on the control: the program state gets what the step needs first. A control not in
   // the table does nothing.
   NavigationStep Click(int control);
-  // Whether the book box is ticked. Exactly the box last clicked is, even on a second click;
-  // none when the selection opens, whichever book a run loaded before.
+  // Whether the book box (or the course box) is ticked. Exactly the box last clicked is, even on
+  // a second click; none when the selection opens, whichever book a run loaded before.
   bool Ticked(int box) const { return box == ticked_; }
 
+  // A course file the shell knows of (the one opened last, one beside the page, one named on
+  // the command line), offered in the course box; nothing is loaded until it is ticked. The
+  // message when the file is no course, and the course offered stays as it was. `source` is
+  // how the student knows the file (its name).
+  std::optional<std::string> OfferCourse(const std::string& source, std::string_view text);
+  // The course file the student chose after kAskForCourse: offered and ticked, its tables
+  // loaded. When it is no course, the message, and the choice before stays.
+  std::optional<std::string> OpenedCourse(const std::string& source, std::string_view text);
+  // The course box's caption, the course's title; nothing while no course is offered (the box
+  // is not shown).
+  std::optional<std::string> CourseTitle() const;
+
  private:
+  void LoadCourseTables();
+
   ProgramState& s_;
   std::span<const MenuButton> buttons_;
   int ticked_ = 0;
+  std::optional<Course> course_;
 };
+
+// What the student is told of a file that is no course.
+std::string CourseNotOpened(const std::string& source, const std::string& why);
 
 }  // namespace valtoria

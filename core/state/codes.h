@@ -10,6 +10,7 @@ namespace valtoria {
 constexpr int BOOK_HIGH_SCHOOL = 97;  // "General Chemistry, Chem 1025"
 constexpr int BOOK_COLLEGE = 98;      // "General Chemistry, Chem 1045"
 constexpr int BOOK_NONE = 99;
+constexpr int BOOK_COURSE = 100;  // a course file's tables, loaded by the book selection
 
 // Naming-mode selection and current direction.
 constexpr int NAME_TO_STRUCT = 51;

@@ -18,6 +18,11 @@ inline constexpr int kText = 1007;
 inline constexpr int kPrint = 1120;
 }  // namespace help_window_controls
 
+namespace book_selection_controls {
+inline constexpr int kCourse = 1164;      // the course file offered, its title the caption
+inline constexpr int kOpenCourse = 1165;  // "Open a course file..."
+}  // namespace book_selection_controls
+
 namespace activity_menu_controls {
 inline constexpr int kProgress = 1150;
 }  // namespace activity_menu_controls

@@ -53,8 +53,11 @@ constexpr ControlTemplate kHelp[] = {
 constexpr ControlTemplate kBookSelect[] = {
     {1008, K::CheckBox, "General Chemistry, Chem 1045 College Chemistry", 14, 30, 162, 10},
     {1009, K::CheckBox, "General Chemistry, Chem 1025 High School Chemistry", 14, 47, 185, 10},
-    {1010, K::PushButton, "Show Details", 15, 67, 50, 14},
+    // A course file's, shown while one is offered: its title is the caption.
+    {1164, K::CheckBox, "", 14, 64, 200, 10, kHidden, "Course file"},
+    {1010, K::PushButton, "Show Details", 15, 84, 50, 14},
     {1011, K::PushButton, "Continue", 154, 97, 50, 14},
+    {1165, K::PushButton, "Open a course file...", 15, 114, 80, 14},
     {1048, K::PushButton, "Exit Pgm", 154, 114, 50, 14},
 };
 
