@@ -4,6 +4,7 @@
 # The desktop shell's files, by folder: Qt Widgets over the core.
 target_sources(valtoria_shell PRIVATE
   desktop/app/command_line.cpp
+  desktop/app/course_files.cpp
   desktop/app/debug_picker.cpp
   desktop/app/navigation.cpp
   desktop/app/qt_platform.cpp

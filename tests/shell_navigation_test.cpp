@@ -6,17 +6,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
 #include "core/state/books.h"
 #include "core/state/program_state.h"
+#include "desktop/app/course_files.h"
 #include "desktop/app/navigation.h"
 #include "tests/fresh_run.h"
 #include "tests/recording_platform.h"
@@ -188,6 +192,103 @@ TEST_F(NavigationTest, BookSelectionKeepsTheEarlierBookWhenReopened) {
   books.Button(1011)->click();
   EXPECT_EQ(seen, "131");
   EXPECT_EQ(State().csBook, "General Chemistry, Chem 1025");
+}
+
+// A course file in a folder of the test's own.
+class CourseChoiceTest : public NavigationTest {
+ protected:
+  void SetUp() override {
+    NavigationTest::SetUp();
+    QSettings().remove(QStringLiteral("Course/File"));
+    SetCommandLineCourseFile(QString());
+  }
+  void TearDown() override { SetCourseFilePicker(nullptr); }
+  QString Write(const QString& name, const QByteArray& text) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return path;
+  }
+  // The picker answers with the path, as a student choosing it in the file dialog.
+  void Picks(const QString& path) {
+    SetCourseFilePicker([path](QWidget*) { return path; });
+  }
+  QTemporaryDir folder;
+};
+
+constexpr char kChem101[] = R"({"valtoria_course": 1, "title": "Chemistry 101",
+  "cations": {"single_charge": [{"name": "sodium", "formula": "Na", "charge": 1}],
+              "harder": [{"name": "ammonium", "formula": "NH4", "charge": 1}],
+              "several_charges": [{"name": "tin", "formula": "Sn", "charge": 2}],
+              "non_metal": [{"name": "carbon", "formula": "C", "charge": 4}]},
+  "anions": {"simple": [{"name": "chloride", "formula": "Cl", "charge": -1}],
+             "harder": [{"name": "oxalate", "formula": "C2O4", "charge": -2}],
+             "non_metal": [{"name": "oxide", "formula": "O", "charge": -2}]},
+  "acids": {"common": [{"name": "sulfuric acid", "formula": "H2SO4"}],
+            "harder": [{"name": "oxalic acid", "formula": "H2C2O4"}]}})";
+
+TEST_F(CourseChoiceTest, ACourseFileOpenedIsTickedLoadedAndOfferedAgainNextTime) {
+  const QString path = Write(QStringLiteral("chem101.json"), kChem101);
+  {
+    CBookSelect books;
+    books.show();
+    EXPECT_FALSE(books.Control(1164)->isVisible()) << "no course offered yet";
+    Picks(path);
+    books.Button(1165)->click();
+    EXPECT_TRUE(books.Control(1164)->isVisible());
+    EXPECT_TRUE(books.CheckBox(1164)->isChecked());
+    EXPECT_TRUE(books.CheckBox(1164)->text().contains(QStringLiteral("Chemistry 101")));
+    EXPECT_EQ(State().csBook, "Chemistry 101");
+    EXPECT_EQ(State().sCationMulti[0].Name, "tin");
+    books.Button(1010)->click();
+    EXPECT_EQ(platform.help_topics, std::vector<int>{HELP_BOOK_LISTING}) << "Show Details";
+  }
+  EXPECT_EQ(RememberedCourseFile(), path);
+  CBookSelect again;
+  again.show();
+  EXPECT_TRUE(again.Control(1164)->isVisible()) << "the course opened last is offered";
+  EXPECT_FALSE(again.CheckBox(1164)->isChecked());
+  again.CheckBox(1164)->click();
+  EXPECT_EQ(State().eBook, BOOK_COURSE);
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(CourseChoiceTest, AFileThatIsNoCourseIsRefusedWithItsMessageAndTheBookKept) {
+  CBookSelect books;
+  books.show();
+  books.CheckBox(1009)->click();
+  Picks(Write(QStringLiteral("week1.json"),
+              R"({"valtoria_course": 1, "title": "Week 1", "cations": {}})"));
+  books.Button(1165)->click();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0],
+            "The course file \"week1.json\" was not opened. The course has no \"anions\", "
+            "written {...}.");
+  EXPECT_TRUE(books.CheckBox(1009)->isChecked());
+  EXPECT_FALSE(books.Control(1164)->isVisible());
+  EXPECT_EQ(State().csBook, "General Chemistry, Chem 1025");
+  EXPECT_TRUE(RememberedCourseFile().isEmpty()) << "a refused file is not remembered";
+
+  Picks(QString());  // the file dialog cancelled
+  books.Button(1165)->click();
+  EXPECT_EQ(platform.messages.size(), 1u);
+}
+
+TEST_F(CourseChoiceTest, TheCommandLinesCourseIsOfferedTickedAndAMissingOneTold) {
+  SetCommandLineCourseFile(Write(QStringLiteral("school.json"), kChem101));
+  {
+    CBookSelect books;
+    EXPECT_TRUE(books.CheckBox(1164)->isChecked());
+    EXPECT_EQ(State().csBook, "Chemistry 101");
+  }
+  SetCommandLineCourseFile(folder.filePath(QStringLiteral("gone.json")));
+  CBookSelect books;
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_TRUE(QString::fromStdString(platform.messages[0])
+                  .startsWith(QStringLiteral("The course file \"gone.json\" was not opened. It "
+                                             "cannot be read:")))
+      << platform.messages[0];
 }
 
 TEST_F(NavigationTest, ActivityMenu) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "desktop/app/course_files.h"
 #include "desktop/app/shell.h"
 
 namespace valtoria {
@@ -17,6 +18,7 @@ namespace {
 
 const QString kHighContrast = QStringLiteral("high-contrast");
 const QString kTextSize = QStringLiteral("text-size");
+const QString kCourse = QStringLiteral("course");
 
 // "100, 125, 150 or 200".
 QString OfferedTextSizes() {
@@ -56,6 +58,14 @@ void DescribeOptions(QCommandLineParser& parser) {
                                    "%1.")
                         .arg(OfferedTextSizes()),
                     QStringLiteral("PERCENT")});
+  parser.addOption({kCourse,
+                    QStringLiteral("Offer the course file FILE on the book selection, ticked, "
+                                   "for this run."),
+                    QStringLiteral("FILE")});
+}
+
+void UseCourseOption(const QCommandLineParser& parser) {
+  if (parser.isSet(kCourse)) SetCommandLineCourseFile(parser.value(kCourse));
 }
 
 void AnswerWithoutWindows(QCommandLineParser& parser, int& argc, char** argv) {

@@ -24,6 +24,9 @@ void AnswerWithoutWindows(QCommandLineParser& parser, int& argc, char** argv);
 // and code 1.
 void ReadCommandLine(QCommandLineParser& parser, const QCoreApplication& app);
 
+// --course FILE: the course file the book selection offers, ticked, in this run.
+void UseCourseOption(const QCommandLineParser& parser);
+
 // The choices of a parsed command line over those of the settings: --high-contrast turns the
 // high-contrast palette on, --text-size=PERCENT sets the text size, for this run.
 Readability WithOptions(const QCommandLineParser& parser, Readability from_settings);

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   valtoria::StartShell(qt_app);
   const QSettings settings;
   valtoria::UseReadability(valtoria::WithOptions(options, valtoria::ReadReadability(settings)));
+  valtoria::UseCourseOption(options);
   valtoria::CValtoriaApp app;
   app.InitInstance();
   return 0;

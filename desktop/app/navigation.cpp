@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "core/progress/item_progress.h"
 #include "core/progress/mastery.h"
 #include "core/state/program_state.h"
+#include "desktop/app/course_files.h"
 #include "desktop/app/debug_picker.h"
 #include "desktop/app/readability.h"
 #include "desktop/naming/naming_screen.h"
@@ -105,6 +107,7 @@ bool Follow(const NavigationStep& step, QWidget* from) {
       return false;
     case NavigationStep::Kind::kEndProgram:
       OnBnClickedExitPgm();
+    case NavigationStep::Kind::kAskForCourse:  // the book selection's own
     case NavigationStep::Kind::kNothing:
       return false;
   }
@@ -185,14 +188,58 @@ CBookSelect::CBookSelect(QWidget* parent)
     : TemplateDialog(kBookSelection, parent), navigation_(State(), kBookSelection) {
   BindMenu(this, navigation_, [this](const NavigationStep& step) {
     PaintBooks();
-    Follow(step, this);
+    if (step.kind == NavigationStep::Kind::kAskForCourse) {
+      OpenCourse();
+    } else {
+      Follow(step, this);
+    }
   });
+  OfferKnownCourse();
   PaintBooks();
 }
 
 void CBookSelect::PaintBooks() {
   for (const BookBox& box : kBookBoxes)
     SetCheck(box.control, navigation_.Ticked(box.control) ? 1 : 0);
+  const std::optional<std::string> title = navigation_.CourseTitle();
+  QWidget* course = Control(book_selection_controls::kCourse);
+  course->setVisible(title.has_value());
+  if (title) SetCaption(book_selection_controls::kCourse, QString::fromStdString(*title));
+  SetCheck(book_selection_controls::kCourse,
+           navigation_.Ticked(book_selection_controls::kCourse) ? 1 : 0);
+}
+
+void CBookSelect::OfferKnownCourse() {
+  const QString named = CommandLineCourseFile();
+  const QString path = named.isEmpty() ? RememberedCourseFile() : named;
+  if (path.isEmpty()) return;
+  const CourseFileRead file = ReadCourseFile(path);
+  const std::string source = QFileInfo(path).fileName().toStdString();
+  if (file.unread) {
+    CurrentPlatform().MessageBox(
+        CourseNotOpened(source, "It cannot be read: " + *file.unread + "."));
+    return;
+  }
+  const std::optional<std::string> fault = named.isEmpty()
+                                               ? navigation_.OfferCourse(source, file.text)
+                                               : navigation_.OpenedCourse(source, file.text);
+  if (fault) CurrentPlatform().MessageBox(*fault);
+}
+
+void CBookSelect::OpenCourse() {
+  const QString path = PickCourseFile(this);
+  if (path.isEmpty()) return;
+  const CourseFileRead file = ReadCourseFile(path);
+  const std::string source = QFileInfo(path).fileName().toStdString();
+  const std::optional<std::string> fault =
+      file.unread ? CourseNotOpened(source, "It cannot be read: " + *file.unread + ".")
+                  : navigation_.OpenedCourse(source, file.text);
+  PaintBooks();
+  if (fault) {
+    CurrentPlatform().MessageBox(*fault);
+    return;
+  }
+  RememberCourseFile(path);
 }
 
 CScreen_2::CScreen_2(QWidget* parent)

@@ -47,8 +47,12 @@ class CBookSelect : public TemplateDialog {
   explicit CBookSelect(QWidget* parent = nullptr);
 
  private:
-  // The book boxes as the model has them ticked.
+  // The book boxes as the model has them ticked, and the course box with its course.
   void PaintBooks();
+  // The course named on the command line (offered and ticked), else the one opened last.
+  void OfferKnownCourse();
+  // "Open a course file...": the student's file, offered and ticked, or its fault told.
+  void OpenCourse();
 
   NavigationModel navigation_;
 };
