@@ -33,14 +33,17 @@ constexpr char kCourse[] = R"({
   "cations": {
     "single_charge": [{"name": "sodium", "formula": "Na", "charge": 1},
                       {"name": "calcium", "formula": "Ca", "charge": 2}],
-    "harder": [{"name": "ammonium", "formula": "NH4", "charge": 1}],
+    "harder": [{"name": "ammonium", "formula": "NH4", "charge": 1},
+               {"name": "aluminum", "formula": "Al", "charge": 3}],
     "several_charges": [{"name": "tin", "formula": "Sn", "charge": 2},
                         {"name": "tin", "formula": "Sn", "charge": 4},
                         {"name": "gold", "formula": "Au", "charge": 3}],
-    "non_metal": [{"name": "carbon", "formula": "C", "charge": 4}]
+    "non_metal": [{"name": "carbon", "formula": "C", "charge": 4},
+                  {"name": "sulfur", "formula": "S", "charge": 6}]
   },
   "anions": {
-    "simple": [{"name": "chloride", "formula": "Cl", "charge": -1}],
+    "simple": [{"name": "chloride", "formula": "Cl", "charge": -1},
+               {"name": "bromide", "formula": "Br", "charge": -1}],
     "harder": [{"name": "dichromate", "formula": "Cr2O7", "charge": -2},
                {"name": "thiosulfate", "formula": "S2O3", "charge": -2},
                {"name": "oxalate", "formula": "C2O4", "charge": -2}],
@@ -48,8 +51,10 @@ constexpr char kCourse[] = R"({
                   {"name": "hydride", "formula": "H", "charge": -1}]
   },
   "acids": {
-    "common": [{"name": "sulfuric acid", "formula": "H2SO4"}],
-    "harder": [{"name": "oxalic acid", "formula": "H2C2O4"}]
+    "common": [{"name": "sulfuric acid", "formula": "H2SO4"},
+               {"name": "nitric acid", "formula": "HNO3"}],
+    "harder": [{"name": "oxalic acid", "formula": "H2C2O4"},
+               {"name": "acetic acid", "formula": "HC2H3O2"}]
   }
 })";
 

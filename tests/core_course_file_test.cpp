@@ -97,21 +97,22 @@ json SmallCourse() {
       {"valtoria_course", 1},
       {"title", "Chemistry 101"},
       {"cations",
-       {{"single_charge", {ion("sodium", "Na", 1)}},
-        {"harder", {ion("ammonium", "NH4", 1)}},
+       {{"single_charge", {ion("sodium", "Na", 1), ion("calcium", "Ca", 2)}},
+        {"harder", {ion("ammonium", "NH4", 1), ion("aluminum", "Al", 3)}},
         {"several_charges", {ion("iron", "Fe", 2), ion("iron", "Fe", 3)}},
-        {"non_metal", {ion("carbon", "C", 4)}}}},
+        {"non_metal", {ion("carbon", "C", 4), ion("sulfur", "S", 6)}}}},
       {"anions",
-       {{"simple", {ion("chloride", "Cl", -1)}},
+       {{"simple", {ion("chloride", "Cl", -1), ion("bromide", "Br", -1)}},
         {"harder",
          {json{{"name", "bicarbonate"},
                {"other_name", "hydrogen carbonate"},
                {"formula", "HCO3"},
-               {"charge", -1}}}},
-        {"non_metal", {ion("oxide", "O", -2)}}}},
+               {"charge", -1}},
+          ion("nitrate", "NO3", -1)}},
+        {"non_metal", {ion("oxide", "O", -2), ion("fluoride", "F", -1)}}}},
       {"acids",
-       {{"common", {acid("sulfuric acid", "H2SO4")}},
-        {"harder", {acid("acetic acid", "HC2H3O2")}}}},
+       {{"common", {acid("sulfuric acid", "H2SO4"), acid("nitric acid", "HNO3")}},
+        {"harder", {acid("acetic acid", "HC2H3O2"), acid("oxalic acid", "H2C2O4")}}}},
   };
 }
 
@@ -190,7 +191,7 @@ const Damage kDamages[] = {
          }
        });
      },
-     "The course lists 51 of the simple anions; a category holds 50 at most."},
+     "The course lists 52 of the simple anions; a category holds 50 at most."},
     {"AMissingField",
      [] { return With([](json& f) { f["cations"]["harder"][0].erase("formula"); }); },
      "Row 1 of the harder cations (\"ammonium\"), its formula: it is missing."},
@@ -200,7 +201,11 @@ const Damage kDamages[] = {
     {"AMissingCategory", [] { return With([](json& f) { f["acids"].erase("harder"); }); },
      "The course has no list of the harder acids (\"harder\" in \"acids\"), written [...]."},
     {"AnEmptyCategory", [] { return With([](json& f) { f["acids"]["harder"] = json::array(); }); },
-     "The course lists none of the harder acids."},
+     "The course lists none of the harder acids; a category needs two at least, so that one "
+     "question differs from the next."},
+    {"ACategoryOfOne", [] { return With([](json& f) { f["acids"]["harder"].erase(1); }); },
+     "The course lists only one of the harder acids; a category needs two at least, so that one "
+     "question differs from the next."},
     {"ANameWithDigits",
      [] { return With([](json& f) { f["cations"]["single_charge"][0]["name"] = "sodium 1"; }); },
      "Row 1 of the cations with a single charge (\"sodium 1\"), its name: a name is up to 40 "
@@ -255,8 +260,8 @@ TEST_F(CourseFileTest, LoadingDerivesWhatTheFileDoesNotSay) {
                      {{"name", "thiosulfate"}, {"formula", "S2O3"}, {"charge", -2}},
                      {{"name", "oxalate"}, {"formula", "C2O4"}, {"charge", -2}, {"weight", 88.02}},
                      {{"name", "peroxide"}, {"formula", "O2"}, {"charge", -2}}});
-    f["anions"]["non_metal"] =
-        json::array({{{"name", "hydride"}, {"formula", "H"}, {"charge", -1}}});
+    f["anions"]["non_metal"] = json::array({{{"name", "hydride"}, {"formula", "H"}, {"charge", -1}},
+                                            {{"name", "oxide"}, {"formula", "O"}, {"charge", -2}}});
   }));
   ASSERT_TRUE(std::holds_alternative<Course>(read)) << std::get<std::string>(read);
   BuildElementTable();

@@ -5,6 +5,8 @@
 // sets first, the refusal without a book and the ticks of the book boxes.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -138,16 +140,12 @@ TEST_F(BookSelectionTest, OpenedAgainNoBoxIsTickedAndTheEarlierBookGoesOn) {
 }
 
 constexpr int kCourseBox = 1164;
-constexpr char kCourse[] = R"({"valtoria_course": 1, "title": "Chemistry 101",
-  "cations": {"single_charge": [{"name": "sodium", "formula": "Na", "charge": 1}],
-              "harder": [{"name": "ammonium", "formula": "NH4", "charge": 1}],
-              "several_charges": [{"name": "tin", "formula": "Sn", "charge": 2}],
-              "non_metal": [{"name": "carbon", "formula": "C", "charge": 4}]},
-  "anions": {"simple": [{"name": "chloride", "formula": "Cl", "charge": -1}],
-             "harder": [{"name": "oxalate", "formula": "C2O4", "charge": -2}],
-             "non_metal": [{"name": "oxide", "formula": "O", "charge": -2}]},
-  "acids": {"common": [{"name": "sulfuric acid", "formula": "H2SO4"}],
-            "harder": [{"name": "oxalic acid", "formula": "H2C2O4"}]}})";
+// A course of the tests' own, two rows in every category.
+std::string Chem101() {
+  std::ifstream file(std::string(VALTORIA_SOURCE_DIR) + "/tests/courses/chem101.json");
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+const std::string kCourse = Chem101();
 
 TEST_F(BookSelectionTest, ACourseOfferedIsShownAndLoadedOnlyWhenTicked) {
   EXPECT_EQ(books.CourseTitle(), std::nullopt) << "no course box without a course";

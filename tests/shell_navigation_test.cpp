@@ -217,19 +217,15 @@ class CourseChoiceTest : public NavigationTest {
   QTemporaryDir folder;
 };
 
-constexpr char kChem101[] = R"({"valtoria_course": 1, "title": "Chemistry 101",
-  "cations": {"single_charge": [{"name": "sodium", "formula": "Na", "charge": 1}],
-              "harder": [{"name": "ammonium", "formula": "NH4", "charge": 1}],
-              "several_charges": [{"name": "tin", "formula": "Sn", "charge": 2}],
-              "non_metal": [{"name": "carbon", "formula": "C", "charge": 4}]},
-  "anions": {"simple": [{"name": "chloride", "formula": "Cl", "charge": -1}],
-             "harder": [{"name": "oxalate", "formula": "C2O4", "charge": -2}],
-             "non_metal": [{"name": "oxide", "formula": "O", "charge": -2}]},
-  "acids": {"common": [{"name": "sulfuric acid", "formula": "H2SO4"}],
-            "harder": [{"name": "oxalic acid", "formula": "H2C2O4"}]}})";
+// A course of the tests' own, two rows in every category.
+QByteArray Chem101() {
+  QFile file(QStringLiteral(VALTORIA_SOURCE_DIR "/tests/courses/chem101.json"));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return file.readAll();
+}
 
 TEST_F(CourseChoiceTest, ACourseFileOpenedIsTickedLoadedAndOfferedAgainNextTime) {
-  const QString path = Write(QStringLiteral("chem101.json"), kChem101);
+  const QString path = Write(QStringLiteral("chem101.json"), Chem101());
   {
     CBookSelect books;
     books.show();
@@ -276,7 +272,7 @@ TEST_F(CourseChoiceTest, AFileThatIsNoCourseIsRefusedWithItsMessageAndTheBookKep
 }
 
 TEST_F(CourseChoiceTest, TheCommandLinesCourseIsOfferedTickedAndAMissingOneTold) {
-  SetCommandLineCourseFile(Write(QStringLiteral("school.json"), kChem101));
+  SetCommandLineCourseFile(Write(QStringLiteral("school.json"), Chem101()));
   {
     CBookSelect books;
     EXPECT_TRUE(books.CheckBox(1164)->isChecked());

@@ -202,7 +202,11 @@ std::optional<std::string> ReadCategory(const json& file, Category c, Course& co
     return "The course has no list of " + std::string(n.words) + " (\"" + n.key + "\" in \"" +
            n.group + "\"), written [...].";
   }
-  if (list->empty()) return "The course lists none of " + std::string(n.words) + ".";
+  // A question is never the one before it: a category needs two to draw from.
+  if (list->size() < 2) {
+    return "The course lists " + std::string(list->empty() ? "none" : "only one") + " of " +
+           n.words + "; a category needs two at least, so that one question differs from the next.";
+  }
   if (list->size() > kTableRows) {
     return "The course lists " + std::to_string(list->size()) + " of " + n.words +
            "; a category holds " + std::to_string(kTableRows) + " at most.";

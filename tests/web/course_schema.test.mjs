@@ -46,6 +46,7 @@ const damaged = [
   ['a category missing', (f) => { delete f.acids.harder; }],
   ['a category of no group', (f) => { f.anions.weird = []; }],
   ['an empty category', (f) => { f.acids.harder = []; }],
+  ['a category of one row', (f) => { f.acids.harder.length = 1; }],
   ['51 rows in a category', (f) => {
     f.anions.simple = Array.from({ length: 51 }, (_, i) => ({ name: 'chloride',
       formula: `Cl${i + 2}`, charge: -1 }));

@@ -6,7 +6,8 @@
 // Usage: node page.test.mjs SITE_DIR   (screenshots go to $WEB_SHOTS when it is set)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serve } from './serve.mjs';
 import { launch, axeCheck, test, run } from './browser.mjs';
@@ -18,13 +19,13 @@ const { server, url } = await serve(site);
 const browser = await launch();
 const WIDE = { width: 1100, height: 800 };
 
-async function open({ context = browser, before } = {}) {
+async function open({ context = browser, before, at = url } = {}) {
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));
   await page.setViewport(WIDE);
   if (before) await page.evaluateOnNewDocument(before);
-  await page.goto(url);
+  await page.goto(at);
   await page.waitForSelector('body[data-ready]', { timeout: 15000 });
   return page;
 }
@@ -160,6 +161,80 @@ async function weakSpotQuestion(page) {
   return reason;
 }
 
+// A teacher's course, put beside the site as course.json: a copy of the site of its own.
+const COURSE = readFileSync(new URL('../courses/chem101.json', import.meta.url), 'utf8');
+
+const courseBox = (page) => page.$eval('dialog[open] [data-id="1164"]',
+  (l) => (l.hidden ? null : { title: l.textContent.trim(), ticked: l.querySelector('input').checked }));
+
+test('a course beside the site is offered, ticked by keys, and drawn from', async () => {
+  const dir = mkdtempSync(join(tmpdir(), 'valtoria-course-'));
+  cpSync(site, dir, { recursive: true });
+  writeFileSync(join(dir, 'course.json'), COURSE);
+  const beside = await serve(dir);
+  const context = await browser.createBrowserContext();
+  const page = await open({ context, at: beside.url });
+  await press(page, 'Enter');
+  await waitTop(page, '130');
+  await page.waitForFunction(() => !document.querySelector('dialog[open] [data-id="1164"]').hidden);
+  assert.deepEqual(await courseBox(page), { title: 'Chemistry 101', ticked: false });
+  await press(page, 'Tab', 'Tab', 'Space');  // past the two books, to the course
+  assert.deepEqual(await courseBox(page), { title: 'Chemistry 101', ticked: true });
+  await press(page, 'Tab', 'Tab', 'Enter');  // Show Details, Continue
+  await waitTop(page, '131');
+  await press(page, 'Enter');
+  await waitTop(page, '132');
+  await press(page, 'Enter');
+  await waitTop(page, '133');
+  await page.click('input[data-id="1043"]');  // simple anions off: the course's harder one on
+  await page.click('input[data-id="1044"]');
+  await page.click('button[data-id="1030"]');
+  assert.match((await display(page)).cells[0], /^(sodium|calcium) (dichromate|thiosulfate)$/,
+    'a compound of the course');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+  beside.server.close();
+});
+
+test('a course file opened from the device: a bad one is told, a good one ticked and kept', async () => {
+  const dir = mkdtempSync(join(tmpdir(), 'valtoria-files-'));
+  writeFileSync(join(dir, 'notes.json'), '{"title": "Notes"}');
+  writeFileSync(join(dir, 'chem101.json'), COURSE);
+  const context = await browser.createBrowserContext();
+  const page = await open({ context });
+  await press(page, 'Enter');
+  await waitTop(page, '130');
+  await page.click('dialog[open] input[data-id="1009"]');
+  const choose = async (file) => {
+    const [chooser] = await Promise.all([page.waitForFileChooser(),
+      page.click('dialog[open] button[data-id="1165"]')]);
+    await chooser.accept([join(dir, file)]);
+  };
+  await choose('notes.json');
+  await waitTop(page, 'message');
+  assert.equal(await page.$eval('#message-text', (p) => p.textContent),
+    'The course file "notes.json" was not opened. This is not a Valtoria course file: it has no '
+    + '"valtoria_course".');
+  await press(page, 'Enter');
+  await waitTop(page, '130');
+  assert.equal(await page.$eval('dialog[open] input[data-id="1009"]', (b) => b.checked), true,
+    'the book before is kept');
+  await choose('chem101.json');
+  await page.waitForFunction(() => !document.querySelector('dialog[open] [data-id="1164"]').hidden);
+  assert.deepEqual(await courseBox(page), { title: 'Chemistry 101', ticked: true });
+  assert.equal(await page.$eval('dialog[open] input[data-id="1009"]', (b) => b.checked), false);
+  await shoot(page, 'books_course');
+  // Kept for the next visit.
+  await page.reload();
+  await page.waitForSelector('body[data-ready]');
+  await press(page, 'Enter');
+  await waitTop(page, '130');
+  await page.waitForFunction(() => !document.querySelector('dialog[open] [data-id="1164"]').hidden);
+  assert.deepEqual(await courseBox(page), { title: 'Chemistry 101', ticked: false });
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test('weak spots first: why this one is shown and told; the answers kept carry to the next visit', async () => {
   const context = await browser.createBrowserContext();
   const first = await open({ context });
@@ -243,7 +318,8 @@ test('Show Details and Continue without a book say "Select A Book First!"', asyn
 test('exactly the book box clicked stays ticked; opened again, none is and the book goes on',
   async () => {
     const page = await open();
-    const ticks = () => page.$$eval('dialog[data-template="130"] input',
+    const ticks = () => page.$$eval(
+      'dialog[data-template="130"] input:is([data-id="1008"], [data-id="1009"])',
       (boxes) => boxes.map((b) => `${b.dataset.id}:${b.checked}`));
     await press(page, 'Enter');
     await waitTop(page, '130');
@@ -952,6 +1028,16 @@ const SCREENS = [
     await p.waitForSelector('body[data-ready]');
     await press(p, 'Enter'); await waitTop(p, '130');
     await press(p, 'Space', 'Tab', 'Tab', 'Tab', 'Enter'); await waitTop(p, 'message');
+  }],
+  ['books_course', async (p) => {
+    await p.evaluate((text) => {
+      localStorage.setItem('Course/Name', 'chem101.json');
+      localStorage.setItem('Course/Text', text);
+    }, COURSE);
+    await p.reload();
+    await p.waitForSelector('body[data-ready]');
+    await press(p, 'Enter'); await waitTop(p, '130');
+    await p.waitForFunction(() => !document.querySelector('dialog[open] [data-id="1164"]').hidden);
   }],
   ['periodic_table', async (p) => {
     await toWeightPhase(p);

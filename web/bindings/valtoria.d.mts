@@ -174,7 +174,8 @@ export interface ReactionsScreen extends Deletable {
 }
 
 export interface MenuStep {
-  kind: 'screen' | 'help' | 'tell' | 'end' | 'nothing';
+  /** 'course': ask the student for a course file, and hand it to `openedCourse`. */
+  kind: 'screen' | 'help' | 'tell' | 'end' | 'course' | 'nothing';
   screen: number;
   text: string;
   events: Events;
@@ -184,6 +185,12 @@ export interface Menu extends Deletable {
   buttons(): number[];
   click(control: number): MenuStep;
   bookBoxes(): { id: number; ticked: boolean }[];
+  /** A course file the page knows of, offered in the course box; the message when it is none. */
+  offerCourse(source: string, text: string): string | null;
+  /** The course file the student opened: offered, ticked and loaded; or the message. */
+  openedCourse(source: string, text: string): string | null;
+  /** The course box; null while no course is offered (the box is not shown). */
+  courseBox(): { title: string; ticked: boolean } | null;
 }
 
 export interface Choice {
@@ -296,6 +303,8 @@ export interface Valtoria {
   HELP_TEXT: number;
   HELP_PRINT: number;
   ACTIVITY_PROGRESS: number;
+  BOOKS_COURSE: number;
+  BOOKS_OPEN_COURSE: number;
   NAMING_SPARE_BOX: number;
   NAMING_ANSWER_BOX: number;
   NAMING_PROCESS_ANSWER: number;

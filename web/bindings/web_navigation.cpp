@@ -6,11 +6,13 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 
 #include "core/base/platform.h"
 #include "core/navigation/navigation_model.h"
 #include "core/state/program_state.h"
+#include "core/templates/control_ids.h"
 #include "web/bindings/web_drawings.h"
 #include "web/bindings/web_events.h"
 
@@ -38,6 +40,8 @@ std::string KindName(NavigationStep::Kind kind) {
       return "tell";
     case NavigationStep::Kind::kEndProgram:
       return "end";
+    case NavigationStep::Kind::kAskForCourse:
+      return "course";
     case NavigationStep::Kind::kNothing:
       break;
   }
@@ -54,6 +58,31 @@ val Click(NavigationModel& menu, int control) {
   v.set("screen", step.screen);
   v.set("text", std::string(step.text));
   v.set("events", TakeEvents());
+  return v;
+}
+
+// The message for a file that is no course, or null.
+val Fault(const std::optional<std::string>& fault) {
+  return fault ? val(*fault) : val::null();
+}
+
+// A course file the page knows of (beside the site, or opened before), offered in the course box.
+val OfferCourse(NavigationModel& menu, const std::string& source, const std::string& text) {
+  return Fault(menu.OfferCourse(source, text));
+}
+
+// The course file the student opened: offered, ticked and loaded.
+val OpenedCourse(NavigationModel& menu, const std::string& source, const std::string& text) {
+  return Fault(menu.OpenedCourse(source, text));
+}
+
+// The course box: {title, ticked}, or null while no course is offered.
+val CourseBox(const NavigationModel& menu) {
+  const std::optional<std::string> title = menu.CourseTitle();
+  if (!title) return val::null();
+  val v = val::object();
+  v.set("title", *title);
+  v.set("ticked", menu.Ticked(book_selection_controls::kCourse));
   return v;
 }
 
@@ -77,7 +106,12 @@ EMSCRIPTEN_BINDINGS(navigation) {
       .constructor(&OpenMenu)
       .function("buttons", &ButtonsOf)
       .function("click", &Click)
-      .function("bookBoxes", &BookBoxes);
+      .function("bookBoxes", &BookBoxes)
+      .function("offerCourse", &OfferCourse)
+      .function("openedCourse", &OpenedCourse)
+      .function("courseBox", &CourseBox);
+  constant("BOOKS_COURSE", book_selection_controls::kCourse);
+  constant("BOOKS_OPEN_COURSE", book_selection_controls::kOpenCourse);
   constant("MAIN_WINDOW", kMainWindow);
   constant("BOOK_SELECTION", kBookSelection);
   constant("ACTIVITY_MENU", kActivityMenu);

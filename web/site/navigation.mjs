@@ -4,6 +4,7 @@
 // The main window and the menus before a practice screen, each bound to the core's navigation
 // model; the ways out of a screen. The desktop's desktop/app/navigation.
 import { placeTold } from './announcer.mjs';
+import { knownCourse, pickCourseFile, rememberCourse } from './course_files.mjs';
 import { namingScreen } from './naming_screen.mjs';
 import { progressWindow } from './progress_window.mjs';
 import { reactionsScreen } from './reactions_screen.mjs';
@@ -30,16 +31,23 @@ export function restart() {
  * @param {{ dialog: HTMLDialogElement, controls: Map<number, HTMLElement> }} screen
  * @param {number} id
  * @param {{ paint?: (menu: import('./valtoria.mjs').Menu) => void,
- *   back?: () => Promise<void> }} [how]
+ *   back?: () => Promise<void>,
+ *   askForCourse?: (menu: import('./valtoria.mjs').Menu) => Promise<void> }} [how]
  */
-export function bindMenu(screen, id, { paint = () => {}, back = async () => {} } = {}) {
+export function bindMenu(screen, id,
+  { paint = () => {}, back = async () => {}, askForCourse = async () => {} } = {}) {
   const menu = own(new core.Menu(id));
   for (const control of menu.buttons()) {
     const press = async () => {
       const step = menu.click(control);
       paint(menu);
       await carryOut(step.events);
-      if (await follow(screen, step)) await back();
+      if (step.kind === 'course') {
+        await askForCourse(menu);
+        paint(menu);
+      } else if (await follow(screen, step)) {
+        await back();
+      }
     };
     const box = checkBox(screen, control);
     if (box) box.addEventListener('change', () => guard(press));
@@ -113,8 +121,47 @@ export function bookSelection() {
   const screen = buildDialog(core.BOOK_SELECTION);
   const paint = (menu) => {
     for (const { id, ticked } of menu.bookBoxes()) checkBox(screen, id).checked = ticked;
+    paintCourseBox(screen, menu.courseBox());
   };
-  return showMenu(screen, bindMenu(screen, core.BOOK_SELECTION, { paint }));
+  // "Open a course file...": the student's file, offered and ticked, and kept for the next
+  // visit; or what is wrong with it told, and the choice before kept.
+  const askForCourse = async (menu) => {
+    const picked = await pickCourseFile();
+    if (!picked) return;
+    const fault = menu.openedCourse(picked.source, picked.text);
+    if (fault) {
+      await messageBox(fault);
+      return;
+    }
+    rememberCourse(picked);
+  };
+  const menu = bindMenu(screen, core.BOOK_SELECTION, { paint, askForCourse });
+  let open = true;
+  const shown = showMenu(screen, menu).finally(() => { open = false; });
+  // The course beside the site or the one opened last, offered once it has arrived, if the
+  // selection is still open.
+  guard(async () => {
+    const known = await knownCourse();
+    if (!open) return;
+    const fault = known && menu.offerCourse(known.source, known.text);
+    paint(menu);
+    if (fault) await messageBox(fault);
+  });
+  return shown;
+}
+
+// The course box: shown while a course is offered, captioned and named with its title.
+function paintCourseBox(screen, box) {
+  const label = screen.controls.get(core.BOOKS_COURSE);
+  label.hidden = !box;
+  if (!box) return;
+  const input = label.querySelector('input');
+  input.checked = box.ticked;
+  input.removeAttribute('aria-label');
+  if (label.dataset.title !== box.title) {
+    label.dataset.title = box.title;
+    label.replaceChildren(input, ` ${box.title}`);
+  }
 }
 
 export function activityMenu() {
