@@ -172,6 +172,21 @@ TEST_F(CourseDrillTest, ShowWhyExplainsACompoundOfTheCourse) {
   }
 }
 
+TEST_F(CourseDrillTest, ShowDetailsListsTheCoursesIonsAndAcids) {
+  ProgramState& s = State();
+  s.eHelp_Data = HELP_BOOK_LISTING;
+  s.iHelpOutput = HELP_OUTPUT_LIST;
+  testing::RecordingHelpWindow window;
+  ShowHelpTopic(window);
+  std::string text;
+  for (const std::string& line : window.items) text += line;
+  for (const char* part : {"Chemistry 101, autumn", "tin", "Sn", "gold", "dichromate", "Cr2O7",
+                           "thiosulfate", "hydride", "oxalic"}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part << " in:\n" << text;
+  }
+  EXPECT_EQ(text.find("lithium"), std::string::npos) << "nothing of the book loaded before";
+}
+
 TEST_F(CourseDrillTest, ItsReactionsBalanceAndWeighByTheElements) {
   SetupReactionSearch();
   const ReactionLevel* weights = FindReactionLevel(REACTION_LEVEL_WEIGHTS);
