@@ -17,12 +17,14 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
@@ -40,9 +42,12 @@
 
 #include "core/base/platform.h"
 #include "core/base/text.h"
+#include "core/course/course_file.h"
 #include "core/reactions/reaction_entry.h"
+#include "core/state/books.h"
 #include "core/state/codes.h"
 #include "core/state/program_state.h"
+#include "desktop/app/course_files.h"
 #include "desktop/app/navigation.h"
 #include "desktop/app/qt_platform.h"
 #include "desktop/app/shell.h"
@@ -482,6 +487,25 @@ void EnterWorkDirectory() {
   qputenv("XDG_DATA_HOME", QByteArray::fromStdString(g_run.workdir + "/data"));
 }
 
+// The course file dialog would walk the whole file system; the monkey picks files of its own, in
+// turn: a course (the college book's), a file that is no course, and none (the dialog cancelled).
+void PickCourseFilesOfItsOwn() {
+  const ProgramState before = State();
+  State().eBook = BOOK_COLLEGE;
+  InitializeChemicalData();
+  const std::string course = CourseFileText(CourseOfTables(State()));
+  State() = before;
+  const QStringList files = {QStringLiteral("course.json"), QStringLiteral("broken.json"), {}};
+  for (const auto& [name, text] : {std::pair{files[0], course}, {files[1], course.substr(0, 99)}}) {
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) < 0) {
+      Fail("cannot write " + name.toStdString());
+    }
+  }
+  SetCourseFilePicker([files, turn = 0](QWidget*) mutable { return files[turn++ % files.size()]; });
+}
+
 }  // namespace
 }  // namespace valtoria
 
@@ -507,6 +531,7 @@ int main(int argc, char** argv) {
   StartShell(app);
   MonkeyPlatform platform;
   InstallPlatform(&platform);
+  PickCourseFilesOfItsOwn();
   Monkey monkey;
   CValtoriaDlg main_window;
   QTimer::singleShot(0, [&] { monkey.Step(); });
