@@ -235,6 +235,7 @@ TEST_F(CourseChoiceTest, ACourseFileOpenedIsTickedLoadedAndOfferedAgainNextTime)
     EXPECT_TRUE(books.Control(1164)->isVisible());
     EXPECT_TRUE(books.CheckBox(1164)->isChecked());
     EXPECT_TRUE(books.CheckBox(1164)->text().contains(QStringLiteral("Chemistry 101")));
+    EXPECT_EQ(books.CheckBox(1164)->accessibleName(), QStringLiteral("Chemistry 101"));
     EXPECT_EQ(State().csBook, "Chemistry 101");
     EXPECT_EQ(State().sCationMulti[0].Name, "tin");
     books.Button(1010)->click();

@@ -24,11 +24,13 @@
 #include <vector>
 
 #include "core/base/platform.h"
+#include "core/course/course_file.h"
 #include "core/engine/run_start.h"
 #include "core/reactions/compound_weights.h"
 #include "core/state/books.h"
 #include "core/state/categories.h"
 #include "core/state/program_state.h"
+#include "desktop/app/course_files.h"
 #include "desktop/app/debug_picker.h"
 #include "desktop/app/navigation.h"
 #include "desktop/app/readability.h"
@@ -492,6 +494,24 @@ bool SaveItems(const QDir& dir, valtoria::ProgressRecorder& recorder, QWidget* p
   return ok;
 }
 
+// The book selection with a teacher's course offered, ticked: the college book's rows under a
+// course's own title.
+bool SaveCourseOffered(QWidget& main_window, const QDir& dir) {
+  valtoria::Course course = valtoria::CourseOfTables(valtoria::State());
+  course.title = "Chemistry 101, autumn";
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("chem101.json"));
+  QFile file(path);
+  const std::string text = valtoria::CourseFileText(course);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) < 0)
+    return false;
+  file.close();
+  valtoria::SetCommandLineCourseFile(path);
+  valtoria::CBookSelect books(&main_window);
+  valtoria::SetCommandLineCourseFile(QString());
+  return Save(books, dir, QStringLiteral("130_book_selection_course"));
+}
+
 // Every dialog, from the same start each time, so that every set shows the same compounds.
 bool SaveEveryDialog(const QDir& dir, valtoria::ProgressRecorder& recorder) {
   valtoria::RestoreProcessStartState();
@@ -503,6 +523,8 @@ bool SaveEveryDialog(const QDir& dir, valtoria::ProgressRecorder& recorder) {
   valtoria::CBookSelect books(&main_window);
   books.CheckBox(1008)->click();
   ok &= Save(books, dir, QStringLiteral("130_book_selection"));
+  ok &= SaveCourseOffered(main_window, dir);
+  books.CheckBox(1008)->click();  // the book again, for the screens that follow
   valtoria::CScreen_2 activities(&books);
   ok &= Save(activities, dir, QStringLiteral("131_activity_menu"));
 #if defined(VALTORIA_DEBUG_PICKER)

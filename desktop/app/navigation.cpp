@@ -204,7 +204,11 @@ void CBookSelect::PaintBooks() {
   const std::optional<std::string> title = navigation_.CourseTitle();
   QWidget* course = Control(book_selection_controls::kCourse);
   course->setVisible(title.has_value());
-  if (title) SetCaption(book_selection_controls::kCourse, QString::fromStdString(*title));
+  if (title) {
+    // A screen reader names the box by the course, as it reads the book boxes by their books.
+    SetCaption(book_selection_controls::kCourse, QString::fromStdString(*title));
+    course->setAccessibleName(QString::fromStdString(*title));
+  }
   SetCheck(book_selection_controls::kCourse,
            navigation_.Ticked(book_selection_controls::kCourse) ? 1 : 0);
 }
