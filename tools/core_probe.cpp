@@ -11,7 +11,8 @@
 //        valtoria_core_probe --book-as-course 1045|1025   (the book's course file, as courses/
 //                                                          keeps it)
 //        valtoria_core_probe --course FILE [PROBLEMS]     (the runs of one book, from a course
-//                                                          file: the same as the book's own)
+//                                                          file, "-" the standard input: the
+//                                                          same as the book's own)
 //        valtoria_core_probe --read-course < FILE         ("ok", or what is wrong with it)
 #include <cstdint>
 #include <cstdio>
@@ -186,7 +187,8 @@ int ReadCourseRun() {
 // A book's runs, with the tables loaded from the course file in place of the book's.
 int CourseRun(const char* path, int problems) {
   std::ifstream file(path, std::ios::binary);
-  const auto read = ReadCourseFrom(file);
+  // "-" reads the standard input: the WebAssembly probe sees no files of the machine.
+  const auto read = ReadCourseFrom(std::strcmp(path, "-") == 0 ? std::cin : file);
   if (const auto* what = std::get_if<std::string>(&read)) {
     std::fprintf(stderr, "%s: %s\n", path, what->c_str());
     return 1;
