@@ -120,6 +120,14 @@ TEST_F(CourseDrillTest, EveryCompoundIsNamedAndWrittenAsAChemistWritesIt) {
   }
 }
 
+TEST_F(CourseDrillTest, APairTheCourseLeavesOutIsNeverMade) {
+  ASSERT_TRUE(Compounds().contains("tin (II) thiosulfate"));
+  State().sLeftOutPairs = {{"Sn", 2, "S2O3"}};
+  const std::map<std::string, std::string> made = Compounds();
+  EXPECT_FALSE(made.contains("tin (II) thiosulfate"));
+  EXPECT_TRUE(made.contains("tin (IV) thiosulfate")) << "the other charge is still made";
+}
+
 TEST_F(CourseDrillTest, EveryCompoundItMakesAcceptsItsOwnAnswerBothWays) {
   for (const auto& [name, formula] : Compounds()) {
     EXPECT_TRUE(Judge(name, NAME_TO_STRUCT, formula).verdict.accepted) << name << " " << formula;

@@ -225,6 +225,28 @@ const Damage kDamages[] = {
      [] { return With([](json& f) { f["anions"]["simple"][0]["weight"] = 35.4527; }); },
      "Row 1 of the simple anions (\"chloride\"), its weight: a weight is grams per mole, above 0, "
      "to three decimals at most."},
+    {"ALeftOutPairOfNoCationOfTheCourse",
+     [] {
+       return With([](json& f) {
+         f["leave_out"] = json::array({{{"cation", "Fe"}, {"charge", 4}, {"anion", "Cl"}}});
+       });
+     },
+     "Pair 1 to leave out: the course lists no cation Fe of charge 4."},
+    {"ALeftOutPairOfNoAnionOfTheCourse",
+     [] {
+       return With([](json& f) {
+         f["leave_out"] = json::array({{{"cation", "NH4"}, {"charge", 1}, {"anion", "H"}}});
+       });
+     },
+     "Pair 1 to leave out: the course lists no anion H."},
+    {"ALeftOutPairHalfWritten",
+     [] {
+       return With([](json& f) {
+         f["leave_out"] = json::array({{{"cation", "NH4"}, {"anion", "O"}}});
+       });
+     },
+     "Pair 1 to leave out: a pair is written {\"cation\": \"NH4\", \"charge\": 1, \"anion\": "
+     "\"H\"}."},
     {"ATitleMissing", [] { return With([](json& f) { f.erase("title"); }); },
      "The course's \"title\" is missing; it is text of up to 80 characters."},
     {"TextThatIsNotUtf8",
@@ -240,6 +262,19 @@ const Damage kDamages[] = {
 
 INSTANTIATE_TEST_SUITE_P(Damaged, CourseFaultTest, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CourseFileTest, PairsLeftOutAreReadWrittenBackAndLoaded) {
+  const auto read = ReadCourse(With([](json& f) {
+    f["leave_out"] = json::array({{{"cation", "NH4"}, {"charge", 1}, {"anion", "O"}}});
+  }));
+  ASSERT_TRUE(std::holds_alternative<Course>(read)) << std::get<std::string>(read);
+  const Course& course = std::get<Course>(read);
+  EXPECT_EQ(course.leave_out, (std::vector<LeftOutPair>{{"NH4", 1, "O"}}));
+  EXPECT_EQ(std::get<Course>(ReadCourse(CourseFileText(course))), course);
+  BuildElementTable();
+  LoadCourse(course, State());
+  EXPECT_EQ(CourseOfTables(State()).leave_out, course.leave_out);
+}
 
 TEST_F(CourseFileTest, ANameIsReadInLowerCase) {
   const auto read =

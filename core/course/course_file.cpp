@@ -228,6 +228,46 @@ std::optional<std::string> ReadCategory(const json& file, Category c, Course& co
   return std::nullopt;
 }
 
+// The pairs the course leaves out: each of a cation and an anion the course lists.
+std::optional<std::string> ReadLeftOut(const json& file, Course& course) {
+  const auto list = file.find("leave_out");
+  if (list == file.end()) return std::nullopt;
+  if (!list->is_array()) return std::string("The course's \"leave_out\" is a list, written [...].");
+  const auto lists = [&course](Category first, Category last, const std::string& formula,
+                               int charge) {
+    for (auto c = static_cast<std::size_t>(first); c <= static_cast<std::size_t>(last); ++c) {
+      for (const CourseRow& row : course.rows[c]) {
+        if (row.formula == formula && (charge == 0 || row.charge == charge)) return true;
+      }
+    }
+    return false;
+  };
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const json& v = (*list)[i];
+    const std::string where = "Pair " + std::to_string(i + 1) + " to leave out";
+    const auto text = [&v](const char* key) {
+      const auto it = v.find(key);
+      return it != v.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    const auto charge = v.is_object() ? v.find("charge") : v.end();
+    if (!v.is_object() || v.size() != 3 || text("cation").empty() || text("anion").empty() ||
+        charge == v.end() || !charge->is_number_integer()) {
+      return where + ": a pair is written {\"cation\": \"NH4\", \"charge\": 1, \"anion\": \"H\"}.";
+    }
+    const LeftOutPair pair{text("cation"), static_cast<int>(charge->get<std::int64_t>()),
+                           text("anion")};
+    if (!lists(Category::kCationSingle, Category::kCationNonMetal, pair.cation, pair.charge)) {
+      return where + ": the course lists no cation " + pair.cation + " of charge " +
+             std::to_string(pair.charge) + ".";
+    }
+    if (!lists(Category::kAnionSimple, Category::kAnionNonMetal, pair.anion, 0)) {
+      return where + ": the course lists no anion " + pair.anion + ".";
+    }
+    course.leave_out.push_back(pair);
+  }
+  return std::nullopt;
+}
+
 Reading ReadCourseJson(const json& file) {
   const char* not_course = "This is not a Valtoria course file: it has no \"valtoria_course\".";
   if (!file.is_object()) return std::string(not_course);
@@ -242,7 +282,7 @@ Reading ReadCourseJson(const json& file) {
            std::to_string(kCourseVersion) + ".";
   }
   for (const auto& [key, value] : file.items()) {
-    const bool known = key == "valtoria_course" || key == "title" ||
+    const bool known = key == "valtoria_course" || key == "title" || key == "leave_out" ||
                        std::find(kGroups.begin(), kGroups.end(), key) != kGroups.end();
     if (!known) return "\"" + key + "\" is not a part of a course file.";
   }
@@ -272,6 +312,7 @@ Reading ReadCourseJson(const json& file) {
       return std::move(*what);
     }
   }
+  if (auto what = ReadLeftOut(file, course)) return std::move(*what);
   return course;
 }
 
@@ -380,6 +421,7 @@ std::variant<Course, std::string> ReadCourse(std::string_view text) {
 
 void LoadCourse(const Course& course, ProgramState& s) {
   s.csBook = course.title;
+  s.sLeftOutPairs = course.leave_out;
   const auto cation = [](Category c) {
     return [c](const CourseRow& row) { return CationOf(row, c); };
   };
@@ -401,6 +443,7 @@ void LoadCourse(const Course& course, ProgramState& s) {
 Course CourseOfTables(const ProgramState& s) {
   Course course;
   course.title = s.csBook;
+  course.leave_out = s.sLeftOutPairs;
   const auto put = [&course](Category c, std::vector<CourseRow> rows) {
     course.rows[static_cast<std::size_t>(c)] = std::move(rows);
   };
@@ -443,7 +486,20 @@ std::string CourseFileText(const Course& course) {
     }
     text += course.rows[c].empty() ? "]" : "\n    ]";
   }
-  return text + "\n  }\n}\n";
+  text += "\n  }";
+  if (!course.leave_out.empty()) {
+    text += ",\n  \"leave_out\": [";
+    for (std::size_t i = 0; i < course.leave_out.size(); ++i) {
+      const LeftOutPair& p = course.leave_out[i];
+      ordered_json pair;
+      pair["cation"] = p.cation;
+      pair["charge"] = p.charge;
+      pair["anion"] = p.anion;
+      text += (i > 0 ? ",\n    " : "\n    ") + row_line(pair);
+    }
+    text += "\n  ]";
+  }
+  return text + "\n}\n";
 }
 
 }  // namespace valtoria

@@ -61,6 +61,8 @@ const CourseCategoryName& NameOf(CourseCategory category);
 struct Course {
   std::string title;
   std::array<std::vector<CourseRow>, kCourseCategories> rows;
+  // Pairs of the course's ions that make no compound, besides those the program knows.
+  std::vector<LeftOutPair> leave_out;
   bool operator==(const Course&) const = default;
 };
 

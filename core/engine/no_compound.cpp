@@ -87,6 +87,13 @@ bool MakesNoCompound(const CationRecord& cation, const AnionRecord& anion) {
       return true;
     }
   }
+  // And those the course leaves out.
+  for (const LeftOutPair& pair : State().sLeftOutPairs) {
+    if (cation.Symbol == pair.cation && cation.Charge == pair.charge &&
+        anion.Symbol == pair.anion) {
+      return true;
+    }
+  }
   return false;
 }
 

@@ -56,6 +56,7 @@ void ClearChemicalTables() {
   s.sCationSelected = CationRecord{};
   s.sAnionSelected = AnionRecord{};
   s.sAcidSelected = AcidRecord{};
+  s.sLeftOutPairs.clear();
   for (int row = 0; row < kTableRows; ++row) {
     s.sCationSingle[row] = s.sCationHarder[row] = s.sCationMulti[row] = s.sCationNonMetal[row] =
         CationRecord{};

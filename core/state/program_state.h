@@ -39,6 +39,7 @@ struct ProgramState {
   int iMaxCationSingle = 0, iMaxCationHarder = 0, iMaxCationMulti = 0, iMaxCationNonMetal = 0;
   int iMaxAnionSimple = 0, iMaxAnionHarder = 0, iMaxAnionNonMetal = 0;
   int iMaxAcidCommon = 0, iMaxAcidHarder = 0;
+  std::vector<LeftOutPair> sLeftOutPairs;  // a course's own pairs that make no compound
   ElementTable sElements{};
 
   // Fixed texts and the charge table.

@@ -45,6 +45,15 @@ struct AcidRecord {
   bool operator==(const AcidRecord&) const = default;
 };
 
+// A pair a course leaves out, besides the program's own table of pairs that make no compound:
+// the cation's formula and charge, the anion's formula.
+struct LeftOutPair {
+  std::string cation;
+  int charge = 0;
+  std::string anion;
+  bool operator==(const LeftOutPair&) const = default;
+};
+
 struct ElementRecord {
   int Weight = 0;
   std::string Symbol;

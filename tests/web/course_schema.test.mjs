@@ -70,12 +70,18 @@ const damaged = [
   ['a weight of four decimals', (f) => { f.anions.simple[0].weight = 35.4527; }],
   ['an other name for a cation', (f) => { f.cations.harder[0].other_name = 'rubidium ion'; }],
   ['a charge for an acid', (f) => { f.acids.common[0].charge = 1; }],
+  ['a pair to leave out without its charge', (f) => {
+    f.leave_out = [{ cation: 'Fe', anion: 'Cl' }];
+  }],
 ];
 
 // What the schema cannot state, and says in its description that the reader checks.
 const readerOnly = [
   ['an element that is none', (f) => { f.anions.simple[0].formula = 'Xq'; }],
   ['the same ion twice', (f) => { f.cations.several_charges[1].charge = 2; }],
+  ['a pair to leave out of no ion of the course', (f) => {
+    f.leave_out = [{ cation: 'Fe', charge: 4, anion: 'Cl' }];
+  }],
 ];
 
 test('a damaged file is refused by the schema and by the reader alike', () => {
@@ -102,6 +108,7 @@ test('rows the schema allows, the reader reads: an alternative name, an own weig
   file.anions.simple[0].weight = 19.001;
   file.cations.single_charge[0].name = 'Lithium';
   file.acids.common[0].name = 'Hydrofluoric Acid';
+  file.leave_out = [{ cation: 'Fe', charge: 2, anion: 'NO3' }];
   assert.ok(validate(file), JSON.stringify(validate.errors));
   assert.equal(read(JSON.stringify(file)), 'ok');
 });
