@@ -215,8 +215,12 @@ const Damage kDamages[] = {
      "Row 1 of the common acids (\"sulfuric\"), its name: an acid's name ends with \"acid\"."},
     {"AnAcidWithoutItsHydrogen",
      [] { return With([](json& f) { f["acids"]["common"][0]["formula"] = "SO4"; }); },
-     "Row 1 of the common acids (\"sulfuric acid\"), its formula: an acid's formula begins with "
-     "its hydrogen, as \"H2SO4\"."},
+     "Row 1 of the common acids (\"sulfuric acid\"), its formula: an acid's formula is its "
+     "hydrogen, then its anion, as \"H2SO4\"."},
+    {"AnAcidOfHydrogenAlone",
+     [] { return With([](json& f) { f["acids"]["common"][0]["formula"] = "H2H"; }); },
+     "Row 1 of the common acids (\"sulfuric acid\"), its formula: an acid's formula is its "
+     "hydrogen, then its anion, as \"H2SO4\"."},
     {"AWeightBelowNothing",
      [] { return With([](json& f) { f["anions"]["simple"][0]["weight"] = -35.453; }); },
      "Row 1 of the simple anions (\"chloride\"), its weight: a weight is grams per mole, above 0, "

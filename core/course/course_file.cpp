@@ -165,8 +165,8 @@ RowReading ReadRow(const json& v, Category c, std::size_t index) {
   if (const auto* what = std::get_if<std::string>(&atoms)) return fault("formula", *what);
   if (IsAcid(c)) {
     const auto& parts = std::get<std::vector<Atoms>>(atoms);
-    if (parts.size() < 2 || parts.front().symbol != "H") {
-      return fault("formula", "an acid's formula begins with its hydrogen, as \"H2SO4\"");
+    if (parts.size() < 2 || parts[0].symbol != "H" || parts[1].symbol == "H") {
+      return fault("formula", "an acid's formula is its hydrogen, then its anion, as \"H2SO4\"");
     }
   } else {
     const auto charge = v.find("charge");
@@ -345,7 +345,8 @@ AnionRecord AnionOf(const CourseRow& row) {
 
 AcidRecord AcidOf(const CourseRow& row) {
   const auto atoms = std::get<std::vector<Atoms>>(ParseFormula(row.formula));
-  const std::size_t h_end = row.formula.find_first_not_of("H0123456789", 1);
+  // The hydrogen and its count, then the anion (read: it begins with another element).
+  const std::size_t h_end = row.formula.find_first_not_of("0123456789", 1);
   return AcidRecord{row.name.substr(0, row.name.size() - 5),
                     "acid",
                     row.formula,

@@ -66,6 +66,7 @@ const damaged = [
   ['an acid not named an acid', (f) => { f.acids.common[0].name = 'hydrofluoric'; }],
   ['an acid without its hydrogen first', (f) => { f.acids.common[0].formula = 'FH'; }],
   ['hydrogen alone for an acid', (f) => { f.acids.common[0].formula = 'H2'; }],
+  ['hydrogen twice for an acid', (f) => { f.acids.common[0].formula = 'H2H'; }],
   ['a weight of nothing', (f) => { f.anions.simple[0].weight = 0; }],
   ['a weight of four decimals', (f) => { f.anions.simple[0].weight = 35.4527; }],
   ['an other name for a cation', (f) => { f.cations.harder[0].other_name = 'rubidium ion'; }],
