@@ -362,6 +362,29 @@ void Fill(Table<Row>& table, int& last, const std::vector<CourseRow>& rows, auto
   last = static_cast<int>(rows.size()) - 1;
 }
 
+// Where each category's rows live in the program state.
+template <typename Row>
+struct Place {
+  Category category;
+  Table<Row> ProgramState::*table;
+  int ProgramState::*last;
+};
+constexpr std::array<Place<CationRecord>, 4> kCationPlaces = {{
+    {Category::kCationSingle, &ProgramState::sCationSingle, &ProgramState::iMaxCationSingle},
+    {Category::kCationHarder, &ProgramState::sCationHarder, &ProgramState::iMaxCationHarder},
+    {Category::kCationMulti, &ProgramState::sCationMulti, &ProgramState::iMaxCationMulti},
+    {Category::kCationNonMetal, &ProgramState::sCationNonMetal, &ProgramState::iMaxCationNonMetal},
+}};
+constexpr std::array<Place<AnionRecord>, 3> kAnionPlaces = {{
+    {Category::kAnionSimple, &ProgramState::sAnionSimple, &ProgramState::iMaxAnionSimple},
+    {Category::kAnionHarder, &ProgramState::sAnionHarder, &ProgramState::iMaxAnionHarder},
+    {Category::kAnionNonMetal, &ProgramState::sAnionNonMetal, &ProgramState::iMaxAnionNonMetal},
+}};
+constexpr std::array<Place<AcidRecord>, 2> kAcidPlaces = {{
+    {Category::kAcidCommon, &ProgramState::sAcidCommon, &ProgramState::iMaxAcidCommon},
+    {Category::kAcidHarder, &ProgramState::sAcidHarder, &ProgramState::iMaxAcidHarder},
+}};
+
 const std::vector<CourseRow>& RowsOf(const Course& course, Category c) {
   return course.rows[static_cast<std::size_t>(c)];
 }
@@ -423,40 +446,27 @@ std::variant<Course, std::string> ReadCourse(std::string_view text) {
 void LoadCourse(const Course& course, ProgramState& s) {
   s.csBook = course.title;
   s.sLeftOutPairs = course.leave_out;
-  const auto cation = [](Category c) {
-    return [c](const CourseRow& row) { return CationOf(row, c); };
-  };
-  Fill(s.sCationSingle, s.iMaxCationSingle, RowsOf(course, Category::kCationSingle),
-       cation(Category::kCationSingle));
-  Fill(s.sCationHarder, s.iMaxCationHarder, RowsOf(course, Category::kCationHarder),
-       cation(Category::kCationHarder));
-  Fill(s.sCationMulti, s.iMaxCationMulti, RowsOf(course, Category::kCationMulti),
-       cation(Category::kCationMulti));
-  Fill(s.sCationNonMetal, s.iMaxCationNonMetal, RowsOf(course, Category::kCationNonMetal),
-       cation(Category::kCationNonMetal));
-  Fill(s.sAnionSimple, s.iMaxAnionSimple, RowsOf(course, Category::kAnionSimple), AnionOf);
-  Fill(s.sAnionHarder, s.iMaxAnionHarder, RowsOf(course, Category::kAnionHarder), AnionOf);
-  Fill(s.sAnionNonMetal, s.iMaxAnionNonMetal, RowsOf(course, Category::kAnionNonMetal), AnionOf);
-  Fill(s.sAcidCommon, s.iMaxAcidCommon, RowsOf(course, Category::kAcidCommon), AcidOf);
-  Fill(s.sAcidHarder, s.iMaxAcidHarder, RowsOf(course, Category::kAcidHarder), AcidOf);
+  for (const auto& p : kCationPlaces) {
+    Fill(s.*p.table, s.*p.last, RowsOf(course, p.category),
+         [&p](const CourseRow& row) { return CationOf(row, p.category); });
+  }
+  for (const auto& p : kAnionPlaces)
+    Fill(s.*p.table, s.*p.last, RowsOf(course, p.category), AnionOf);
+  for (const auto& p : kAcidPlaces) Fill(s.*p.table, s.*p.last, RowsOf(course, p.category), AcidOf);
 }
 
 Course CourseOfTables(const ProgramState& s) {
   Course course;
   course.title = s.csBook;
   course.leave_out = s.sLeftOutPairs;
-  const auto put = [&course](Category c, std::vector<CourseRow> rows) {
-    course.rows[static_cast<std::size_t>(c)] = std::move(rows);
+  const auto put = [&course, &s](const auto& places, auto row_of) {
+    for (const auto& p : places) {
+      course.rows[static_cast<std::size_t>(p.category)] = RowsFrom(s.*p.table, s.*p.last, row_of);
+    }
   };
-  put(Category::kCationSingle, RowsFrom(s.sCationSingle, s.iMaxCationSingle, RowOfCation));
-  put(Category::kCationHarder, RowsFrom(s.sCationHarder, s.iMaxCationHarder, RowOfCation));
-  put(Category::kCationMulti, RowsFrom(s.sCationMulti, s.iMaxCationMulti, RowOfCation));
-  put(Category::kCationNonMetal, RowsFrom(s.sCationNonMetal, s.iMaxCationNonMetal, RowOfCation));
-  put(Category::kAnionSimple, RowsFrom(s.sAnionSimple, s.iMaxAnionSimple, RowOfAnion));
-  put(Category::kAnionHarder, RowsFrom(s.sAnionHarder, s.iMaxAnionHarder, RowOfAnion));
-  put(Category::kAnionNonMetal, RowsFrom(s.sAnionNonMetal, s.iMaxAnionNonMetal, RowOfAnion));
-  put(Category::kAcidCommon, RowsFrom(s.sAcidCommon, s.iMaxAcidCommon, RowOfAcid));
-  put(Category::kAcidHarder, RowsFrom(s.sAcidHarder, s.iMaxAcidHarder, RowOfAcid));
+  put(kCationPlaces, RowOfCation);
+  put(kAnionPlaces, RowOfAnion);
+  put(kAcidPlaces, RowOfAcid);
   return course;
 }
 

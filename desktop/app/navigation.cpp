@@ -213,31 +213,39 @@ void CBookSelect::PaintBooks() {
            navigation_.Ticked(book_selection_controls::kCourse) ? 1 : 0);
 }
 
+namespace {
+
+// The course file at the path, handed to the model as `hand` takes it (offered, or opened); the
+// message when it cannot be read or is no course.
+template <typename Hand>
+std::optional<std::string> HandCourseFile(const QString& path, Hand hand) {
+  const CourseFileRead file = ReadCourseFile(path);
+  const std::string source = QFileInfo(path).fileName().toStdString();
+  if (file.unread) return CourseNotOpened(source, "It cannot be read: " + *file.unread + ".");
+  return hand(source, file.text);
+}
+
+}  // namespace
+
 void CBookSelect::OfferKnownCourse() {
   const QString named = CommandLineCourseFile();
   const QString path = named.isEmpty() ? RememberedCourseFile() : named;
   if (path.isEmpty()) return;
-  const CourseFileRead file = ReadCourseFile(path);
-  const std::string source = QFileInfo(path).fileName().toStdString();
-  if (file.unread) {
-    CurrentPlatform().MessageBox(
-        CourseNotOpened(source, "It cannot be read: " + *file.unread + "."));
-    return;
-  }
-  const std::optional<std::string> fault = named.isEmpty()
-                                               ? navigation_.OfferCourse(source, file.text)
-                                               : navigation_.OpenedCourse(source, file.text);
+  const std::optional<std::string> fault =
+      HandCourseFile(path, [this, &named](const std::string& source, std::string_view text) {
+        return named.isEmpty() ? navigation_.OfferCourse(source, text)
+                               : navigation_.OpenedCourse(source, text);
+      });
   if (fault) CurrentPlatform().MessageBox(*fault);
 }
 
 void CBookSelect::OpenCourse() {
   const QString path = PickCourseFile(this);
   if (path.isEmpty()) return;
-  const CourseFileRead file = ReadCourseFile(path);
-  const std::string source = QFileInfo(path).fileName().toStdString();
   const std::optional<std::string> fault =
-      file.unread ? CourseNotOpened(source, "It cannot be read: " + *file.unread + ".")
-                  : navigation_.OpenedCourse(source, file.text);
+      HandCourseFile(path, [this](const std::string& source, std::string_view text) {
+        return navigation_.OpenedCourse(source, text);
+      });
   PaintBooks();
   if (fault) {
     CurrentPlatform().MessageBox(*fault);
