@@ -7,6 +7,7 @@ target_sources(valtoria_core PRIVATE
   core/base/sstextout.cpp
   core/base/text.cpp
 
+  core/course/catalogue.cpp
   core/course/course_file.cpp
 
   core/engine/compound.cpp

@@ -13,6 +13,11 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core
   qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite nlohmann-json3-dev ccache)
 if [ "${VALTORIA_BENCHMARKS:-OFF}" = "ON" ]; then packages+=(libbenchmark-dev); fi
+# The catalogue's second opinion (tests/catalogue_cross_check.py): OPSIN reads each name back to
+# a structure, in Java, and Open Babel gives its formula and weight.
+if [ "${VALTORIA_CROSS_CHECKS:-OFF}" = "ON" ]; then
+  packages+=(python3 default-jre-headless libopsin-java openbabel)
+fi
 # The tests of what a screen reader is sent: a private X display and the accessibility bus.
 if [ "${VALTORIA_A11Y_TESTS:-OFF}" = "ON" ]; then packages+=(xvfb dbus-daemon at-spi2-core); fi
 # The spelling test (tools/spell_check.sh): hunspell and its American dictionary.

@@ -10,7 +10,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 source "$root/scripts/stage.sh"
 label="$(basename "$build")"
-stage "dependencies" env VALTORIA_A11Y_TESTS=ON VALTORIA_WEB=ON "$root/scripts/deps.sh"
+stage "dependencies" env VALTORIA_A11Y_TESTS=ON VALTORIA_WEB=ON VALTORIA_CROSS_CHECKS=ON "$root/scripts/deps.sh"
 stage "$label: build" "$root/scripts/build.sh" "$@"
 # The tests run side by side; each has its own settings, record and display.
 stage "$label: tests" env QT_QPA_PLATFORM=offscreen \

@@ -26,8 +26,10 @@
 #include <vector>
 
 #include "core/base/platform.h"
+#include "core/course/catalogue.h"
 #include "core/course/course_file.h"
 #include "core/engine/compound_name.h"
+#include "core/engine/compound_sweep.h"
 #include "core/engine/formula.h"
 #include "core/engine/random.h"
 #include "core/engine/run_start.h"
@@ -196,9 +198,7 @@ int CourseRun(const char* path, int problems) {
   PrintingPlatform platform;
   InstallPlatform(&platform);
   StartRun(BOOK_COLLEGE);
-  ClearChemicalTables();
-  BuildElementTable();
-  LoadCourse(std::get<Course>(read), State());
+  LoadCourseTables(std::get<Course>(read));
   SetupSmartSearchArray();
   NamingRun(problems);
   ReactionRun(problems / 10);
@@ -214,6 +214,24 @@ int BookAsCourse(int book) {
   return 0;
 }
 
+// The catalogue's rows and every compound a course of them all makes, a tab between fields, for
+// the test that reads each name back with OPSIN.
+int CatalogueRun() {
+  PrintingPlatform platform;
+  InstallPlatform(&platform);
+  StartRun(BOOK_COLLEGE);
+  BuildElementTable();
+  for (const CatalogueRow& row : Catalogue()) {
+    std::printf("ion\t%s\t%s\t%s\t%s\t%d\t%d\n", NameOf(row.category).group, row.name,
+                row.other_name, row.formula, row.charge, FormulaWeight(row.formula).value_or(-1));
+  }
+  for (const Compound& c : EveryCompound(CatalogueCourse("Catalogue"))) {
+    std::printf("compound\t%s\t%s\t%s\n", c.csProgramChemicalName.c_str(),
+                c.csProgramChemicalOtherName.c_str(), c.csProgramChemicalFormula.c_str());
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace valtoria
 
@@ -221,6 +239,7 @@ int main(int argc, char** argv) {
   using namespace valtoria;
   if (argc > 1 && std::strcmp(argv[1], "--stored") == 0) return StoredRun();
   if (argc > 1 && std::strcmp(argv[1], "--read-course") == 0) return ReadCourseRun();
+  if (argc > 1 && std::strcmp(argv[1], "--catalogue") == 0) return CatalogueRun();
   if (argc > 2 && std::strcmp(argv[1], "--course") == 0) {
     return CourseRun(argv[2], argc > 3 ? std::atoi(argv[3]) : 300);
   }

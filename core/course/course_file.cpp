@@ -21,15 +21,15 @@ using ordered_json = nlohmann::ordered_json;
 using Category = CourseCategory;
 
 constexpr std::array<CourseCategoryName, kCourseCategories> kCategoryNames = {{
-    {"cations", "single_charge", "the cations with a single charge"},
-    {"cations", "harder", "the harder cations"},
-    {"cations", "several_charges", "the cations with several charges"},
-    {"cations", "non_metal", "the non-metal cations"},
-    {"anions", "simple", "the simple anions"},
-    {"anions", "harder", "the harder anions"},
-    {"anions", "non_metal", "the non-metal anions"},
-    {"acids", "common", "the common acids"},
-    {"acids", "harder", "the harder acids"},
+    {"cations", "single_charge", "the cations with a single charge", TYPE_CATION_SINGLE},
+    {"cations", "harder", "the harder cations", TYPE_CATION_HARDER},
+    {"cations", "several_charges", "the cations with several charges", TYPE_CATION_MULTI},
+    {"cations", "non_metal", "the non-metal cations", TYPE_CATION_NONMETAL},
+    {"anions", "simple", "the simple anions", TYPE_ANION_SIMPLE},
+    {"anions", "harder", "the harder anions", TYPE_ANION_HARDER},
+    {"anions", "non_metal", "the non-metal anions", TYPE_NOTDEFINED},
+    {"acids", "common", "the common acids", TYPE_ACID_COMMON},
+    {"acids", "harder", "the harder acids", TYPE_ACID_HARDER},
 }};
 constexpr std::array<const char*, 3> kGroups = {"cations", "anions", "acids"};
 constexpr std::size_t kLongestName = 40;
@@ -453,6 +453,19 @@ void LoadCourse(const Course& course, ProgramState& s) {
   for (const auto& p : kAnionPlaces)
     Fill(s.*p.table, s.*p.last, RowsOf(course, p.category), AnionOf);
   for (const auto& p : kAcidPlaces) Fill(s.*p.table, s.*p.last, RowsOf(course, p.category), AcidOf);
+}
+
+std::optional<int> FormulaWeight(const std::string& formula) {
+  const auto atoms = ParseFormula(formula);
+  const auto* parts = std::get_if<std::vector<Atoms>>(&atoms);
+  if (parts == nullptr) return std::nullopt;
+  return WeightOf(*parts);
+}
+
+void LoadCourseTables(const Course& course) {
+  ClearChemicalTables();
+  BuildElementTable();
+  LoadCourse(course, State());
 }
 
 Course CourseOfTables(const ProgramState& s) {

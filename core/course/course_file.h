@@ -55,6 +55,8 @@ struct CourseCategoryName {
   const char* group;
   const char* key;
   const char* words;
+  int code;  // the category's code in the program (TYPE_CATION_SINGLE, ...), TYPE_NOTDEFINED for
+             // none
 };
 const CourseCategoryName& NameOf(CourseCategory category);
 
@@ -76,6 +78,13 @@ std::string CourseFileText(const Course& course);
 // does not say: polyatomic or not, several charges, an acid's anion and hydrogen count, and
 // each weight the row does not give, from the element table (built first).
 void LoadCourse(const Course& course, ProgramState& s);
+
+// The weight a formula's elements give (thousandths of a gram per mole), or none for a formula
+// that does not parse into known elements (the element table built first).
+std::optional<int> FormulaWeight(const std::string& formula);
+
+// The program state's tables emptied, the element table built and the course loaded.
+void LoadCourseTables(const Course& course);
 
 // The tables as loaded now, as a course: each weight written only where it differs from the one
 // the elements give. Loading it again gives the same tables.

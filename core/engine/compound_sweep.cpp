@@ -114,4 +114,36 @@ std::vector<Compound> EveryCompound(const ProgramState& book) {
   return compounds;
 }
 
+std::vector<Compound> EveryCompound(const Course& course) {
+  const BorrowedState borrowed(State());
+  LoadCourseTables(course);
+  return EveryCompound(State());
+}
+
+namespace {
+
+bool TakesPart(const Compound& c, CourseCategory category, const CourseRow& row) {
+  const int code = NameOf(category).code;
+  if (category <= CourseCategory::kCationNonMetal) {
+    return c.cation_category == code && c.sCationSelected.Symbol == row.formula &&
+           c.sCationSelected.Charge == row.charge;
+  }
+  if (category == CourseCategory::kAnionNonMetal) {
+    return c.tCationType == CATION_NONMETAL && c.sAnionSelected.Symbol == row.formula;
+  }
+  if (category >= CourseCategory::kAcidCommon) {
+    return c.cation_category == code && c.sAcidSelected.Formula == row.formula;
+  }
+  return c.anion_category == code && c.sAnionSelected.Symbol == row.formula;
+}
+
+}  // namespace
+
+std::vector<Compound> CompoundsOfRow(const Course& course, CourseCategory category,
+                                     const CourseRow& row) {
+  std::vector<Compound> all = EveryCompound(course);
+  std::erase_if(all, [&](const Compound& c) { return !TakesPart(c, category, row); });
+  return all;
+}
+
 }  // namespace valtoria

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/course/course_file.h"
 #include "core/engine/compound.h"
 #include "core/state/program_state.h"
 
@@ -36,5 +37,13 @@ void BuildPairing(const Pairing& p);
 // The compound of each pairing, built in a copy of `s`; the program state is the same afterwards
 // as before.
 std::vector<Compound> CompoundsOf(const ProgramState& s, const std::vector<Pairing>& pairings);
+
+// Every compound the course can form, every row ticked; the program state is the same afterwards
+// as before.
+std::vector<Compound> EveryCompound(const Course& course);
+
+// Those of them the row of the category takes part in: as the cation, the anion or the acid.
+std::vector<Compound> CompoundsOfRow(const Course& course, CourseCategory category,
+                                     const CourseRow& row);
 
 }  // namespace valtoria

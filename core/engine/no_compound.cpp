@@ -15,7 +15,7 @@ namespace {
 // Checked against N. N. Greenwood and A. Earnshaw, Chemistry of the Elements, 2nd ed.
 // (Butterworth-Heinemann, 1997): the chapters of each element list its hydrides, halides and
 // oxides, and the redox chemistry of the ions.
-constexpr std::array<NoCompound, 43> kNoCompounds = {{
+constexpr std::array<NoCompound, 44> kNoCompounds = {{
     // Nitrogen (2) makes NO alone; NH2 and NF2 are radicals, NCl2, NBr2 and NI2 unknown.
     {"N", 2, "H"},
     {"N", 2, "F"},
@@ -61,8 +61,9 @@ constexpr std::array<NoCompound, 43> kNoCompounds = {{
     {"Cu", 1, "MnO4"},
     {"Cu", 1, "Cr2O7"},
     {"Mn", 2, "MnO4"},
-    // The oxide takes the proton: ammonia and water.
+    // The oxide and the hydride take the proton: ammonia and water, ammonia and hydrogen.
     {"NH4", 1, "O"},
+    {"NH4", 1, "H"},
     // PbO2, SnO2, MnO2 and CoO2 are the (IV) oxides; no (II) peroxide of these exists.
     {"Pb", 2, "O2"},
     {"Sn", 2, "O2"},

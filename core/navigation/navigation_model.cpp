@@ -112,9 +112,7 @@ std::optional<std::string> NavigationModel::CourseTitle() const {
 }
 
 void NavigationModel::LoadCourseTables() {
-  ClearChemicalTables();
-  BuildElementTable();
-  LoadCourse(*course_, s_);
+  valtoria::LoadCourseTables(*course_);
 }
 
 std::string CourseNotOpened(const std::string& source, const std::string& why) {

@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The course maker's core: the catalogue, the course file written from the rows a teacher
+// ticked and read back with the reader's own checks, and the compounds a row will make.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <variant>
+
+#include "core/course/catalogue.h"
+#include "core/course/course_file.h"
+#include "core/engine/compound_sweep.h"
+#include "web/bindings/web_drawings.h"
+
+using emscripten::val;
+
+namespace valtoria {
+namespace {
+
+val CategoriesValue() {
+  val all = val::array();
+  for (std::size_t c = 0; c < kCourseCategories; ++c) {
+    const CourseCategoryName& n = NameOf(static_cast<CourseCategory>(c));
+    val v = val::object();
+    v.set("group", std::string(n.group));
+    v.set("key", std::string(n.key));
+    v.set("words", std::string(n.words));
+    all.call<void>("push", v);
+  }
+  return all;
+}
+
+val CatalogueValue() {
+  return ArrayOf(Catalogue(), [](const CatalogueRow& r) {
+    val v = val::object();
+    v.set("category", static_cast<int>(r.category));
+    v.set("name", std::string(r.name));
+    v.set("otherName", std::string(r.other_name));
+    v.set("formula", std::string(r.formula));
+    v.set("charge", r.charge);
+    v.set("note", std::string(r.note));
+    return v;
+  });
+}
+
+// A row the page hands over: {category, name, otherName, formula, charge}.
+std::pair<CourseCategory, CourseRow> RowOfValue(const val& v) {
+  const int category = v["category"].as<int>();
+  CourseRow row{v["name"].as<std::string>(), v["otherName"].as<std::string>(),
+                v["formula"].as<std::string>(), v["charge"].as<int>(), std::nullopt};
+  return {static_cast<CourseCategory>(category), std::move(row)};
+}
+
+// {text, fault}: the course file of the title and rows, and what the reader says is wrong with
+// it (the row and the field), or null when it reads as a course.
+val MakeCourse(const std::string& title, const val& rows) {
+  Course course;
+  course.title = title;
+  const auto length = rows["length"].as<unsigned>();
+  for (unsigned i = 0; i < length; ++i) {
+    auto [category, row] = RowOfValue(rows[i]);
+    const auto c = static_cast<std::size_t>(category);
+    if (c < kCourseCategories) course.rows[c].push_back(std::move(row));
+  }
+  const std::string text = CourseFileText(course);
+  const auto read = ReadCourse(text);
+  val v = val::object();
+  v.set("text", text);
+  if (const auto* what = std::get_if<std::string>(&read)) {
+    v.set("fault", *what);
+  } else {
+    v.set("fault", val::null());
+  }
+  return v;
+}
+
+// The compounds the row takes part in, in a course of the text: [{name, formula}], or null when
+// the text is no course.
+val RowCompounds(const std::string& text, const val& row_value) {
+  const auto read = ReadCourse(text);
+  const auto* course = std::get_if<Course>(&read);
+  if (course == nullptr) return val::null();
+  const auto [category, row] = RowOfValue(row_value);
+  return ArrayOf(CompoundsOfRow(*course, category, row), [](const Compound& c) {
+    val v = val::object();
+    v.set("name", c.csProgramChemicalName);
+    v.set("formula", c.csProgramChemicalFormula);
+    return v;
+  });
+}
+
+}  // namespace
+}  // namespace valtoria
+
+EMSCRIPTEN_BINDINGS(course) {
+  using namespace valtoria;
+  emscripten::function("courseCategories", &CategoriesValue);
+  emscripten::function("catalogue", &CatalogueValue);
+  emscripten::function("makeCourse", &MakeCourse);
+  emscripten::function("rowCompounds", &RowCompounds);
+}
