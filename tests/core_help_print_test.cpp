@@ -45,7 +45,9 @@ std::string ProgramInfoBody() {
          "\n  \n  \n  \n \n \n\n  \n  \n  \n"
          " This program is being developed to help students in General Chemistry\n"
          " It includes Naming, Balancing Equations, Complete Reactions with and without weights \n"
-         "  \n \n"
+         " Teachers: make your own course at " +
+         kWebAddress +
+         "/maker.html\n \n"
          " As this is a DEVELOPMENTAL COPY, there can be errors\n"
          " Please report any crashes, errors messages or incorrect data\n"
          " To report an error, hit the PRINT button and email the ValtoriaHelp file\n"

@@ -68,7 +68,7 @@ std::vector<std::string> ProgramInfoLines() {
           "  ",
           " This program is being developed to help students in General Chemistry",
           " It includes Naming, Balancing Equations, Complete Reactions with and without weights ",
-          "  ",
+          std::string(" Teachers: make your own course at ") + kWebAddress + "/maker.html",
           " ",
           " As this is a DEVELOPMENTAL COPY, there can be errors",
           " Please report any crashes, errors messages or incorrect data",
