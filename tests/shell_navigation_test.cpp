@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -200,6 +201,7 @@ class CourseChoiceTest : public NavigationTest {
   void SetUp() override {
     NavigationTest::SetUp();
     QSettings().remove(QStringLiteral("Course/File"));
+    QSettings().remove(QStringLiteral("Course/OpenedBefore"));
     SetCommandLineCourseFile(QString());
   }
   void TearDown() override { SetCourseFilePicker(nullptr); }
@@ -270,6 +272,25 @@ TEST_F(CourseChoiceTest, AFileThatIsNoCourseIsRefusedWithItsMessageAndTheBookKep
   Picks(QString());  // the file dialog cancelled
   books.Button(1165)->click();
   EXPECT_EQ(platform.messages.size(), 1u);
+}
+
+TEST_F(CourseChoiceTest, TheCoursesOpenedBeforeAreListedLastFirstByTitle) {
+  const QString week1 = Write(QStringLiteral("week1.json"), "{}");
+  const QString chem101 = Write(QStringLiteral("chem101.json"), Chem101());
+  RememberCourseFile(chem101);
+  RememberCourseFile(week1);
+  RememberCourseFile(chem101);  // opened again: first, and once
+  EXPECT_EQ(CoursesOpenedBefore(), (QStringList{chem101, week1}));
+  EXPECT_EQ(RememberedCourseFile(), chem101);
+
+  CoursesOpenedBeforeDialog dialog(CoursesOpenedBefore(), nullptr);
+  ASSERT_EQ(dialog.List()->count(), 2);
+  EXPECT_EQ(dialog.List()->item(0)->text(), QStringLiteral("Chemistry 101 (chem101.json)"));
+  EXPECT_EQ(dialog.List()->item(1)->text(), QStringLiteral("week1.json (no course now)"));
+  EXPECT_EQ(dialog.Chosen(), chem101) << "the last is chosen first";
+  dialog.List()->setCurrentRow(1);
+  EXPECT_EQ(dialog.Chosen(), week1);
+  EXPECT_FALSE(dialog.AnotherFile());
 }
 
 TEST_F(CourseChoiceTest, TheCommandLinesCourseIsOfferedTickedAndAMissingOneTold) {

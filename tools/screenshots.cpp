@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/base/platform.h"
+#include "core/course/catalogue.h"
 #include "core/course/course_file.h"
 #include "core/engine/run_start.h"
 #include "core/reactions/compound_weights.h"
@@ -494,11 +495,11 @@ bool SaveItems(const QDir& dir, valtoria::ProgressRecorder& recorder, QWidget* p
   return ok;
 }
 
-// The book selection with a teacher's course offered, ticked: the college book's rows under a
-// course's own title.
+// The book selection with a teacher's course offered, ticked (every row of the catalogue under a
+// course's own title), its Show Details at the cations of several charges, and the courses
+// opened before.
 bool SaveCourseOffered(QWidget& main_window, const QDir& dir) {
-  valtoria::Course course = valtoria::CourseOfTables(valtoria::State());
-  course.title = "Chemistry 101, autumn";
+  const valtoria::Course course = valtoria::CatalogueCourse("Chemistry 101, autumn");
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("chem101.json"));
   QFile file(path);
@@ -509,7 +510,18 @@ bool SaveCourseOffered(QWidget& main_window, const QDir& dir) {
   valtoria::SetCommandLineCourseFile(path);
   valtoria::CBookSelect books(&main_window);
   valtoria::SetCommandLineCourseFile(QString());
-  return Save(books, dir, QStringLiteral("130_book_selection_course"));
+  bool ok = Save(books, dir, QStringLiteral("130_book_selection_course"));
+  valtoria::State().eHelp_Data = valtoria::HELP_BOOK_LISTING;
+  valtoria::CAbout listing(&books);
+  QListWidget* list = listing.ListBox(1007);
+  const auto multi =
+      list->findItems(QStringLiteral(" INPUT DATA - CATIONS MULTI"), Qt::MatchStartsWith);
+  if (!multi.isEmpty()) list->scrollToItem(multi.front(), QAbstractItemView::PositionAtTop);
+  ok &= Save(listing, dir, QStringLiteral("130_course_show_details"));
+  valtoria::CoursesOpenedBeforeDialog before({path, folder.filePath(QStringLiteral("week1.json"))},
+                                             &books);
+  ok &= Save(before, dir, QStringLiteral("130_courses_opened_before"));
+  return ok;
 }
 
 // Every dialog, from the same start each time, so that every set shows the same compounds.

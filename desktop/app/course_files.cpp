@@ -3,9 +3,16 @@
 
 #include "desktop/app/course_files.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
+#include <QVBoxLayout>
+#include <variant>
 
 #include "core/course/course_file.h"
 
@@ -14,18 +21,42 @@ namespace valtoria {
 namespace {
 
 const QString kCourseKey = QStringLiteral("Course/File");
+const QString kOpenedBeforeKey = QStringLiteral("Course/OpenedBefore");
+constexpr qsizetype kOpenedBeforeKept = 8;
 
 QString& CommandLineCourse() {
   static QString path;
   return path;
 }
 
+QString AskForAnotherFile(QWidget* parent) {
+  return QFileDialog::getOpenFileName(parent, QStringLiteral("Open a course file"), QString(),
+                                      QStringLiteral("Course files (*.json);;All files (*)"));
+}
+
+QString ChooseCourseFile(QWidget* parent) {
+  const QStringList before = CoursesOpenedBefore();
+  if (before.isEmpty()) return AskForAnotherFile(parent);
+  CoursesOpenedBeforeDialog dialog(before, parent);
+  if (dialog.exec() != QDialog::Accepted) return QString();
+  return dialog.AnotherFile() ? AskForAnotherFile(parent) : dialog.Chosen();
+}
+
 CourseFilePicker& Picker() {
-  static CourseFilePicker picker = [](QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open a course file"), QString(),
-                                        QStringLiteral("Course files (*.json);;All files (*)"));
-  };
+  static CourseFilePicker picker = ChooseCourseFile;
   return picker;
+}
+
+// "Chemistry 101 (chem101.json)", or the file's name alone when it is no course now.
+QString EntryOf(const QString& path) {
+  const QString file = QFileInfo(path).fileName();
+  const CourseFileRead read = ReadCourseFile(path);
+  if (read.unread) return file + QStringLiteral(" (cannot be read)");
+  const auto course = ReadCourse(read.text);
+  if (const auto* c = std::get_if<Course>(&course)) {
+    return QString::fromStdString(c->title) + QStringLiteral(" (") + file + QStringLiteral(")");
+  }
+  return file + QStringLiteral(" (no course now)");
 }
 
 }  // namespace
@@ -35,7 +66,21 @@ QString RememberedCourseFile() {
 }
 
 void RememberCourseFile(const QString& path) {
-  QSettings().setValue(kCourseKey, path);
+  QStringList before = CoursesOpenedBefore();
+  before.removeAll(path);
+  before.prepend(path);
+  QSettings settings;
+  settings.setValue(kCourseKey, path);
+  settings.setValue(kOpenedBeforeKey, before.mid(0, kOpenedBeforeKept));
+}
+
+QStringList CoursesOpenedBefore() {
+  const QSettings settings;
+  QStringList before = settings.value(kOpenedBeforeKey).toStringList();
+  // One remembered before the list was kept.
+  const QString last = settings.value(kCourseKey).toString();
+  if (!last.isEmpty() && !before.contains(last)) before.prepend(last);
+  return before;
 }
 
 QString CommandLineCourseFile() {
@@ -60,6 +105,39 @@ CourseFileRead ReadCourseFile(const QString& path) {
   const QByteArray bytes = file.read(static_cast<qint64>(kCourseFileLimit) + 1);
   if (file.error() != QFileDevice::NoError) return {{}, file.errorString().toStdString()};
   return {bytes.toStdString(), std::nullopt};
+}
+
+CoursesOpenedBeforeDialog::CoursesOpenedBeforeDialog(const QStringList& paths, QWidget* parent)
+    : QDialog(parent), paths_(paths), list_(new QListWidget(this)) {
+  setWindowTitle(QStringLiteral("Open a course file"));
+  auto* label = new QLabel(QStringLiteral("&Courses opened before:"), this);
+  label->setBuddy(list_);
+  for (const QString& path : paths_) list_->addItem(EntryOf(path));
+  list_->setCurrentRow(0);
+  // Each title and file in full, as far as the screen allows.
+  list_->setMinimumWidth(qMin(list_->sizeHintForColumn(0) + 4 * list_->frameWidth() + 24, 720));
+  list_->setAccessibleName(QStringLiteral("Courses opened before"));
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(QStringLiteral("&Open"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  QPushButton* another =
+      buttons->addButton(QStringLiteral("&Another file..."), QDialogButtonBox::ActionRole);
+  buttons->addButton(QDialogButtonBox::Cancel);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(another, &QPushButton::clicked, this, [this] {
+    another_ = true;
+    accept();
+  });
+  connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label);
+  layout->addWidget(list_);
+  layout->addWidget(buttons);
+}
+
+QString CoursesOpenedBeforeDialog::Chosen() const {
+  const int row = list_->currentRow();
+  return another_ || row < 0 ? QString() : paths_.value(row);
 }
 
 }  // namespace valtoria

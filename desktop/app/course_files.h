@@ -5,25 +5,31 @@
 // one named on the command line, and the one the student picks in a file dialog.
 #pragma once
 
+#include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <string>
 
+class QListWidget;
 class QWidget;
 
 namespace valtoria {
 
 // The course file opened last; empty for none.
 QString RememberedCourseFile();
+// Remembered as the last, first of the courses opened before.
 void RememberCourseFile(const QString& path);
+// The course files opened before, the last first.
+QStringList CoursesOpenedBefore();
 
 // The course file of --course FILE, for this run; empty for none.
 QString CommandLineCourseFile();
 void SetCommandLineCourseFile(const QString& path);
 
-// Asks the student for a course file; empty when they cancel. A file dialog, unless a test
-// puts its own picker in place.
+// Asks the student for a course file; empty when they cancel: one of the courses opened before,
+// or another in a file dialog. A test may put its own picker in place.
 using CourseFilePicker = std::function<QString(QWidget* parent)>;
 QString PickCourseFile(QWidget* parent);
 void SetCourseFilePicker(CourseFilePicker picker);
@@ -35,5 +41,21 @@ struct CourseFileRead {
   std::optional<std::string> unread;
 };
 CourseFileRead ReadCourseFile(const QString& path);
+
+// The courses opened before, each by its title and file, to open one again or ask for another.
+class CoursesOpenedBeforeDialog : public QDialog {
+ public:
+  CoursesOpenedBeforeDialog(const QStringList& paths, QWidget* parent);
+  // The file chosen; empty for "Another file...".
+  QString Chosen() const;
+  // Whether the student asked for another file.
+  bool AnotherFile() const { return another_; }
+  QListWidget* List() const { return list_; }
+
+ private:
+  QStringList paths_;
+  QListWidget* list_;
+  bool another_ = false;
+};
 
 }  // namespace valtoria
