@@ -14,6 +14,9 @@
 #include "core/course/catalogue.h"
 #include "core/course/course_file.h"
 #include "core/engine/compound_sweep.h"
+#include "core/engine/smart_search.h"
+#include "core/naming/answer_text.h"
+#include "core/naming/naming_flow.h"
 #include "core/state/books.h"
 #include "tests/engine_test_support.h"
 
@@ -182,6 +185,52 @@ TEST_F(CatalogueTest, SilicateSaysWhichIonItMeansAndTakesThePreciseName) {
   EXPECT_STREQ(silicate->formula, "SiO3");
   EXPECT_STREQ(silicate->other_name, "metasilicate");
   EXPECT_NE(std::string(silicate->note).find("SiO4"), std::string::npos);
+}
+
+// A course of the whole catalogue, drilled: the silicate named either way, the chemists' forms of
+// the ions general-chemistry courses add.
+TEST_F(CatalogueTest, ACourseOfTheWholeCatalogueJudgesTheAddedIons) {
+  LoadCourseTables(CatalogueCourse("Every ion and acid"));
+  testing::SetCategories(testing::kAllTicked);
+  SetupSmartSearchArray();
+  struct Case {
+    const char* compound;
+    int direction;
+    const char* typed;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"sodium silicate", STRUCT_TO_NAME, "sodium silicate", true},
+      {"sodium silicate", STRUCT_TO_NAME, "sodium metasilicate", true},
+      {"sodium silicate", NAME_TO_STRUCT, "Na2SiO3", true},
+      {"sodium silicate", NAME_TO_STRUCT, "Na4SiO4", false},
+      {"mercury (I) chloride", NAME_TO_STRUCT, "Hg2Cl2", true},
+      {"mercury (I) chloride", NAME_TO_STRUCT, "HgCl", false},
+      {"gold (III) thiocyanate", NAME_TO_STRUCT, "Au(SCN)3", true},
+      {"lead (IV) oxalate", NAME_TO_STRUCT, "Pb(C2O4)2", true},
+      {"potassium periodate", STRUCT_TO_NAME, "potassium periodate", true},
+      {"potassium periodate", STRUCT_TO_NAME, "potassium iodate", false},
+      {"cobalt (III) cyanate", STRUCT_TO_NAME, "cobalt (III) cyanate", true},
+      {"cobalt (III) cyanate", STRUCT_TO_NAME, "cobalt cyanate", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.compound) + " <- " + c.typed);
+    bool found = false;
+    for (const Pairing& p : EveryPairing(State())) {
+      BuildPairing(p);
+      if (State().csProgramChemicalName == c.compound) {
+        found = true;
+        break;
+      }
+    }
+    ASSERT_TRUE(found);
+    ProgramState& s = State();
+    s.eScn3_NameFormulaeSelection = c.direction;
+    s.eScn4_NameFormulaeCurrent = c.direction;
+    s.scsStudentResponse = c.typed;
+    PrepareAnswerTexts();
+    EXPECT_EQ(ProcessAnswer(s).verdict.accepted, c.accepted);
+  }
 }
 
 }  // namespace
