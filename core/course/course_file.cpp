@@ -36,6 +36,15 @@ constexpr std::size_t kLongestName = 40;
 constexpr std::size_t kLongestFormula = 20;
 constexpr int kHeaviest = 2000000;  // thousandths: no ion of a course weighs 2 kg per mole
 
+// A whole number as the schema has it: 2 or 2.0, not 2.5, "2" or 1e300.
+std::optional<std::int64_t> WholeNumber(const json& v) {
+  if (v.is_number_integer()) return v.get<std::int64_t>();
+  if (!v.is_number_float()) return std::nullopt;
+  const double d = v.get<double>();
+  if (std::trunc(d) != d || std::abs(d) > 1e9) return std::nullopt;
+  return static_cast<std::int64_t>(d);
+}
+
 bool IsCation(Category c) {
   return c <= Category::kCationNonMetal;
 }
@@ -173,12 +182,12 @@ RowReading ReadRow(const json& v, Category c, std::size_t index) {
     if (charge == v.end()) return fault("charge", "it is missing");
     const int low = IsCation(c) ? 1 : -(kChargeColumns - 1);
     const int high = IsCation(c) ? kChargeRows - 1 : -1;
-    if (!charge->is_number_integer() || charge->get<std::int64_t>() < low ||
-        charge->get<std::int64_t>() > high) {
+    const std::optional<std::int64_t> whole = WholeNumber(*charge);
+    if (!whole || *whole < low || *whole > high) {
       return fault("charge", IsCation(c) ? "a cation's charge is a whole number, 1 to 7"
                                          : "an anion's charge is a whole number, -1 to -5");
     }
-    row.charge = static_cast<int>(charge->get<std::int64_t>());
+    row.charge = static_cast<int>(*whole);
   }
   if (const auto weight = v.find("weight"); weight != v.end()) {
     const double grams = weight->is_number() ? weight->get<double>() : -1;
@@ -251,11 +260,10 @@ std::optional<std::string> ReadLeftOut(const json& file, Course& course) {
     };
     const auto charge = v.is_object() ? v.find("charge") : v.end();
     if (!v.is_object() || v.size() != 3 || text("cation").empty() || text("anion").empty() ||
-        charge == v.end() || !charge->is_number_integer()) {
+        charge == v.end() || !WholeNumber(*charge) || std::abs(*WholeNumber(*charge)) > 9) {
       return where + ": a pair is written {\"cation\": \"NH4\", \"charge\": 1, \"anion\": \"H\"}.";
     }
-    const LeftOutPair pair{text("cation"), static_cast<int>(charge->get<std::int64_t>()),
-                           text("anion")};
+    const LeftOutPair pair{text("cation"), static_cast<int>(*WholeNumber(*charge)), text("anion")};
     if (!lists(Category::kCationSingle, Category::kCationNonMetal, pair.cation, pair.charge)) {
       return where + ": the course lists no cation " + pair.cation + " of charge " +
              std::to_string(pair.charge) + ".";
@@ -273,13 +281,14 @@ Reading ReadCourseJson(const json& file) {
   if (!file.is_object()) return std::string(not_course);
   const auto version = file.find("valtoria_course");
   if (version == file.end()) return std::string(not_course);
-  if (!version->is_number_integer() || version->get<std::int64_t>() < 1) {
+  const std::optional<std::int64_t> number = WholeNumber(*version);
+  if (!number || *number < 1) {
     return std::string("The course file's \"valtoria_course\" is not a version number.");
   }
-  if (version->get<std::int64_t>() > kCourseVersion) {
+  if (*number > kCourseVersion) {
     return "This course file is of a newer version of Valtoria (course file version " +
-           std::to_string(version->get<std::int64_t>()) + "); this one reads version " +
-           std::to_string(kCourseVersion) + ".";
+           std::to_string(*number) + "); this one reads version " + std::to_string(kCourseVersion) +
+           ".";
   }
   for (const auto& [key, value] : file.items()) {
     const bool known = key == "valtoria_course" || key == "title" || key == "leave_out" ||

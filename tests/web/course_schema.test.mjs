@@ -113,3 +113,12 @@ test('rows the schema allows, the reader reads: an alternative name, an own weig
   assert.ok(validate(file), JSON.stringify(validate.errors));
   assert.equal(read(JSON.stringify(file)), 'ok');
 });
+
+test('a whole number written with a decimal point is whole to both', () => {
+  const text = readFileSync(new URL('chem1045.json', courses), 'utf8')
+    .replace('"valtoria_course": 1', '"valtoria_course": 1.0')
+    .replace('"charge": 2}', '"charge": 2.0}');
+  assert.ok(validate(JSON.parse(text)));
+  assert.equal(read(text), 'ok');
+  assert.notEqual(read(text.replace('"charge": 2.0}', '"charge": 2.5}')), 'ok');
+});
