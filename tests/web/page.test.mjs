@@ -224,6 +224,16 @@ test('a course file opened from the device: a bad one is told, a good one ticked
   assert.deepEqual(await courseBox(page), { title: 'Chemistry 101', ticked: true });
   assert.equal(await page.$eval('dialog[open] input[data-id="1009"]', (b) => b.checked), false);
   await shoot(page, 'books_course');
+  // Show Details lists the course's own ions, as a book's.
+  await page.click('dialog[open] button[data-id="1010"]');
+  await waitTop(page, '121');
+  const listing = await page.$eval('dialog[open][data-template="121"] pre', (p) => p.textContent);
+  assert.match(listing, /Chemistry 101/);
+  assert.match(listing, /tin\s+Sn\s+Charge = \+4/);
+  assert.match(listing, /dichromate\s+Cr2O7/);
+  await shoot(page, 'course_show_details');
+  await press(page, 'Escape');
+  await waitTop(page, '130');
   // Kept for the next visit.
   await page.reload();
   await page.waitForSelector('body[data-ready]');
