@@ -351,7 +351,7 @@ TEST_F(ProgressTest, AnswersAfterAnotherCopyClearedTheRecordCountForNoOtherProbl
   second.Posed({Activity::kWeights, TYPE_CATION_MULTI, TYPE_ANION_HARDER, false});
   first.Judged({true, true, {}});
   second.Left();
-  const std::optional<std::vector<DayTally>> days = second.Store().Days();
+  const std::optional<std::vector<DayTally>> days = second.Store().Days("");
   ASSERT_TRUE(days.has_value());
   ASSERT_EQ(days->size(), 1u);
   EXPECT_EQ(days->front().key.activity, Activity::kWeights);
@@ -672,10 +672,10 @@ TEST_F(ProgressTest, TwoCopiesOfTheProgramRecordingAtOnceLoseNothing) {
   ProgressStore store(StorePath());
   store.Open();
   EXPECT_EQ(store.AnswerCount(), 2 * kAnswersEach);
-  const std::optional<std::vector<ItemReview>> reviews = store.ItemReviews();
+  const std::optional<std::vector<ItemReview>> reviews = store.ItemReviews("");
   ASSERT_TRUE(reviews.has_value());
   EXPECT_EQ(reviews->size(), 2u * kAnswersEach) << "each answer with its item";
-  const std::optional<std::vector<DayTally>> days = store.Days();
+  const std::optional<std::vector<DayTally>> days = store.Days("");
   ASSERT_TRUE(days.has_value());
   Tally all;
   for (const DayTally& d : *days) all += d.tally;
