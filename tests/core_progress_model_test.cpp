@@ -29,7 +29,7 @@ const RecordPlace kBrowser = {"in this browser", "on this device", false};
 
 // A problem of this run, solved at the first answer on the day.
 ProblemRecord Solved(Activity activity, const char* day = "2023-11-14") {
-  ProblemRecord record = Pose({activity, TYPE_CATION_SINGLE, TYPE_ANION_SIMPLE, false}, day);
+  ProblemRecord record = Pose({activity, TYPE_CATION_SINGLE, TYPE_ANION_SIMPLE, false}, day, "");
   Judge(record, {true, true, {}});
   return record;
 }
@@ -130,6 +130,31 @@ TEST_F(ProgressModelTest, OpensOnThisRunWhenItHasProblemsOtherwiseOnEveryDay) {
             (std::vector<std::string>{"Naming: formula to name", "Balancing equations"}));
 }
 
+// A run that went from the books to a course: the window of each shows its own problems only,
+// and opens on every day when the run has none of its course.
+TEST_F(ProgressModelTest, ThisRunIsTheCourseInForceAlone) {
+  KeptRecord in_course = Kept();
+  in_course.course = "Chemistry 101, autumn";
+  ProblemRecord balanced = Solved(Activity::kBalance);
+  balanced.course = in_course.course;
+  in_course.run.push_back(balanced);
+  in_course.days = TallyByDay(std::vector<ProblemRecord>{balanced});
+  ProgressModel course(kComputer, in_course);
+  EXPECT_EQ(course.View().choice.period, Period::kThisRun);
+  EXPECT_EQ(Labels(course.View()), std::vector<std::string>{"Balancing equations"});
+  const std::string csv = course.ExportTo("/home/ada/mine.csv").events.at(0).text;
+  EXPECT_NE(csv.find("\n\"Chemistry 101, autumn\",2023-11-14,Balancing equations,"),
+            std::string::npos)
+      << csv;
+
+  KeptRecord in_books = Kept();
+  in_books.run = {balanced};
+  const ProgressModel books(kComputer, in_books);
+  EXPECT_EQ(books.View().choice.period, Period::kAllDays);
+  EXPECT_EQ(Labels(books.View()),
+            (std::vector<std::string>{"Naming: formula to name", "Balancing equations"}));
+}
+
 TEST_F(ProgressModelTest, TheItemsViewDisablesTheListsItIgnoresAndBackRestoresThem) {
   ProgressModel model(kBrowser, Kept());
   const ProgressView problems = model.View();
@@ -187,7 +212,7 @@ TEST_F(ProgressModelTest, ExportWritesTheWholeHistoryToTheFileChosenAndSaysWhere
   const ProgressStep write = model.ExportTo("/home/ada/mine.csv");
   ASSERT_EQ(Kinds(write), std::vector<Kind>{Kind::kWriteFile});
   EXPECT_EQ(write.events[0].file, "/home/ada/mine.csv");
-  EXPECT_EQ(write.events[0].text, ProgressCsv(*Kept().days)) << "every day, not the run alone";
+  EXPECT_EQ(write.events[0].text, ProgressCsv(*Kept().days, "")) << "every day, not the run alone";
   EXPECT_FALSE(write.table_changed);
 
   const ProgressStep written = model.Written(std::nullopt);
@@ -213,7 +238,7 @@ TEST_F(ProgressModelTest, ExportOfferedAsADownloadSaysSoAtOnce) {
   const ProgressStep offered = model.ExportOffered();
   ASSERT_EQ(Kinds(offered), (std::vector<Kind>{Kind::kOfferFile, Kind::kTell}));
   EXPECT_EQ(offered.events[0].file, "valtoria-progress.csv");
-  EXPECT_EQ(offered.events[0].text, ProgressCsv(TallyByDay(no_record.run)))
+  EXPECT_EQ(offered.events[0].text, ProgressCsv(TallyByDay(no_record.run), ""))
       << "without a record, this run";
   EXPECT_EQ(offered.view.note, "Written to valtoria-progress.csv, offered as a download.");
   EXPECT_EQ(offered.events[1].text, offered.view.note);

@@ -280,7 +280,7 @@ class ProblemLifeTest : public ::testing::TestWithParam<LifeRow> {};
 
 TEST_P(ProblemLifeTest, EndsAsTheEventsSay) {
   const LifeRow& row = GetParam();
-  ProblemRecord record = Pose({Activity::kWeights, 11, 15, row.answer_shown_when_posed}, "d");
+  ProblemRecord record = Pose({Activity::kWeights, 11, 15, row.answer_shown_when_posed}, "d", "");
   for (const Event e : row.events) {
     switch (e) {
       case Event::kRightSolving:
@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A record of the problems a screen would tell the log of.
 struct Practice {
   std::vector<ProblemRecord> problems;
-  void Posed(const PracticeProblem& p) { problems.push_back(Pose(p, "2026-03-02")); }
+  void Posed(const PracticeProblem& p) { problems.push_back(Pose(p, "2026-03-02", "")); }
   void Judged(const JudgedAnswer& a) { Judge(problems.back(), a); }
 };
 
@@ -548,7 +548,7 @@ std::vector<ProblemRecord> TwoDays() {
   std::vector<ProblemRecord> problems;
   auto add = [&](const PracticeProblem& p, const char* day, std::initializer_list<Faults> wrong,
                  bool solved) {
-    problems.push_back(Pose(p, day));
+    problems.push_back(Pose(p, day, ""));
     for (const Faults f : wrong) Judge(problems.back(), {false, false, f});
     if (solved) Judge(problems.back(), {true, true, {}});
     GiveUp(problems.back());
@@ -639,27 +639,33 @@ TEST(ProgressTableTest, RowsShownComeFromTheRunOrTheRecord) {
   }
 }
 
-TEST(ProgressExportTest, OneLinePerDayActivityAndCategory) {
-  const std::string csv = ProgressCsv(TallyByDay(TwoDays()));
+TEST(ProgressExportTest, OneLinePerDayActivityAndCategoryEachNamingTheCourse) {
+  const std::string csv = ProgressCsv(TallyByDay(TwoDays()), "Chemistry 101, autumn");
   const std::string heading =
-      "Date,Activity,Category,Problems,Solved first time,Solved later,Not solved,Answers,"
+      "Course,Date,Activity,Category,Problems,Solved first time,Solved later,Not solved,Answers,"
       "Faults: cation,Faults: anion,Faults: Roman numeral,Faults: letter case,Faults: blanks,"
       "Faults: subscripts,Faults: order,Faults: extra text,Faults: wrong kind of answer,"
       "Faults: coefficients,Faults: formulas,Faults: weights\n";
   ASSERT_EQ(csv.substr(0, heading.size()), heading);
   const std::string rows = csv.substr(heading.size());
   EXPECT_EQ(rows,
-            "2026-03-01,Naming: formula to name,Single Charge Cations + Simple Anions,"
-            "1,1,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0\n"
-            "2026-03-01,Naming: formula to name,Multi-Charge Cations + Simple Anions,"
-            "1,0,1,0,3,0,0,2,1,0,0,0,0,0,0,0,0\n"
-            "2026-03-02,Naming: formula to name,Single Charge Cations + Simple Anions,"
-            "1,1,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0\n"
-            "2026-03-02,Naming: formula to name,Multi-Charge Cations + Simple Anions,"
-            "1,0,0,1,1,0,0,1,0,0,0,0,0,0,0,0,0\n"
-            "2026-03-02,Naming: formula to name,Common Acids,1,0,1,0,2,0,1,0,0,0,0,0,0,0,0,0,0\n"
-            "2026-03-02,Balancing equations,Single Charge Cations + Level Harder Anions,"
-            "1,0,0,1,1,0,0,0,0,0,0,0,0,0,1,0,0\n");
+            "\"Chemistry 101, autumn\",2026-03-01,Naming: formula to name,"
+            "Single Charge Cations + Simple Anions,1,1,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0\n"
+            "\"Chemistry 101, autumn\",2026-03-01,Naming: formula to name,"
+            "Multi-Charge Cations + Simple Anions,1,0,1,0,3,0,0,2,1,0,0,0,0,0,0,0,0\n"
+            "\"Chemistry 101, autumn\",2026-03-02,Naming: formula to name,"
+            "Single Charge Cations + Simple Anions,1,1,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0\n"
+            "\"Chemistry 101, autumn\",2026-03-02,Naming: formula to name,"
+            "Multi-Charge Cations + Simple Anions,1,0,0,1,1,0,0,1,0,0,0,0,0,0,0,0,0\n"
+            "\"Chemistry 101, autumn\",2026-03-02,Naming: formula to name,Common Acids,"
+            "1,0,1,0,2,0,1,0,0,0,0,0,0,0,0,0,0\n"
+            "\"Chemistry 101, autumn\",2026-03-02,Balancing equations,"
+            "Single Charge Cations + Level Harder Anions,1,0,0,1,1,0,0,0,0,0,0,0,0,0,1,0,0\n");
+  // The built-in books share one record, and say so.
+  const std::string books = ProgressCsv(TallyByDay(TwoDays()), "");
+  EXPECT_EQ(books.substr(heading.size(), books.find('\n', heading.size()) - heading.size()),
+            "Built-in books: Chem 1045 and Chem 1025,2026-03-01,Naming: formula to name,"
+            "Single Charge Cations + Simple Anions,1,1,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0");
 }
 
 TEST(ProgressPrintTest, TheTableInAlignedColumns) {

@@ -13,6 +13,8 @@
 namespace valtoria {
 namespace {
 
+constexpr const char* kCourse = "Chemistry 101, autumn";
+
 ProblemRecord SolvedLater() {
   ProblemRecord r;
   r.problem.activity = Activity::kNameToFormula;
@@ -23,12 +25,13 @@ ProblemRecord SolvedLater() {
   r.answers = 2;
   r.wrong = 1;
   r.faults[static_cast<std::size_t>(Fault::kAnion)] = 1;
+  r.course = kCourse;
   return r;
 }
 
 const std::vector<ItemReview> kReviews = {
-    {1767500000, {{{ItemKind::kAnion, "anion SO4 name-to-formula", "sulfate"}, false}}},
-    {1767500060, {{{ItemKind::kAnion, "anion SO4 name-to-formula", "sulfate"}, true}}},
+    {1767500000, {{{ItemKind::kAnion, "anion SO4 name-to-formula", "sulfate"}, false}}, kCourse},
+    {1767500060, {{{ItemKind::kAnion, "anion SO4 name-to-formula", "sulfate"}, true}}, kCourse},
 };
 
 TEST(StoredRecordTest, WhatThisVersionWritesReadsBackWhole) {
@@ -65,7 +68,7 @@ void PrintTo(const DamageRow& row, std::ostream* os) {
 constexpr const char* kGood =
     R"({"run":"a","index":0,"activity":1,"cation":3,"anion":5,"answerShown":false,)"
     R"("day":"2027-01-04","outcome":1,"answers":1,"wrong":0,"faults":[0,0,0,0,0,0,0,0,0,0,0,0],)"
-    R"("reviews":[{"judged":1767500000,"items":[{"key":"anion SO4 name-to-formula",)"
+    R"("course":"Chemistry 101, autumn","reviews":[{"judged":1767500000,"items":[{"key":"anion SO4 name-to-formula",)"
     R"("label":"sulfate","kind":1,"passed":true}]}]})";
 
 // The good entry with one part replaced.
@@ -108,6 +111,10 @@ const std::string kFaultNull = With(R"("faults":[0,)", R"("faults":[null,)");
 const std::string kMoreFaults = With(R"("faults":[0,)", R"("faults":[0,0,0,)");
 const std::string kShownText = With(R"("answerShown":false)", R"("answerShown":"no")");
 const std::string kCationMissing = With(R"("cation":3,)", "");
+const std::string kCourseNumber = With(R"("course":"Chemistry 101, autumn")", R"("course":101)");
+const std::string kCourseNull = With(R"("course":"Chemistry 101, autumn")", R"("course":null)");
+const std::string kCourseList = With(R"("course":"Chemistry 101, autumn")", R"("course":["a"])");
+const std::string kNoCourse = With(R"("course":"Chemistry 101, autumn",)", "");
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, StoredDamageTest,
@@ -126,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageRow{"reviews null", kReviewsNull.c_str(), 2, 1, 0},
         DamageRow{"an item of a newer kind, skipped", kNewerKind.c_str(), 2, 2, 0},
         DamageRow{"a newer version's fault kinds", kMoreFaults.c_str(), 2, 2, 0},
+        DamageRow{"kept before courses were", kNoCourse.c_str(), 2, 2, 0},
         // The problem itself out of shape: the whole entry is left out.
         DamageRow{"the activity a text", kActivityText.c_str(), 1, 1, 1},
         DamageRow{"an activity unknown", kActivityUnknown.c_str(), 1, 1, 1},
@@ -138,6 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamageRow{"a fault count null", kFaultNull.c_str(), 1, 1, 1},
         DamageRow{"answer shown a text", kShownText.c_str(), 1, 1, 1},
         DamageRow{"a field missing", kCationMissing.c_str(), 1, 1, 1},
+        DamageRow{"the course a number", kCourseNumber.c_str(), 1, 1, 1},
+        DamageRow{"the course null", kCourseNull.c_str(), 1, 1, 1},
+        DamageRow{"the course a list", kCourseList.c_str(), 1, 1, 1},
         DamageRow{"not an object", "[1,2]", 1, 1, 1}, DamageRow{"a text", "\"entry\"", 1, 1, 1},
         DamageRow{"null (no JSON for it)", "null", 1, 1, 1}),
     [](const auto& info) {
@@ -145,6 +156,29 @@ INSTANTIATE_TEST_SUITE_P(
       for (const char c : std::string(info.param.label)) name += std::isalnum(c) ? c : '_';
       return name;
     });
+
+// Each entry and its reviews are of the entry's course; one kept before courses were is the
+// built-in books', as every entry then was.
+TEST(StoredRecordTest, EachEntryAndItsReviewsAreOfTheEntrysCourse) {
+  struct Row {
+    const char* label;
+    std::string entry;
+    const char* course;
+  };
+  const Row rows[] = {
+      {"a course file's", kGood, kCourse},
+      {"the books'", With(R"("course":"Chemistry 101, autumn")", R"("course":"")"), ""},
+      {"kept before courses were", kNoCourse, ""},
+  };
+  for (const Row& row : rows) {
+    const StoredRecord read = ReadStoredRecord("[" + row.entry + "]");
+    EXPECT_EQ(read.left_out, 0) << row.label;
+    ASSERT_EQ(read.problems.size(), 1u) << row.label;
+    EXPECT_EQ(read.problems[0].course, row.course) << row.label;
+    ASSERT_EQ(read.reviews.size(), 1u) << row.label;
+    EXPECT_EQ(read.reviews[0].course, row.course) << row.label;
+  }
+}
 
 TEST(StoredRecordTest, TextThatIsNoListOfEntriesIsLeftOutWhole) {
   for (const char* text : {"", "{", "{}", "[1,", "null", "\"[]\""}) {

@@ -218,7 +218,8 @@ TEST_F(MasteryTest, TheProgressButtonCountsTheItemsDueToday) {
           std::pair{March(14, 9),
                     std::vector<ItemOutcome>{
                         {{ItemKind::kAnion, "anion Cl name-to-formula", "chloride"}, true}}}}) {
-      const auto id = store.AddProblem(Pose(problem, LocalDay(when)), QStringLiteral("run"), when);
+      const auto id =
+          store.AddProblem(Pose(problem, LocalDay(when), ""), QStringLiteral("run"), when);
       ASSERT_TRUE(id.has_value());
       ASSERT_TRUE(store.AddAnswer(*id, {true, true, {}, items}, when, Outcome::kFirstTime));
     }

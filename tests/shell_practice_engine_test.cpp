@@ -144,7 +144,7 @@ TEST(PracticeEngineTest, MonthOfSimulatedPracticeIsRecorded) {
   }
   EXPECT_GT(mastered, 0) << "a month of right answers masters some items";
   EXPECT_EQ(unmet, 0) << "every item is met within the month";
-  const auto reviews = record.ItemReviews();
+  const auto reviews = record.ItemReviews("");
   ASSERT_TRUE(reviews.has_value());
   EXPECT_EQ(static_cast<int>(reviews->size()), answers);
 }

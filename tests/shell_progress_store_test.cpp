@@ -25,6 +25,7 @@
 
 #include "core/state/codes.h"
 #include "core/state/practice.h"
+#include "core/state/program_state.h"
 #include "desktop/store/progress_recorder.h"
 #include "desktop/store/progress_store.h"
 #include "tests/recording_platform.h"
@@ -32,7 +33,7 @@
 namespace valtoria {
 
 void PrintTo(const ItemReview& review, std::ostream* os) {
-  *os << "{judged " << review.judged << ":";
+  *os << "{judged " << review.judged << " in \"" << review.course << "\":";
   for (const ItemOutcome& o : review.outcomes) {
     *os << " " << o.item.key << " (" << static_cast<int>(o.item.kind) << ", " << o.item.label
         << ") " << (o.passed ? "passed" : "failed") << ";";
@@ -111,8 +112,9 @@ ItemOutcome Item(ItemKind kind, const char* key, const char* label, bool passed)
   return {{kind, key, label}, passed};
 }
 
-ProblemRecord Problem(Activity activity, int cation_category, int anion_category) {
-  return Pose({activity, cation_category, anion_category, false}, "2026-02-01");
+ProblemRecord Problem(Activity activity, int cation_category, int anion_category,
+                      std::string course = "") {
+  return Pose({activity, cation_category, anion_category, false}, "2026-02-01", std::move(course));
 }
 
 const ItemOutcome kSulfateFailed =
@@ -160,7 +162,7 @@ TEST_F(ProgressStoreTest, ItemsAreReadBackWithTheirAnswersInTheOrderGiven) {
       {1030, {kSulfatePassed}},
       {1110, {kIronNumeralPassed}},
   };
-  EXPECT_EQ(store.ItemReviews(), expected);
+  EXPECT_EQ(store.ItemReviews(""), expected);
   EXPECT_EQ(store.AnswerCount(), 4);
 
   // Another copy of the program, reading the file afresh, sees the same; a kind no version of
@@ -170,7 +172,7 @@ TEST_F(ProgressStoreTest, ItemsAreReadBackWithTheirAnswersInTheOrderGiven) {
       " VALUES (1, 'from later', 'later', 99, 1)");
   ProgressStore again(Path());
   again.Open();
-  EXPECT_EQ(again.ItemReviews(), expected);
+  EXPECT_EQ(again.ItemReviews(""), expected);
 }
 
 // A record another program or a damaged disk changed: the faulty rows are left out, the rest
@@ -199,14 +201,14 @@ TEST_P(ProgressStoreDamageTest, TheFaultyRowIsLeftOutAndTheRestRead) {
     ASSERT_TRUE(store.AddAnswer(*salt, {false, false, {Fault::kAnion}, {kSulfateFailed}}, 1010,
                                 Outcome::kOpen));
     ASSERT_TRUE(store.AddAnswer(*salt, {true, true, {}, {kSulfatePassed}}, 1030, Outcome::kLater));
-    days = store.Days().value();
+    days = store.Days("").value();
   }
   Sql(Path(), GetParam().statement);
   ProgressStore store(Path());
   ASSERT_EQ(store.Open().state, ProgressStore::State::kOpen);
-  EXPECT_EQ(store.ItemReviews(),
+  EXPECT_EQ(store.ItemReviews(""),
             (std::vector<ItemReview>{{1010, {kSulfateFailed}}, {1030, {kSulfatePassed}}}));
-  EXPECT_EQ(store.Days(), days);
+  EXPECT_EQ(store.Days(""), days);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -255,7 +257,7 @@ TEST_F(ProgressStoreTest, AnAnswerWithATextForItsTimeIsLeftOutWithItsItems) {
   Sql(Path(), "UPDATE answers SET judged = 'noon' WHERE judged = 1010");
   ProgressStore again(Path());
   again.Open();
-  EXPECT_EQ(again.ItemReviews(), (std::vector<ItemReview>{{1030, {kSulfatePassed}}}));
+  EXPECT_EQ(again.ItemReviews(""), (std::vector<ItemReview>{{1030, {kSulfatePassed}}}));
 }
 
 TEST_F(ProgressStoreTest, TheRecorderKeepsTheItemsOfEachJudgedAnswer) {
@@ -267,7 +269,7 @@ TEST_F(ProgressStoreTest, TheRecorderKeepsTheItemsOfEachJudgedAnswer) {
   recorder.Judged({true, true, {}, {kSulfatePassed, kSodiumPassed}});
   recorder.Left();
   EXPECT_TRUE(recorder.RunKept());
-  EXPECT_EQ(recorder.Store().ItemReviews(),
+  EXPECT_EQ(recorder.Store().ItemReviews(""),
             (std::vector<ItemReview>{{1767600000, {kSulfateFailed, kSodiumPassed}},
                                      {1767600030, {kSulfatePassed, kSodiumPassed}}}));
   EXPECT_TRUE(platform.messages.empty());
@@ -292,14 +294,16 @@ TEST_F(ProgressStoreTest, ClearingEmptiesTheItemsAndALateAnswerAddsNone) {
   // number of the last answer that copy wrote.
   ASSERT_TRUE(first.AddAnswer(*problem, {true, true, {}, {kSulfatePassed}}, 1020, Outcome::kLater));
   EXPECT_EQ(Sql(Path(), "SELECT count(*) FROM answer_items"), std::vector<std::string>{"0"});
-  EXPECT_EQ(first.ItemReviews(), std::vector<ItemReview>{});
+  EXPECT_EQ(first.ItemReviews(""), std::vector<ItemReview>{});
 }
 
 // Other versions' records ---------------------------------------------------------------------
 
 TEST_F(ProgressStoreTest, AVersion1RecordIsBroughtUpWithEveryRowKept) {
   Sql(Path(), kVersion1Record);
-  const char* const kProblems = "SELECT * FROM problems ORDER BY id";
+  const char* const kProblems =
+      "SELECT id, run, posed, day, activity, cation_category, anion_category, outcome"
+      " FROM problems ORDER BY id";
   const char* const kAnswers = "SELECT * FROM answers ORDER BY id";
   const std::vector<std::string> problems = Sql(Path(), kProblems);
   const std::vector<std::string> answers = Sql(Path(), kAnswers);
@@ -310,10 +314,10 @@ TEST_F(ProgressStoreTest, AVersion1RecordIsBroughtUpWithEveryRowKept) {
   const ProgressStore::Opened opened = store.Open();
   EXPECT_EQ(opened.state, ProgressStore::State::kOpen);
   EXPECT_TRUE(opened.set_aside.isEmpty());
-  EXPECT_EQ(Sql(Path(), "PRAGMA user_version"), std::vector<std::string>{"2"});
+  EXPECT_EQ(Sql(Path(), "PRAGMA user_version"), std::vector<std::string>{"3"});
   EXPECT_EQ(Sql(Path(), kProblems), problems);
   EXPECT_EQ(Sql(Path(), kAnswers), answers);
-  EXPECT_EQ(store.ItemReviews(), std::vector<ItemReview>{}) << "its answers judged no items";
+  EXPECT_EQ(store.ItemReviews(""), std::vector<ItemReview>{}) << "its answers judged no items";
 
   auto tally = [](int problems, int first_time, int later, int unsolved, int answers,
                   std::initializer_list<Fault> faults) {
@@ -321,17 +325,17 @@ TEST_F(ProgressStoreTest, AVersion1RecordIsBroughtUpWithEveryRowKept) {
     for (const Fault f : faults) t.faults[static_cast<std::size_t>(f)] = 1;
     return t;
   };
-  EXPECT_EQ(store.Days(), (std::vector<DayTally>{
-                              {"2026-01-05",
-                               {Activity::kNameToFormula, TYPE_CATION_SINGLE, TYPE_ANION_SIMPLE},
-                               tally(1, 0, 0, 1, 1, {Fault::kCation, Fault::kAnion})},
-                              {"2026-01-05",
-                               {Activity::kBalance, TYPE_CATION_SINGLE, TYPE_ANION_SIMPLE},
-                               tally(1, 0, 1, 0, 2, {Fault::kCoefficients})},
-                              {"2026-01-06",
-                               {Activity::kFormulaToName, TYPE_CATION_MULTI, TYPE_ANION_HARDER},
-                               tally(1, 1, 0, 0, 1, {})},
-                          }));
+  EXPECT_EQ(store.Days(""), (std::vector<DayTally>{
+                                {"2026-01-05",
+                                 {Activity::kNameToFormula, TYPE_CATION_SINGLE, TYPE_ANION_SIMPLE},
+                                 tally(1, 0, 0, 1, 1, {Fault::kCation, Fault::kAnion})},
+                                {"2026-01-05",
+                                 {Activity::kBalance, TYPE_CATION_SINGLE, TYPE_ANION_SIMPLE},
+                                 tally(1, 0, 1, 0, 2, {Fault::kCoefficients})},
+                                {"2026-01-06",
+                                 {Activity::kFormulaToName, TYPE_CATION_MULTI, TYPE_ANION_HARDER},
+                                 tally(1, 1, 0, 0, 1, {})},
+                            }));
 
   // Numbers go on after the record's own, and the new answers keep their items.
   const std::optional<std::int64_t> next =
@@ -341,8 +345,112 @@ TEST_F(ProgressStoreTest, AVersion1RecordIsBroughtUpWithEveryRowKept) {
   ASSERT_TRUE(next);
   ASSERT_TRUE(
       store.AddAnswer(*next, {true, true, {}, {kSulfatePassed}}, 1769900010, Outcome::kFirstTime));
-  EXPECT_EQ(store.ItemReviews(), (std::vector<ItemReview>{{1769900010, {kSulfatePassed}}}));
+  EXPECT_EQ(store.ItemReviews(""), (std::vector<ItemReview>{{1769900010, {kSulfatePassed}}}));
   EXPECT_EQ(store.AnswerCount(), 5);
+}
+
+// The version-1 record as version 2 left it, its answers' items added.
+constexpr const char* kToVersion2[] = {
+    "CREATE TABLE answer_items ("
+    " id INTEGER PRIMARY KEY,"
+    " answer INTEGER NOT NULL REFERENCES answers(id),"
+    " item TEXT NOT NULL,"
+    " label TEXT NOT NULL,"
+    " kind INTEGER NOT NULL,"
+    " passed INTEGER NOT NULL)",
+    "CREATE INDEX answer_items_by_answer ON answer_items(answer)",
+    "INSERT INTO answer_items VALUES (1, 3, 'anion SO4 name-to-formula', 'sulfate', 1, 0)",
+    "INSERT INTO answer_items VALUES (2, 4, 'cation Na name-to-formula', 'sodium', 0, 1)",
+    "PRAGMA user_version = 2",
+};
+
+TEST_F(ProgressStoreTest, AVersion2RecordIsBroughtUpWithEveryRowKeptAsTheBooks) {
+  Sql(Path(), kVersion1Record);
+  Sql(Path(), kToVersion2);
+  const char* const kEarlierTables[] = {
+      "SELECT * FROM problems ORDER BY id",
+      "SELECT * FROM answers ORDER BY id",
+      "SELECT * FROM answer_items ORDER BY id",
+  };
+  std::vector<std::vector<std::string>> before;
+  for (const char* table : kEarlierTables) before.push_back(Sql(Path(), table));
+
+  ProgressStore store(Path());
+  const ProgressStore::Opened opened = store.Open();
+  ASSERT_EQ(opened.state, ProgressStore::State::kOpen);
+  EXPECT_TRUE(opened.set_aside.isEmpty());
+  EXPECT_EQ(Sql(Path(), "PRAGMA user_version"), std::vector<std::string>{"3"});
+  // Every problem keeps its values and is the books', its course empty, after them.
+  std::vector<std::string> problems;
+  for (const std::string& row : before[0]) problems.push_back(row + "|");
+  EXPECT_EQ(Sql(Path(), kEarlierTables[0]), problems);
+  EXPECT_EQ(Sql(Path(), kEarlierTables[1]), before[1]);
+  EXPECT_EQ(Sql(Path(), kEarlierTables[2]), before[2]);
+
+  const std::vector<ItemReview> books = {
+      {1767600110, {kSulfateFailed}},
+      {1767700010, {kSodiumPassed}},
+  };
+  EXPECT_EQ(store.ItemReviews(""), books);
+  EXPECT_EQ(store.Days("").value().size(), 3u);
+  EXPECT_EQ(store.ItemReviews("Chemistry 101"), std::vector<ItemReview>{});
+  EXPECT_EQ(store.Days("Chemistry 101"), std::vector<DayTally>{});
+}
+
+TEST_F(ProgressStoreTest, TwoCoursesKeepTheirProblemsAndItemsApart) {
+  const std::string course = "Chemistry 101, autumn";
+  ProgressStore store(Path());
+  ASSERT_EQ(store.Open().state, ProgressStore::State::kOpen);
+  // The same kind of problem and the same item in both: a course's sulfate may be another ion.
+  const std::optional<std::int64_t> in_books =
+      store.AddProblem(Problem(Activity::kNameToFormula, TYPE_CATION_SINGLE, TYPE_ANION_HARDER),
+                       QStringLiteral("run"), 1000);
+  const std::optional<std::int64_t> in_course = store.AddProblem(
+      Problem(Activity::kNameToFormula, TYPE_CATION_SINGLE, TYPE_ANION_HARDER, course),
+      QStringLiteral("run"), 1100);
+  ASSERT_TRUE(in_books && in_course);
+  ASSERT_TRUE(
+      store.AddAnswer(*in_books, {true, true, {}, {kSulfatePassed}}, 1010, Outcome::kFirstTime));
+  ASSERT_TRUE(store.AddAnswer(*in_course, {false, false, {Fault::kAnion}, {kSulfateFailed}}, 1110,
+                              Outcome::kOpen));
+
+  EXPECT_EQ(store.ItemReviews(""), (std::vector<ItemReview>{{1010, {kSulfatePassed}}}));
+  EXPECT_EQ(store.ItemReviews(course), (std::vector<ItemReview>{{1110, {kSulfateFailed}, course}}));
+  const ProgressKey salt{Activity::kNameToFormula, TYPE_CATION_SINGLE, TYPE_ANION_HARDER};
+  Tally solved{1, 1, 0, 0, 1, {}};
+  Tally open{1, 0, 0, 1, 1, {}};
+  open.faults[static_cast<std::size_t>(Fault::kAnion)] = 1;
+  EXPECT_EQ(store.Days(""), (std::vector<DayTally>{{"2026-02-01", salt, solved}}));
+  EXPECT_EQ(store.Days(course), (std::vector<DayTally>{{"2026-02-01", salt, open}}));
+  EXPECT_EQ(store.Days("Chemistry 102"), std::vector<DayTally>{});
+}
+
+TEST_F(ProgressStoreTest, TheRecorderKeepsEachProblemWithTheCourseInForce) {
+  ProgramState& s = State();
+  const ProgramState saved = s;
+  s.eBook = BOOK_COURSE;
+  s.csBook = "Chemistry 101, autumn";
+  {
+    ProgressRecorder recorder(Path());
+    recorder.Posed({Activity::kNameToFormula, TYPE_CATION_SINGLE, TYPE_ANION_HARDER, false});
+    recorder.Judged({true, true, {}, {kSulfatePassed}});
+    s.eBook = BOOK_COLLEGE;
+    recorder.Posed({Activity::kNameToFormula, TYPE_CATION_SINGLE, TYPE_ANION_HARDER, false});
+    recorder.Judged({false, false, {Fault::kAnion}, {kSulfateFailed}});
+    ASSERT_TRUE(recorder.RunKept());
+    EXPECT_EQ(recorder.Run()[0].course, "Chemistry 101, autumn");
+    EXPECT_EQ(recorder.Run()[1].course, "");
+  }
+  s = saved;
+  ProgressStore store(Path());
+  store.Open();
+  const std::optional<std::vector<ItemReview>> course = store.ItemReviews("Chemistry 101, autumn");
+  const std::optional<std::vector<ItemReview>> books = store.ItemReviews("");
+  ASSERT_TRUE(course && books);
+  ASSERT_EQ(course->size(), 1u);
+  EXPECT_EQ(course->front().outcomes, std::vector<ItemOutcome>{kSulfatePassed});
+  ASSERT_EQ(books->size(), 1u);
+  EXPECT_EQ(books->front().outcomes, std::vector<ItemOutcome>{kSulfateFailed});
 }
 
 TEST_F(ProgressStoreTest, ARecordOfTheNextVersionIsLeftAsItIs) {
@@ -356,14 +464,16 @@ TEST_F(ProgressStoreTest, ARecordOfTheNextVersionIsLeftAsItIs) {
     ASSERT_TRUE(
         store.AddAnswer(*problem, {true, true, {}, {kSulfatePassed}}, 1010, Outcome::kFirstTime));
   }
-  Sql(Path(), "PRAGMA user_version = 3");
+  const std::string next =
+      "PRAGMA user_version = " + std::to_string(ProgressStore::kSchemaVersion + 1);
+  Sql(Path(), next.c_str());
   const QByteArray before = Bytes(Path());
 
   ProgressStore store(Path());
   const ProgressStore::Opened opened = store.Open();
   EXPECT_EQ(opened.state, ProgressStore::State::kNewer);
   EXPECT_EQ(opened.problem, QStringLiteral("It was made by a newer version of Valtoria."));
-  EXPECT_EQ(store.ItemReviews(), std::nullopt);
+  EXPECT_EQ(store.ItemReviews(""), std::nullopt);
   EXPECT_EQ(store.AddProblem({}, QStringLiteral("run"), 2000), std::nullopt);
   EXPECT_FALSE(store.Clear());
   EXPECT_EQ(Bytes(Path()), before);
@@ -403,7 +513,7 @@ TEST_F(ProgressStoreTest, TwoCopiesBringingUpOneRecordAtOnceLoseNothing) {
   ProgressStore store(Path());
   ASSERT_EQ(store.Open().state, ProgressStore::State::kOpen);
   EXPECT_EQ(store.AnswerCount(), 4 + 2 * kAnswersEach);
-  const std::optional<std::vector<ItemReview>> reviews = store.ItemReviews();
+  const std::optional<std::vector<ItemReview>> reviews = store.ItemReviews("");
   ASSERT_TRUE(reviews);
   EXPECT_EQ(reviews->size(), 2u * kAnswersEach);
   EXPECT_EQ(Sql(Path(), "SELECT count(*) FROM problems WHERE run IN ('run-a', 'run-b')"),

@@ -308,6 +308,45 @@ TEST_F(ProgressTest, PracticeIsShownPrintedExportedAndReadBackAtTheNextStart) {
   EXPECT_TRUE(platform.messages.empty());
 }
 
+// The books' naming, then a course's balancing: each one's window shows its own, and its export
+// says whose record it is.
+TEST_F(ProgressTest, ACourseFileHasARecordOfItsOwnApartFromTheBooks) {
+  ProgressRecorder recorder(StorePath());
+  InstallRecorder(&recorder);
+  DrillNaming(STRUCT_TO_NAME);
+  State().eBook = BOOK_COURSE;
+  State().csBook = "Chemistry 101";
+  DrillBalancing();
+  InstallRecorder(nullptr);
+
+  const std::vector<std::string> course = {
+      "Balancing equations | 1 | 0 | 1 | 0 | coefficients 1",
+      "Total | 1 | 0 | 1 | 0 | coefficients 1",
+  };
+  ProgressWindow in_course(recorder);
+  EXPECT_EQ(TableText(in_course), course) << "this run";
+  in_course.ComboBox(ProgressWindow::kPeriodBox)->setCurrentIndex(4);  // all days
+  EXPECT_EQ(TableText(in_course), course);
+  const QString csv_path = dir_.filePath(QStringLiteral("course.csv"));
+  OnNextModal([&](QWidget* modal) {
+    auto* chooser = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(chooser, nullptr);
+    chooser->selectFile(csv_path);
+    QMetaObject::invokeMethod(chooser, "accept");
+  });
+  in_course.Button(ProgressWindow::kExport)->click();
+  const std::string csv = ReadFile(csv_path);
+  ExpectHasInOrder(csv, {"Course,Date,", "\nChemistry 101,", ",Balancing equations,"});
+  EXPECT_EQ(csv.find("Naming"), std::string::npos) << csv;
+
+  testing::LoadBook(BOOK_HIGH_SCHOOL);  // the other book: the same record as the first
+  ProgressWindow in_books(recorder);
+  in_books.ComboBox(ProgressWindow::kPeriodBox)->setCurrentIndex(4);
+  EXPECT_EQ(TableText(in_books),
+            (std::vector<std::string>{"Naming: formula to name | 1 | 0 | 1 | 0 | cation 1, anion 1",
+                                      "Total | 1 | 0 | 1 | 0 | cation 1, anion 1"}));
+}
+
 TEST_F(ProgressTest, ClearMyRecordAsksFirstAndTellsWhatBecameOfIt) {
   testing::AccessibilityRecorder listener;
   ProgressRecorder recorder(StorePath());
@@ -351,7 +390,7 @@ TEST_F(ProgressTest, AnswersAfterAnotherCopyClearedTheRecordCountForNoOtherProbl
   second.Posed({Activity::kWeights, TYPE_CATION_MULTI, TYPE_ANION_HARDER, false});
   first.Judged({true, true, {}});
   second.Left();
-  const std::optional<std::vector<DayTally>> days = second.Store().Days();
+  const std::optional<std::vector<DayTally>> days = second.Store().Days("");
   ASSERT_TRUE(days.has_value());
   ASSERT_EQ(days->size(), 1u);
   EXPECT_EQ(days->front().key.activity, Activity::kWeights);
@@ -672,10 +711,10 @@ TEST_F(ProgressTest, TwoCopiesOfTheProgramRecordingAtOnceLoseNothing) {
   ProgressStore store(StorePath());
   store.Open();
   EXPECT_EQ(store.AnswerCount(), 2 * kAnswersEach);
-  const std::optional<std::vector<ItemReview>> reviews = store.ItemReviews();
+  const std::optional<std::vector<ItemReview>> reviews = store.ItemReviews("");
   ASSERT_TRUE(reviews.has_value());
   EXPECT_EQ(reviews->size(), 2u * kAnswersEach) << "each answer with its item";
-  const std::optional<std::vector<DayTally>> days = store.Days();
+  const std::optional<std::vector<DayTally>> days = store.Days("");
   ASSERT_TRUE(days.has_value());
   Tally all;
   for (const DayTally& d : *days) all += d.tally;

@@ -150,7 +150,8 @@ void ReactionRun(int problems) {
   }
 }
 
-// The page's kept record as the core reads it back: each problem, each review, what was left out.
+// The page's kept record as the core reads it back: each problem and review with its course, what
+// was left out.
 int StoredRun() {
   const std::string text{std::istreambuf_iterator<char>(std::cin), {}};
   const StoredRecord read = ReadStoredRecord(text);
@@ -159,10 +160,10 @@ int StoredRun() {
                 r.problem.cation_category, r.problem.anion_category, r.problem.answer_shown,
                 r.day.c_str(), static_cast<int>(r.outcome), r.answers, r.wrong);
     for (const int f : r.faults) std::printf(" %d", f);
-    std::printf("\n");
+    std::printf(" | %s\n", r.course.c_str());
   }
   for (const ItemReview& r : read.reviews) {
-    std::printf("review %lld\n", static_cast<long long>(r.judged));
+    std::printf("review %lld | %s\n", static_cast<long long>(r.judged), r.course.c_str());
     for (const ItemOutcome& o : r.outcomes) {
       std::printf("  item %d %s | %s | %d\n", static_cast<int>(o.item.kind), o.item.key.c_str(),
                   o.item.label.c_str(), o.passed);

@@ -251,7 +251,8 @@ QJsonObject PracticeSession::Next(double t) {
   reply.insert(QStringLiteral("anion"), anion);
   reply.insert(QStringLiteral("items"), items);
   if (record_ != nullptr) {
-    problem_ = Pose(NamingProblemOf(s), LocalDay(static_cast<std::int64_t>(epoch_ + t)));
+    problem_ =
+        Pose(NamingProblemOf(s), LocalDay(static_cast<std::int64_t>(epoch_ + t)), CourseKey(s));
     problem_id_ = record_->AddProblem(problem_, QStringLiteral("practice engine"),
                                       static_cast<std::int64_t>(epoch_ + t));
   }

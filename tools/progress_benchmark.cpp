@@ -84,7 +84,7 @@ void FillYear(const QString& path) {
     int n = 0;
     for (const Practised& p : practised) {
       valtoria::ProblemRecord record =
-          valtoria::Pose({p.activity, p.cation, p.anion, false}, valtoria::LocalDay(when));
+          valtoria::Pose({p.activity, p.cation, p.anion, false}, valtoria::LocalDay(when), "");
       const auto id = store.AddProblem(record, QStringLiteral("year"), when);
       if (!id) continue;
       // Right the first time, right at the second answer, or not solved.
@@ -149,7 +149,7 @@ void FillItemYear(const QString& path, const std::vector<valtoria::ItemReview>& 
     const auto id =
         store.AddProblem(valtoria::Pose({Activity::kNameToFormula, valtoria::TYPE_CATION_SINGLE,
                                          valtoria::TYPE_ANION_SIMPLE, false},
-                                        valtoria::LocalDay(r.judged)),
+                                        valtoria::LocalDay(r.judged), ""),
                          QStringLiteral("items"), r.judged);
     if (id) {
       store.AddAnswer(*id, {true, true, {}, r.outcomes}, r.judged, valtoria::Outcome::kFirstTime);
@@ -195,7 +195,7 @@ void TimeItemMemory(const QString& path, int repeats) {
     timer.start();
     valtoria::ProgressStore store(path);
     store.Open();
-    const auto read = store.ItemReviews();
+    const auto read = store.ItemReviews("");
     if (read) due = valtoria::MemoryOf(*read).DueToday(now);
     menu_ms.push_back(Ms(timer));
   }

@@ -476,7 +476,7 @@ bool SaveItems(const QDir& dir, valtoria::ProgressRecorder& recorder, QWidget* p
     const auto id = store.AddProblem(
         valtoria::Pose({valtoria::Activity::kFormulaToName, valtoria::TYPE_CATION_MULTI,
                         valtoria::TYPE_ANION_SIMPLE, false},
-                       valtoria::LocalDay(when)),
+                       valtoria::LocalDay(when), ""),
         QStringLiteral("items"), when);
     if (id) {
       store.AddAnswer(*id, {true, true, {}, day.outcomes}, when, valtoria::Outcome::kFirstTime);

@@ -37,9 +37,9 @@ std::string TitleOf(const ProgressChoice& choice) {
       choice.period);
 }
 
-// The whole history for Export: the record kept or, without one, this run.
+// The course's whole history for Export: the record kept or, without one, this run.
 std::string HistoryCsv(const KeptRecord& record) {
-  return ProgressCsv(record.days ? *record.days : TallyByDay(record.run));
+  return ProgressCsv(record.days ? *record.days : TallyByDay(record.run), record.course);
 }
 
 }  // namespace
@@ -55,12 +55,14 @@ ProgressChoice ChoiceOf(int activity, int period, int shown) {
 }
 
 ProgressModel::ProgressModel(RecordPlace place, KeptRecord record) : place_(std::move(place)) {
-  view_.choice.period = record.run.empty() ? Period::kAllDays : Period::kThisRun;
   Load(std::move(record));
+  view_.choice.period = record_.run.empty() ? Period::kAllDays : Period::kThisRun;
   Show();
 }
 
 void ProgressModel::Load(KeptRecord record) {
+  // A run may have gone from one course to another: only the course in force is shown.
+  record.run = OfCourse<ProblemRecord>(record.run, record.course);
   record_ = std::move(record);
   view_.items = ItemRows(MemoryOf(record_.reviews), LocalDays(CurrentPlatform().CalendarTime()));
   view_.mastered = MasteredOverTime(record_.reviews);

@@ -39,11 +39,13 @@ struct RecordPlace {
   bool names_file = false;
 };
 
-// The record as the shell's storage holds it now.
+// The record of the course in force as the shell's storage holds it now.
 struct KeptRecord {
-  std::vector<ProblemRecord> run;             // this run's problems
-  std::optional<std::vector<DayTally>> days;  // every day kept; nothing when none can be kept
-  std::vector<ItemReview> reviews;            // every judged answer's items, oldest first
+  std::string course;                         // the course's CourseKey()
+  std::vector<ProblemRecord> run;             // this run's problems, of any course
+  std::optional<std::vector<DayTally>> days;  // every day kept of the course; nothing when none
+                                              // can be kept
+  std::vector<ItemReview> reviews;            // the course's judged answers' items, oldest first
   bool run_kept = true;                       // every problem of this run reached the record
 };
 

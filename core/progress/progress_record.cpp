@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "core/progress/progress_words.h"
+#include "core/state/program_state.h"
 
 namespace valtoria {
 
@@ -18,8 +19,13 @@ namespace words = progress_words;
 
 // A problem's life ---------------------------------------------------------------------------
 
-ProblemRecord Pose(const PracticeProblem& problem, std::string day) {
+std::string CourseKey(const ProgramState& s) {
+  return s.eBook == BOOK_COURSE ? s.csBook : std::string();
+}
+
+ProblemRecord Pose(const PracticeProblem& problem, std::string day, std::string course) {
   ProblemRecord record{problem, std::move(day)};
+  record.course = std::move(course);
   if (problem.answer_shown) record.outcome = Outcome::kUnsolved;
   return record;
 }
@@ -252,9 +258,9 @@ std::string CsvField(std::string_view text) {
 
 }  // namespace
 
-std::string ProgressCsv(std::span<const DayTally> days) {
+std::string ProgressCsv(std::span<const DayTally> days, std::string_view course) {
   // Each field is appended on its own: GCC 12 warns falsely on "," + string in a Release build.
-  std::string csv = "Date,Activity,Category,Problems";
+  std::string csv = "Course,Date,Activity,Category,Problems";
   auto field = [&csv](const std::string& text) {
     csv += ',';
     csv += text;
@@ -271,7 +277,8 @@ std::string ProgressCsv(std::span<const DayTally> days) {
   std::sort(sorted.begin(), sorted.end(), DayKeyLess);
   for (const DayTally& d : sorted) {
     const Tally& t = d.tally;
-    csv += CsvField(d.day);
+    csv += CsvField(words::CourseName(course));
+    field(CsvField(d.day));
     field(CsvField(words::ActivityName(d.key.activity)));
     field(CsvField(words::CategoryLabel(d.key.cation_category, d.key.anion_category)));
     for (const int n : {t.problems, t.first_time, t.later, t.unsolved, t.answers}) {

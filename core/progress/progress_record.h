@@ -19,6 +19,8 @@
 
 namespace valtoria {
 
+struct ProgramState;
+
 // How a problem ended. The values are stored.
 enum class Outcome : int {
   kOpen = 0,       // on screen and not solved yet; one left open by an ended run is unsolved
@@ -30,6 +32,11 @@ enum class Outcome : int {
 // The answers that named each kind of fault.
 using FaultCounts = std::array<int, kFaultKinds>;
 
+// The course a record's problems and answers belong to: "" for the built-in books, which share
+// one record, and a course file's title for its own. Two courses' items never mix: the same
+// formula may be another ion in a teacher's course.
+std::string CourseKey(const ProgramState& s);
+
 // One problem as the record keeps it.
 struct ProblemRecord {
   PracticeProblem problem;
@@ -38,6 +45,7 @@ struct ProblemRecord {
   int answers = 0;
   int wrong = 0;
   FaultCounts faults{};
+  std::string course = {};  // CourseKey() of the course it was posed in
   friend bool operator==(const ProblemRecord&, const ProblemRecord&) = default;
 };
 
@@ -45,11 +53,24 @@ struct ProblemRecord {
 struct ItemReview {
   std::int64_t judged = 0;  // calendar time, seconds
   std::vector<ItemOutcome> outcomes;
+  std::string course = {};  // CourseKey() of the course its problem was posed in
   friend bool operator==(const ItemReview&, const ItemReview&) = default;
 };
 
-// A problem posed on the day: open, or already unsolved when its answer is shown with it.
-ProblemRecord Pose(const PracticeProblem& problem, std::string day);
+// A problem posed on the day in the course: open, or already unsolved when its answer is shown
+// with it.
+ProblemRecord Pose(const PracticeProblem& problem, std::string day, std::string course);
+
+// The problems or reviews of one course, in their order.
+template <typename Record>
+std::vector<Record> OfCourse(std::span<const Record> records, std::string_view course) {
+  std::vector<Record> of;
+  for (const Record& r : records) {
+    if (r.course == course) of.push_back(r);
+  }
+  return of;
+}
+
 // Counts the answer; a problem still open is solved by an answer that solves it, the first time
 // when no wrong answer came before.
 void Judge(ProblemRecord& record, const JudgedAnswer& answer);
@@ -145,8 +166,9 @@ std::vector<ProgressRow> RowsShown(std::span<const ProblemRecord> run,
 // counts: "anion 3, letter case 1"; empty when none was named.
 std::string MostFrequentFaults(const Tally& tally, int how_many = 3);
 
-// The whole history for a teacher: a heading and one line per day, activity and category.
-std::string ProgressCsv(std::span<const DayTally> days);
+// The whole history of a course for a teacher: a heading and one line per day, activity and
+// category, each naming the course (its CourseKey()).
+std::string ProgressCsv(std::span<const DayTally> days, std::string_view course);
 
 // The table as PRINT writes it: a title line, a blank line, the column headings, one line per
 // row and the total, in aligned columns.

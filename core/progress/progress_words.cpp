@@ -49,6 +49,10 @@ std::string CategoryLabel(int cation_category, int anion_category) {
   return label;
 }
 
+std::string_view CourseName(std::string_view course) {
+  return course.empty() ? std::string_view("Built-in books: Chem 1045 and Chem 1025") : course;
+}
+
 std::string_view PeriodName(Period period) {
   return kPeriodNames[static_cast<std::size_t>(period)];
 }

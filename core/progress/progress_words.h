@@ -20,6 +20,9 @@ std::string_view FaultName(Fault fault);
 // The categories a problem's ions came from, by the names of their boxes: "Multi-Charge
 // Cations + Level Harder Anions", "Common Acids".
 std::string CategoryLabel(int cation_category, int anion_category);
+// A record's course (its CourseKey()) as a teacher reads it: the course file's title, or the
+// built-in books, which share one record.
+std::string_view CourseName(std::string_view course);
 // "This run", "Today", ...
 std::string_view PeriodName(Period period);
 

@@ -81,8 +81,11 @@ std::optional<ProblemRecord> Problem(const json& entry) {
   const auto answers = Int(Field(entry, "answers"), 0);
   const auto wrong = Int(Field(entry, "wrong"), 0);
   const auto faults = Faults(Field(entry, "faults"));
+  // An entry kept before courses were is the built-in books'.
+  const json* course_field = Field(entry, "course");
+  const auto course = course_field == nullptr ? std::string() : Text(course_field);
   if (!activity || !cation || !anion || !shown || !day || !IsDay(*day) || !outcome || !answers ||
-      !wrong || !faults) {
+      !wrong || !faults || !course) {
     return std::nullopt;
   }
   ProblemRecord r;
@@ -95,6 +98,7 @@ std::optional<ProblemRecord> Problem(const json& entry) {
   r.answers = *answers;
   r.wrong = *wrong;
   r.faults = *faults;
+  r.course = *course;
   return r;
 }
 
@@ -119,8 +123,9 @@ std::optional<ItemReview> Review(const json& v) {
   return review;
 }
 
-// The entry's reviews into the record; none were kept before items were.
-void AddReviews(const json& entry, StoredRecord& record) {
+// The entry's reviews into the record, each of the entry's course; none were kept before items
+// were.
+void AddReviews(const json& entry, const std::string& course, StoredRecord& record) {
   const json* reviews = Field(entry, "reviews");
   if (reviews == nullptr || reviews->is_null()) return;
   if (!reviews->is_array()) {
@@ -129,6 +134,7 @@ void AddReviews(const json& entry, StoredRecord& record) {
   }
   for (const json& v : *reviews) {
     if (std::optional<ItemReview> review = Review(v)) {
+      review->course = course;
       record.reviews.push_back(std::move(*review));
     } else {
       ++record.left_out;
@@ -161,6 +167,7 @@ std::string StoredEntryJson(std::size_t index, const ProblemRecord& r,
                       {"answers", r.answers},
                       {"wrong", r.wrong},
                       {"faults", r.faults},
+                      {"course", r.course},
                       {"reviews", std::move(list)}};
   // Text that is not UTF-8 (it never is) is replaced rather than thrown over.
   return entry.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -179,8 +186,8 @@ StoredRecord ReadStoredRecord(std::string_view text) {
       ++record.left_out;
       continue;
     }
+    AddReviews(entry, problem->course, record);
     record.problems.push_back(std::move(*problem));
-    AddReviews(entry, record);
   }
   // Runs are kept in no order of time; the memory needs the answers in the order given.
   std::stable_sort(record.reviews.begin(), record.reviews.end(),

@@ -22,14 +22,16 @@ std::string StoredEntryJson(std::size_t index, const ProblemRecord& record,
                             const std::vector<ItemReview>& reviews);
 
 struct StoredRecord {
-  std::vector<ProblemRecord> problems;
-  std::vector<ItemReview> reviews;  // every judged answer's items, oldest first
-  int left_out = 0;                 // entries and reviews this version cannot read
+  std::vector<ProblemRecord> problems;  // of every course
+  std::vector<ItemReview> reviews;      // every judged answer's items, oldest first
+  int left_out = 0;                     // entries and reviews this version cannot read
 };
 
 // The entries as the page hands them over: a JSON array of the stored objects. An entry whose
 // problem cannot be read is left out whole; a review that cannot be read, alone. An item of a
-// kind this version does not know (a newer version's) is skipped without counting as damage.
+// kind this version does not know (a newer version's) is skipped without counting as damage. An
+// entry without a course (kept before courses were) is the built-in books'; its reviews are of
+// its course.
 StoredRecord ReadStoredRecord(std::string_view json);
 
 // What the student is told, once, when part of the record was left out; empty when none was.

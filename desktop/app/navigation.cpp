@@ -47,13 +47,15 @@ void BindMenu(TemplateDialog* dialog, NavigationModel& model,
   }
 }
 
-// Weak spots are found from every answer the record keeps, on the student's own days.
+// Weak spots are found from every answer the record keeps of the course, on the student's own
+// days.
 template <typename Model>
 void GiveHistory(Model& model) {
   model.SetClock([] { return LocalDays(CurrentPlatform().CalendarTime()); });
   ProgressRecorder* recorder = InstalledRecorder();
   if (recorder == nullptr) return;
-  const std::optional<std::vector<ItemReview>> reviews = recorder->Store().ItemReviews();
+  const std::optional<std::vector<ItemReview>> reviews =
+      recorder->Store().ItemReviews(CourseKey(State()));
   if (!reviews) return;
   for (const ItemReview& r : *reviews) model.Reviewed(LocalDays(r.judged), r.outcomes);
 }
@@ -273,7 +275,7 @@ void CScreen_2::showEvent(QShowEvent* event) {
 void CScreen_2::ShowDue() {
   int due = 0;
   if (ProgressRecorder* recorder = InstalledRecorder()) {
-    if (const auto reviews = recorder->Store().ItemReviews()) {
+    if (const auto reviews = recorder->Store().ItemReviews(CourseKey(State()))) {
       due = MemoryOf(*reviews).DueToday(LocalDays(CurrentPlatform().CalendarTime()));
     }
   }

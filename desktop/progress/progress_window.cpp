@@ -21,6 +21,7 @@
 
 #include "core/base/platform.h"
 #include "core/progress/progress_words.h"
+#include "core/state/program_state.h"
 #include "desktop/progress/progress_chart.h"
 #include "desktop/store/progress_recorder.h"
 #include "desktop/ui/announcer.h"
@@ -41,11 +42,12 @@ QTableWidgetItem* Cell(const QString& text, bool number) {
   return item;
 }
 
-// The record on disk and this run's, as the model counts them.
+// The course's record on disk and this run's, as the model counts them.
 KeptRecord KeptOf(ProgressRecorder& recorder) {
   ProgressStore& store = recorder.Store();
-  return {recorder.Run(), store.Days(), store.ItemReviews().value_or(std::vector<ItemReview>()),
-          recorder.RunKept()};
+  const std::string course = CourseKey(State());
+  return {course, recorder.Run(), store.Days(course),
+          store.ItemReviews(course).value_or(std::vector<ItemReview>()), recorder.RunKept()};
 }
 
 RecordPlace PlaceOf(ProgressRecorder& recorder) {

@@ -7,6 +7,7 @@
 #include <QUuid>
 
 #include "core/base/platform.h"
+#include "core/state/program_state.h"
 
 namespace valtoria {
 
@@ -54,7 +55,7 @@ void ProgressRecorder::Written(bool ok) {
 void ProgressRecorder::Posed(const PracticeProblem& problem) {
   Left();
   const std::int64_t now = CurrentPlatform().CalendarTime();
-  run_.push_back(Pose(problem, LocalDay(now)));
+  run_.push_back(Pose(problem, LocalDay(now), CourseKey(State())));
   stored_ids_.emplace_back();
   current_ = run_.size() - 1;
   if (ProgressStore* store = Writable()) {

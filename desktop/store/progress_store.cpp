@@ -60,7 +60,12 @@ constexpr const char* kVersion2[] = {
     " passed INTEGER NOT NULL)",
     "CREATE INDEX answer_items_by_answer ON answer_items(answer)",
 };
-constexpr std::array<std::span<const char* const>, 2> kVersions = {kVersion1, kVersion2};
+constexpr const char* kVersion3[] = {
+    // The course each problem was posed in; the rows before it are the built-in books'.
+    "ALTER TABLE problems ADD COLUMN course TEXT NOT NULL DEFAULT ''",
+    "CREATE INDEX problems_by_course ON problems(course)",
+};
+constexpr std::array<std::span<const char* const>, 3> kVersions = {kVersion1, kVersion2, kVersion3};
 static_assert(kVersions.size() == ProgressStore::kSchemaVersion);
 
 // What a record of each version must answer; a file that cannot is no record.
@@ -72,8 +77,11 @@ constexpr const char* kShapesOfVersion1[] = {
 constexpr const char* kShapesOfVersion2[] = {
     "SELECT id, answer, item, label, kind, passed FROM answer_items LIMIT 0",
 };
-constexpr std::array<std::span<const char* const>, 2> kShapes = {kShapesOfVersion1,
-                                                                 kShapesOfVersion2};
+constexpr const char* kShapesOfVersion3[] = {
+    "SELECT course FROM problems LIMIT 0",
+};
+constexpr std::array<std::span<const char* const>, 3> kShapes = {
+    kShapesOfVersion1, kShapesOfVersion2, kShapesOfVersion3};
 
 // The kinds are stored by their numbers: one put among the others would change what every
 // record says.
@@ -171,6 +179,20 @@ QString Reason(const QSqlError& error) {
   return text.isEmpty() ? error.text().trimmed() : text;
 }
 
+// Runs `exec` again while another copy of the program holds the file, for a while; false, with
+// `error` telling why, when it fails otherwise or the file stays busy.
+template <typename Run>
+bool Retried(QSqlQuery& q, Run exec, QString& error) {
+  const QDeadlineTimer deadline(kGiveUpAfterMs);
+  while (!exec()) {
+    if (!IsBusy(q.lastError()) || deadline.hasExpired()) {
+      error = Reason(q.lastError());
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 QString ProgressStore::DefaultPath() {
@@ -246,14 +268,18 @@ void ProgressStore::Disconnect() {
 }
 
 bool ProgressStore::Exec(QSqlQuery& q, const QString& statement) {
-  const QDeadlineTimer deadline(kGiveUpAfterMs);
-  while (!q.exec(statement)) {
-    if (!IsBusy(q.lastError()) || deadline.hasExpired()) {
-      last_error_ = Reason(q.lastError());
-      return false;
-    }
+  return Retried(
+      q, [&] { return q.exec(statement); }, last_error_);
+}
+
+bool ProgressStore::Exec(QSqlQuery& q, const QString& statement, std::string_view course) {
+  if (!q.prepare(statement)) {
+    last_error_ = Reason(q.lastError());
+    return false;
   }
-  return true;
+  q.addBindValue(QString::fromUtf8(course.data(), static_cast<qsizetype>(course.size())));
+  return Retried(
+      q, [&] { return q.exec(); }, last_error_);
 }
 
 ProgressStore::FileCheck ProgressStore::CheckFile() {
@@ -428,7 +454,7 @@ std::optional<std::int64_t> ProgressStore::AddProblem(const ProblemRecord& probl
   const bool written = Write([&](QSqlQuery& q) {
     q.prepare(QStringLiteral(
         "INSERT INTO problems (run, posed, day, activity, cation_category, anion_category,"
-        " outcome) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        " outcome, course) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(run);
     q.addBindValue(static_cast<qint64>(posed));
     q.addBindValue(QString::fromStdString(problem.day));
@@ -436,6 +462,7 @@ std::optional<std::int64_t> ProgressStore::AddProblem(const ProblemRecord& probl
     q.addBindValue(problem.problem.cation_category);
     q.addBindValue(problem.problem.anion_category);
     q.addBindValue(static_cast<int>(problem.outcome));
+    q.addBindValue(QString::fromStdString(problem.course));
     if (!q.exec()) return false;
     id = q.lastInsertId().toLongLong();
     return true;
@@ -503,14 +530,16 @@ bool ProgressStore::Clear() {
   return true;
 }
 
-std::optional<std::vector<DayTally>> ProgressStore::Days() {
+std::optional<std::vector<DayTally>> ProgressStore::Days(std::string_view course) {
   if (state_ != State::kOpen) return std::nullopt;
   DayTallies tallies;
   // One read transaction: both counts see the same record.
   const bool read = Transaction(QStringLiteral("BEGIN"), [&](QSqlQuery& q) {
-    if (!Exec(q, QStringLiteral(
-                     "SELECT day, activity, cation_category, anion_category, outcome, count(*)"
-                     " FROM problems GROUP BY 1, 2, 3, 4, 5"))) {
+    if (!Exec(q,
+              QStringLiteral(
+                  "SELECT day, activity, cation_category, anion_category, outcome, count(*)"
+                  " FROM problems WHERE course = ? GROUP BY 1, 2, 3, 4, 5"),
+              course)) {
       return false;
     }
     // A row with a text where a number belongs is left out, as one of an unknown activity is.
@@ -521,10 +550,12 @@ std::optional<std::vector<DayTally>> ProgressStore::Days() {
                             count);
       }
     }
-    if (!Exec(q, QStringLiteral(
-                     "SELECT p.day, p.activity, p.cation_category, p.anion_category, a.faults,"
-                     " count(*) FROM answers a JOIN problems p ON p.id = a.problem"
-                     " GROUP BY 1, 2, 3, 4, 5"))) {
+    if (!Exec(q,
+              QStringLiteral(
+                  "SELECT p.day, p.activity, p.cation_category, p.anion_category, a.faults,"
+                  " count(*) FROM answers a JOIN problems p ON p.id = a.problem"
+                  " WHERE p.course = ? GROUP BY 1, 2, 3, 4, 5"),
+              course)) {
       return false;
     }
     while (q.next()) {
@@ -542,13 +573,16 @@ std::optional<std::vector<DayTally>> ProgressStore::Days() {
   return tallies.Rows();
 }
 
-std::optional<std::vector<ItemReview>> ProgressStore::ItemReviews() {
+std::optional<std::vector<ItemReview>> ProgressStore::ItemReviews(std::string_view course) {
   if (state_ != State::kOpen) return std::nullopt;
   std::vector<ItemReview> reviews;
   const bool read = Transaction(QStringLiteral("BEGIN"), [&](QSqlQuery& q) {
-    if (!Exec(q, QStringLiteral("SELECT a.id, a.judged, i.kind, i.item, i.label, i.passed"
-                                " FROM answer_items i JOIN answers a ON a.id = i.answer"
-                                " ORDER BY a.id, i.id"))) {
+    if (!Exec(q,
+              QStringLiteral("SELECT a.id, a.judged, i.kind, i.item, i.label, i.passed"
+                             " FROM answer_items i JOIN answers a ON a.id = i.answer"
+                             " JOIN problems p ON p.id = a.problem WHERE p.course = ?"
+                             " ORDER BY a.id, i.id"),
+              course)) {
       return false;
     }
     std::optional<qint64> answer;
@@ -562,7 +596,7 @@ std::optional<std::vector<ItemReview>> ProgressStore::ItemReviews() {
       if (!kind || !KnownItemKind(*kind) || !judged || !passed || key.isEmpty()) continue;
       if (answer != q.value(0).toLongLong()) {
         answer = q.value(0).toLongLong();
-        reviews.push_back({*judged, {}});
+        reviews.push_back({*judged, {}, std::string(course)});
       }
       reviews.back().outcomes.push_back(
           {{static_cast<ItemKind>(*kind), key.toStdString(), q.value(4).toString().toStdString()},

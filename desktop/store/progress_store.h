@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/progress/progress_record.h"
@@ -20,7 +21,7 @@ namespace valtoria {
 class ProgressStore {
  public:
   // The file's schema; a file of a later one is left as it is.
-  static constexpr int kSchemaVersion = 2;
+  static constexpr int kSchemaVersion = 3;
 
   // Where the record is kept: progress.sqlite in the program's folder of the user's data
   // folder, ~/.local/share/Valtoria.
@@ -57,7 +58,7 @@ class ProgressStore {
   const QString& Path() const { return path_; }
 
   // Each writes in one transaction, waiting for another program's write to end; false, with
-  // LastError() telling why, when it could not be written.
+  // LastError() telling why, when it could not be written. A problem is kept with its course.
   std::optional<std::int64_t> AddProblem(const ProblemRecord& problem, const QString& run,
                                          std::int64_t posed);
   // The answer with the items it judged.
@@ -67,11 +68,11 @@ class ProgressStore {
   // Empties the record, and the file of what it held.
   bool Clear();
 
-  // Every day's counts; nothing when the record cannot be read.
-  std::optional<std::vector<DayTally>> Days();
-  // Every answer that judged items, in the order they were given, each with its items in the
-  // order they were judged; nothing when the record cannot be read.
-  std::optional<std::vector<ItemReview>> ItemReviews();
+  // Every day's counts of the course (its CourseKey()); nothing when the record cannot be read.
+  std::optional<std::vector<DayTally>> Days(std::string_view course);
+  // Every answer of the course that judged items, in the order they were given, each with its
+  // items in the order they were judged; nothing when the record cannot be read.
+  std::optional<std::vector<ItemReview>> ItemReviews(std::string_view course);
   // The number of answers kept (for checks and measurements).
   std::optional<std::int64_t> AnswerCount();
 
@@ -89,6 +90,8 @@ class ProgressStore {
   QString SetAside();
   // Runs the statement, again while another copy of the program holds the file, for a while.
   bool Exec(QSqlQuery& q, const QString& statement);
+  // The same for a statement prepared with the course bound to its one parameter.
+  bool Exec(QSqlQuery& q, const QString& statement, std::string_view course);
   // Runs a transaction: `begin`, the body, COMMIT; rolled back when either fails.
   template <typename Body>
   bool Transaction(const QString& begin, Body body);

@@ -788,6 +788,51 @@ test('the progress window counts the run, exports it as CSV, prints it and clear
   await context.close();
 });
 
+test('the progress window shows the record of the course ticked alone: a course\'s or the books\'', async () => {
+  const dir = mkdtempSync(join(tmpdir(), 'valtoria-course-record-'));
+  cpSync(site, dir, { recursive: true });
+  writeFileSync(join(dir, 'course.json'), COURSE);
+  const beside = await serve(dir);
+  const context = await browser.createBrowserContext();
+  const first = await open({ context, at: beside.url });
+  // A naming problem of the books, kept before courses were, and a balancing one of the course.
+  await putEntries(first, [keptEntry(0, 1),
+    keptEntry(1, 1, (e) => { e.course = 'Chemistry 101'; e.activity = 3; })]);
+  await first.close();
+  const page = await open({ context, at: beside.url });
+  await page.evaluate(() => {
+    window.offered = [];
+    const make = URL.createObjectURL;
+    URL.createObjectURL = (blob) => { window.offered.push(blob.text()); return make(blob); };
+  });
+  const progressOf = async (book) => {
+    await page.waitForFunction(() => !document.querySelector('dialog[open] [data-id="1164"]').hidden);
+    await page.click(`dialog[open] input[data-id="${book}"]`);
+    await page.click('dialog[open] button[data-id="1011"]');  // Continue
+    await waitTop(page, '131');
+    await page.click('button[data-id="1150"]');
+    await waitTop(page, '140');
+    const rows = (await tableRows(page)).slice(1).map((r) => r.slice(0, 2));
+    await page.click('button[data-id="1607"]');  // Export
+    const csv = await page.evaluate(() => window.offered.at(-1));
+    await press(page, 'Escape', 'Escape');
+    await waitTop(page, '130');
+    return { rows, csv };
+  };
+  await press(page, 'Enter');
+  await waitTop(page, '130');
+  const course = await progressOf(1164);
+  assert.deepEqual(course.rows, [['Balancing equations', '1'], ['Total', '1']]);
+  assert.match(course.csv, /\nChemistry 101,\d{4}-\d\d-\d\d,Balancing equations,/);
+  assert.doesNotMatch(course.csv, /Naming/);
+  const books = await progressOf(1009);
+  assert.deepEqual(books.rows, [['Naming: name to formula', '1'], ['Total', '1']]);
+  assert.match(books.csv, /\nBuilt-in books: Chem 1045 and Chem 1025,.*Naming: name to formula/);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+  beside.server.close();
+});
+
 test('the progress window with no record opened yet shows this run, exports and clears', async () => {
   // A store that never answers: the page has no record yet at any call.
   const page = await open({ context: await browser.createBrowserContext(),

@@ -17,7 +17,7 @@ if (!wasmProbe || !nativeProbe) throw new Error('usage: VALTORIA_CORE_PROBE=PROB
 
 const GOOD = {
   run: 'a', index: 0, activity: 1, cation: 3, anion: 5, answerShown: false, day: '2027-01-04',
-  outcome: 1, answers: 1, wrong: 0, faults: Array(12).fill(0),
+  outcome: 1, answers: 1, wrong: 0, faults: Array(12).fill(0), course: 'Chemistry 101',
   reviews: [{ judged: 1767500000, items: [
     { key: 'anion SO4 name-to-formula', label: 'sulfate', kind: 1, passed: true }] }],
 };
@@ -47,6 +47,9 @@ const ROWS = [
   ['an entry that refers to itself', cyclic, 1, 1, 1],
   ['an entry that is a number', 7, 1, 1, 1],
   ['an entry kept before reviews were', changed((e) => { delete e.reviews; }), 2, 1, 0],
+  ['an entry kept before courses were', changed((e) => { delete e.course; }), 2, 2, 0],
+  ['a course that is a number', changed((e) => { e.course = 101; }), 1, 1, 1],
+  ['a course that is null', changed((e) => { e.course = null; }), 1, 1, 1],
   ['an item of a newer kind', changed((e) => { e.reviews[0].items[0].kind = 40; }), 2, 2, 0],
 ];
 
@@ -65,6 +68,13 @@ for (const [what, entry, problems, reviews, leftOut] of ROWS) {
     assert.equal(/could not be read/.test(page), leftOut > 0, 'told only when some is left out');
   });
 }
+
+test('each entry and its reviews are of its course, one kept before courses the books\'', () => {
+  const text = recordText([GOOD, changed((e) => { delete e.course; })]);
+  const page = probe(process.execPath, ['--no-experimental-fetch', wasmProbe, '--stored'], text);
+  assert.deepEqual(page.match(/^(problem|review) .*$/gm).map((line) => line.split(' | ')[1]),
+    ['Chemistry 101', '', 'Chemistry 101', '']);
+});
 
 test('the entries themselves are not changed by being read', () => {
   const entry = changed((e) => { e.reviews = 'none'; });

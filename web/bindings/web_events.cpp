@@ -70,7 +70,7 @@ class WebPracticeLog final : public PracticeLog {
  public:
   void Posed(const PracticeProblem& problem) override {
     Left();
-    run_.push_back(Pose(problem, LocalDay(CurrentPlatform().CalendarTime())));
+    run_.push_back(Pose(problem, LocalDay(CurrentPlatform().CalendarTime()), CourseKey(State())));
     reviews_.emplace_back();
     current_ = run_.size() - 1;
     Changed();
@@ -79,7 +79,8 @@ class WebPracticeLog final : public PracticeLog {
     if (!current_) return;
     Judge(run_[*current_], answer);
     if (!answer.items.empty()) {
-      reviews_[*current_].push_back({CurrentPlatform().CalendarTime(), answer.items});
+      reviews_[*current_].push_back(
+          {CurrentPlatform().CalendarTime(), answer.items, run_[*current_].course});
     }
     Changed();
   }
@@ -175,7 +176,7 @@ std::optional<std::vector<ProblemRecord>> KeptProblems() {
   if (!UsedKept()) return std::nullopt;
   std::vector<ProblemRecord> problems = Kept()->problems;
   problems.insert(problems.end(), TheLog().Run().begin(), TheLog().Run().end());
-  return problems;
+  return OfCourse<ProblemRecord>(problems, CourseKey(State()));
 }
 
 std::vector<ItemReview> KeptReviews() {
@@ -183,7 +184,7 @@ std::vector<ItemReview> KeptReviews() {
   for (const std::vector<ItemReview>& problem : TheLog().Reviews()) {
     reviews.insert(reviews.end(), problem.begin(), problem.end());
   }
-  return reviews;
+  return OfCourse<ItemReview>(reviews, CourseKey(State()));
 }
 
 void ClearRun() {

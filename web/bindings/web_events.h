@@ -40,10 +40,12 @@ void ClearRun();
 // the first time a screen uses it, when part of it could not be read.
 void ReadRecord(const emscripten::val& stored);
 
-// Every problem kept and this run's since; nothing when the browser keeps no record.
+// Every problem kept of the course in force and this run's since; nothing when the browser keeps
+// no record.
 std::optional<std::vector<ProblemRecord>> KeptProblems();
 
-// Every judged answer's items, oldest first: those kept and this run's since.
+// Every judged answer's items of the course in force, oldest first: those kept and this run's
+// since.
 std::vector<ItemReview> KeptReviews();
 
 // Gives a screen's model the student's days and every answer kept, for weak spots first.

@@ -19,6 +19,7 @@
 #include "core/progress/progress_model.h"
 #include "core/progress/progress_record.h"
 #include "core/progress/progress_words.h"
+#include "core/state/program_state.h"
 #include "core/templates/control_ids.h"
 #include "web/bindings/web_drawings.h"
 #include "web/bindings/web_events.h"
@@ -30,7 +31,8 @@ namespace {
 
 namespace words = progress_words;
 
-// Every day kept, this run's included; nothing when the browser keeps no record.
+// Every day kept of the course in force, this run's included; nothing when the browser keeps no
+// record.
 std::optional<std::vector<DayTally>> KeptDays() {
   const std::optional<std::vector<ProblemRecord>> problems = KeptProblems();
   if (!problems) return std::nullopt;
@@ -69,7 +71,7 @@ val ProgressChoices() {
 // The record as read and this run; `run_kept` whether every problem of the run reached the
 // browser's storage.
 KeptRecord KeptOf(bool run_kept) {
-  return {RunRecords(), KeptDays(), KeptReviews(), run_kept};
+  return {CourseKey(State()), RunRecords(), KeptDays(), KeptReviews(), run_kept};
 }
 
 ProgressModel* OpenProgressWindow(bool run_kept) {
