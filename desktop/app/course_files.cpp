@@ -3,6 +3,7 @@
 
 #include "desktop/app/course_files.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <variant>
 
@@ -113,7 +115,7 @@ CoursesOpenedBeforeDialog::CoursesOpenedBeforeDialog(const QStringList& paths, Q
   auto* label = new QLabel(QStringLiteral("&Courses opened before:"), this);
   label->setBuddy(list_);
   for (const QString& path : paths_) list_->addItem(EntryOf(path));
-  list_->setCurrentRow(0);
+  list_->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
   // Each title and file in full, as far as the screen allows.
   list_->setMinimumWidth(qMin(list_->sizeHintForColumn(0) + 4 * list_->frameWidth() + 24, 720));
   list_->setAccessibleName(QStringLiteral("Courses opened before"));
@@ -133,6 +135,21 @@ CoursesOpenedBeforeDialog::CoursesOpenedBeforeDialog(const QStringList& paths, Q
   layout->addWidget(label);
   layout->addWidget(list_);
   layout->addWidget(buttons);
+  list_->installEventFilter(this);
+}
+
+bool CoursesOpenedBeforeDialog::eventFilter(QObject* watched, QEvent* event) {
+  // Qt tells a screen reader the list when it takes the keyboard, and the entry chosen before
+  // that: the entry is told again after the list.
+  if (watched == list_ && event->type() == QEvent::FocusIn) {
+    QTimer::singleShot(0, list_, [list = list_] {
+      if (!list->hasFocus() || list->currentRow() < 0) return;
+      QAccessibleEvent focus(list, QAccessible::Focus);
+      focus.setChild(list->currentRow());
+      QAccessible::updateAccessibility(&focus);
+    });
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 QString CoursesOpenedBeforeDialog::Chosen() const {

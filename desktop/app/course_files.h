@@ -52,6 +52,9 @@ class CoursesOpenedBeforeDialog : public QDialog {
   bool AnotherFile() const { return another_; }
   QListWidget* List() const { return list_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QStringList paths_;
   QListWidget* list_;
