@@ -22,6 +22,8 @@ const $ = (id) => /** @type {any} */ (document.getElementById(id));
 async function main() {
   loadContrast();
   useCore(await createValtoria());
+  // A run's state, which the core finds a row's compounds in.
+  core.start();
   loadTextSize();
   const categories = core.courseCategories();
   const places = categories.map((c) => categoryList(c.words));
