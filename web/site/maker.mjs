@@ -34,7 +34,7 @@ async function main() {
   $('add-row').addEventListener('submit', (event) => { event.preventDefault(); addRow(places); });
   $('save-file').addEventListener('click', saveFile);
   $('save-site').addEventListener('click', () => saveSite().catch((error) =>
-    tell(`The site could not be gathered: ${error.message}`)));
+    say(`The site could not be gathered: ${error.message}`)));
   document.body.dataset.ready = '1';
   // The offline copy, as the program's page keeps it (its menus offer new builds; this page
   // simply uses the build it started with).
@@ -116,6 +116,14 @@ function ticksChanged(entry) {
   }
 }
 
+// Told where the teacher acts: the message shows under the form or the save buttons, where it
+// came from (on a phone nothing else is in view), and a screen reader hears it.
+/** @param {string} text */
+function say(text, under = 'save-buttons') {
+  $(under).after($('told'));
+  tell(text);
+}
+
 const courseTitle = () => $('course-title').value.trim();
 
 /** @returns {CourseRowInput[]} */
@@ -125,7 +133,7 @@ const tickedRows = () => lists.flat().filter((e) => e.box.checked).map((e) => e.
 function addRow(places) {
   const charge = $('add-charge');
   if (!charge.validity.valid) {
-    tell(`The charge is not a number: ${charge.validationMessage}`);
+    say(`The charge is not a number: ${charge.validationMessage}`, 'add-row');
     return;
   }
   const category = Number($('add-category').value);
@@ -133,14 +141,14 @@ function addRow(places) {
     formula: $('add-formula').value, charge: charge.value === '' ? 0 : Number(charge.value) };
   const fault = core.addedRowFault(tickedRows(), row);
   if (fault) {
-    tell(fault);
+    say(fault, 'add-row');
     return;
   }
   const entry = addEntry(places[category].list, { ...row,
     runs: core.ionRuns(row.formula, row.charge) }, 'Added by you', true);
   ticksChanged(entry);
   for (const id of ['add-name', 'add-other-name', 'add-formula', 'add-charge']) $(id).value = '';
-  tell(`Added ${row.name} to ${core.courseCategories()[category].words}, ticked.`);
+  say(`Added ${row.name} to ${core.courseCategories()[category].words}, ticked.`, 'add-row');
   $('add-name').focus();
 }
 
@@ -148,7 +156,7 @@ function addRow(places) {
 function courseText() {
   const made = core.makeCourse(courseTitle(), tickedRows());
   if (made.fault === null) return made.text;
-  tell(`Not saved. ${made.fault}`);
+  say(`Not saved. ${made.fault}`);
   return null;
 }
 
@@ -159,14 +167,14 @@ function saveFile() {
   const text = courseText();
   if (text === null) return;
   offerDownload(`${fileName()}.json`, text, 'application/json');
-  tell(`Saved as ${fileName()}.json, offered as a download.`);
+  say(`Saved as ${fileName()}.json, offered as a download.`);
 }
 
 // The site as built, every file of its list, with this course as its course.json.
 async function saveSite() {
   const text = courseText();
   if (text === null) return;
-  tell('Gathering the site…');
+  say('Gathering the site…');
   const { strToU8, zipSync } = await import('./fflate.mjs');
   const names = await (await fetched('site-files.json')).json();
   /** @type {Record<string, Uint8Array>} */
@@ -175,7 +183,7 @@ async function saveSite() {
     files[n] = new Uint8Array(await (await fetched(n)).arrayBuffer());
   }));
   offerDownload(`${fileName()}-site.zip`, zipSync(files), 'application/zip');
-  tell(`Saved as ${fileName()}-site.zip, offered as a download: unzip it on a web server.`);
+  say(`Saved as ${fileName()}-site.zip, offered as a download: unzip it on a web server.`);
 }
 
 async function fetched(name) {
