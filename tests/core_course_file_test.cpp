@@ -280,6 +280,57 @@ TEST_F(CourseFileTest, PairsLeftOutAreReadWrittenBackAndLoaded) {
   EXPECT_EQ(CourseOfTables(State()).leave_out, course.leave_out);
 }
 
+// A row added to a course being made is judged as the reader judges it, the course around it
+// unread (it lists one cation alone, which no file may).
+TEST_F(CourseFileTest, AnAddedRowIsJudgedAsTheReaderJudgesIt) {
+  Course course;
+  course.rows[0] = {{"sodium", "", "Na", 1, std::nullopt}};
+  Course full;
+  for (int i = 0; i < 50; ++i)
+    full.rows[4].push_back({"chloride", "", "Cl" + std::to_string(i + 2), -1, {}});
+  struct Case {
+    const Course* course;
+    CourseCategory category;
+    CourseRow row;
+    std::optional<std::string> fault;
+  };
+  const Case cases[] = {
+      {&course, CourseCategory::kCationSingle, {"Potassium", "", "K", 1, {}}, std::nullopt},
+      {&course, CourseCategory::kAnionSimple, {"chloride", "", "Cl", -1, {}}, std::nullopt},
+      {&course,
+       CourseCategory::kCationSingle,
+       {"natrium", "", "Na", 1, {}},
+       "Row 2 of the cations with a single charge (\"natrium\"): the same ion as row 1 (Na, "
+       "charge 1)."},
+      {&course,
+       CourseCategory::kCationMulti,
+       {"iron", "", "Xq", 2, {}},
+       "Row 1 of the cations with several charges (\"iron\"), its formula: \"Xq\" has Xq, which "
+       "is no element."},
+      {&course,
+       CourseCategory::kAnionSimple,
+       {"chloride", "", "Cl", 1, {}},
+       "Row 1 of the simple anions (\"chloride\"), its charge: an anion's charge is a whole "
+       "number, -1 to -5."},
+      {&course,
+       CourseCategory::kCationSingle,
+       {"potassium", "potash", "K", 1, {}},
+       "Row 2 of the cations with a single charge (\"potassium\"): \"other_name\" is not a "
+       "field of such a row."},
+      {&course,
+       CourseCategory::kAcidCommon,
+       {"sulfuric", "", "H2SO4", 0, {}},
+       "Row 1 of the common acids (\"sulfuric\"), its name: an acid's name ends with \"acid\"."},
+      {&full,
+       CourseCategory::kAnionSimple,
+       {"bromide", "", "Br", -1, {}},
+       "The course lists 51 of the simple anions; a category holds 50 at most."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AddedRowFault(*c.course, c.category, c.row), c.fault) << c.row.name;
+  }
+}
+
 TEST_F(CourseFileTest, ANameIsReadInLowerCase) {
   const auto read =
       ReadCourse(With([](json& f) { f["cations"]["single_charge"][0]["name"] = "Sodium"; }));

@@ -547,5 +547,18 @@ TEST(MarkSubscriptsTest, UnderscoreBeforeEveryDigit) {
   for (const Case& c : cases) EXPECT_EQ(Mark_Subscripts(c.text), c.marked) << c.text;
 }
 
+TEST(MarkIonTest, CountsLoweredChargeRaisedSizeBeforeSign) {
+  struct Case {
+    const char* formula;
+    int charge;
+    const char* marked;
+  };
+  const Case cases[] = {
+      {"Na", 1, "Na^+"},      {"Cl", -1, "Cl^-"},      {"SO4", -2, "SO_4^2^-"},
+      {"Hg2", 2, "Hg_2^2^+"}, {"PO4", -3, "PO_4^3^-"}, {"H2SO4", 0, "H_2SO_4"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Mark_Ion(c.formula, c.charge), c.marked) << c.formula;
+}
+
 }  // namespace
 }  // namespace valtoria

@@ -3,13 +3,21 @@
 
 # Writes the site's service worker from its template, listing every file of the built site with
 # the SHA-256 of its contents, and naming its cache by a hash of them all and of the template, so
-# that any change of the build is a new cache and the list is never written by hand.
+# that any change of the build is a new cache and the list is never written by hand. Writes first
+# site-files.json, the names of every file of the site (the course maker zips them), itself and
+# sw.js among them.
 # Usage: cmake -DSITE=DIR -DTEMPLATE=sw.js.in -P service_worker.cmake   (writes DIR/sw.js)
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(SITE "${SITE}" ABSOLUTE)
-file(GLOB names RELATIVE ${SITE} ${SITE}/*)
+file(GLOB names LIST_DIRECTORIES false RELATIVE ${SITE} ${SITE}/*)
+# A course beside a copy of the site is the teacher's, not the build's.
+list(REMOVE_ITEM names sw.js site-files.json course.json)
+set(listed ${names} site-files.json sw.js)
+list(SORT listed)
+list(JOIN listed "\",\n  \"" listed)
+file(WRITE ${SITE}/site-files.json "[\n  \"${listed}\"\n]\n")
+list(APPEND names site-files.json)
 list(SORT names)
-list(REMOVE_ITEM names sw.js)
 file(READ ${TEMPLATE} template)
 set(whole "${template}")
 set(entries)

@@ -310,4 +310,14 @@ std::string Mark_Subscripts(std::string_view text) {
   return marked;
 }
 
+std::string Mark_Ion(std::string_view formula, int charge) {
+  std::string marked = Mark_Subscripts(formula);
+  if (charge == 0) return marked;
+  const std::string size = std::to_string(charge < 0 ? -charge : charge);
+  if (size != "1") {
+    for (const char digit : size) marked += std::string("^") + digit;
+  }
+  return marked + (charge < 0 ? "^-" : "^+");
+}
+
 }  // namespace valtoria

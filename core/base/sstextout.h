@@ -120,4 +120,9 @@ std::vector<ScriptRun> ScriptRuns(std::string_view text, int mode);
 // The marked form of a formula: an underscore before every decimal digit.
 std::string Mark_Subscripts(std::string_view text);
 
+// The marked form of an ion as chemists write it: the formula's counts lowered, the charge raised
+// after them, its size before its sign and none for 1 ("SO_4^2^-", "Na^+"); a charge of 0 (an
+// acid) raises nothing.
+std::string Mark_Ion(std::string_view formula, int charge);
+
 }  // namespace valtoria

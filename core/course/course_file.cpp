@@ -202,6 +202,24 @@ RowReading ReadRow(const json& v, Category c, std::size_t index) {
 
 using Reading = std::variant<Course, std::string>;
 
+std::string TooMany(std::size_t count, Category c) {
+  return "The course lists " + std::to_string(count) + " of " + NameOf(c).words +
+         "; a category holds " + std::to_string(kTableRows) + " at most.";
+}
+
+// A category lists an ion once: the row read after `rows` is none of them.
+std::optional<std::string> SameIon(const std::vector<CourseRow>& rows, const CourseRow& read,
+                                   Category c) {
+  for (std::size_t j = 0; j < rows.size(); ++j) {
+    if (rows[j].formula == read.formula && rows[j].charge == read.charge) {
+      return RowFault(c, rows.size(), read.name, "",
+                      "the same ion as row " + std::to_string(j + 1) + " (" + read.formula +
+                          (IsAcid(c) ? "" : ", charge " + std::to_string(read.charge)) + ")");
+    }
+  }
+  return std::nullopt;
+}
+
 // The list of one category.
 std::optional<std::string> ReadCategory(const json& file, Category c, Course& course) {
   const CourseCategoryName& n = NameOf(c);
@@ -216,22 +234,13 @@ std::optional<std::string> ReadCategory(const json& file, Category c, Course& co
     return "The course lists " + std::string(list->empty() ? "none" : "only one") + " of " +
            n.words + "; a category needs two at least, so that one question differs from the next.";
   }
-  if (list->size() > kTableRows) {
-    return "The course lists " + std::to_string(list->size()) + " of " + n.words +
-           "; a category holds " + std::to_string(kTableRows) + " at most.";
-  }
+  if (list->size() > kTableRows) return TooMany(list->size(), c);
   std::vector<CourseRow>& rows = course.rows[static_cast<std::size_t>(c)];
   for (std::size_t i = 0; i < list->size(); ++i) {
     RowReading row = ReadRow((*list)[i], c, i);
     if (auto* what = std::get_if<std::string>(&row)) return std::move(*what);
     const CourseRow& read = std::get<CourseRow>(row);
-    for (std::size_t j = 0; j < rows.size(); ++j) {
-      if (rows[j].formula == read.formula && rows[j].charge == read.charge) {
-        return RowFault(c, i, read.name, "",
-                        "the same ion as row " + std::to_string(j + 1) + " (" + read.formula +
-                            (IsAcid(c) ? "" : ", charge " + std::to_string(read.charge)) + ")");
-      }
-    }
+    if (auto what = SameIon(rows, read, c)) return what;
     rows.push_back(read);
   }
   return std::nullopt;
@@ -492,17 +501,31 @@ Course CourseOfTables(const ProgramState& s) {
   return course;
 }
 
+std::optional<std::string> AddedRowFault(const Course& course, CourseCategory category,
+                                         const CourseRow& row) {
+  const std::vector<CourseRow>& rows = course.rows[static_cast<std::size_t>(category)];
+  if (rows.size() >= kTableRows) return TooMany(rows.size() + 1, category);
+  RowReading read = ReadRow(json(RowJson(row, category)), category, rows.size());
+  if (auto* what = std::get_if<std::string>(&read)) return std::move(*what);
+  return SameIon(rows, std::get<CourseRow>(read), category);
+}
+
 std::string CourseFileText(const Course& course) {
+  // Text that is not UTF-8 (typed in a page, where a string may hold half a character) is
+  // written with U+FFFD in its place, never refused.
+  const auto dump = [](const ordered_json& v) {
+    return v.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+  };
   // A row a line, as a teacher reads and edits it.
-  const auto row_line = [](const ordered_json& row) {
+  const auto row_line = [&dump](const ordered_json& row) {
     std::string line = "{";
     for (const auto& [key, value] : row.items()) {
-      line += (line.size() > 1 ? ", " : "") + ordered_json(key).dump() + ": " + value.dump();
+      line += (line.size() > 1 ? ", " : "") + dump(ordered_json(key)) + ": " + dump(value);
     }
     return line + "}";
   };
   std::string text = "{\n  \"valtoria_course\": " + std::to_string(kCourseVersion) +
-                     ",\n  \"title\": " + ordered_json(course.title).dump();
+                     ",\n  \"title\": " + dump(ordered_json(course.title));
   const char* group = "";
   for (std::size_t c = 0; c < kCourseCategories; ++c) {
     const CourseCategoryName& n = kCategoryNames[c];

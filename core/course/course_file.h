@@ -74,6 +74,12 @@ std::variant<Course, std::string> ReadCourse(std::string_view text);
 // The course file's text for a course: what ReadCourse reads back as the same course.
 std::string CourseFileText(const Course& course);
 
+// What the reader would say of the row put at the end of its category in the course: a fault of
+// its fields, an ion the category lists already, a category full; nothing when it reads. The rest
+// of the course is not checked, as a course being made need not read yet.
+std::optional<std::string> AddedRowFault(const Course& course, CourseCategory category,
+                                         const CourseRow& row);
+
 // Fills the ion and acid tables and the book's title from the course, deriving what the file
 // does not say: polyatomic or not, several charges, an acid's anion and hydrogen count, and
 // each weight the row does not give, from the element table (built first).

@@ -10,9 +10,11 @@ import { test } from 'node:test';
 
 const site = new URL('../../web/site/', import.meta.url);
 
-// app.mjs starts the page (it loads the built core); every other module only declares.
+// app.mjs and maker.mjs start their pages (they load the built core); every other module only
+// declares.
 test('every module of the page imports without a browser', async () => {
-  const modules = readdirSync(site).filter((f) => f.endsWith('.mjs') && f !== 'app.mjs');
+  const starts = ['app.mjs', 'maker.mjs'];
+  const modules = readdirSync(site).filter((f) => f.endsWith('.mjs') && !starts.includes(f));
   assert.ok(modules.length >= 10, modules.join(' '));
   for (const file of modules) await import(new URL(file, site));
 });

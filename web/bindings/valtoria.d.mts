@@ -258,6 +258,32 @@ export interface ProgressWindow extends Deletable {
   cleared(cleared: boolean, stored: string | null, runKept: boolean): ProgressStep;
 }
 
+/** One of the course file's categories, in their order: its number is its place. */
+export interface CourseCategory {
+  /** As the file names it: "cations", "several_charges". */
+  group: string;
+  key: string;
+  /** As a message names it: "the cations with several charges". */
+  words: string;
+}
+
+/** A row of a course as the page hands it over; an acid's charge is 0. */
+export interface CourseRowInput {
+  category: number;
+  name: string;
+  otherName: string;
+  formula: string;
+  charge: number;
+}
+
+/** A row of the catalogue a teacher makes a course from. */
+export interface CatalogueRow extends CourseRowInput {
+  /** What a teacher should know of the row; empty for nothing. */
+  note: string;
+  /** The ion as chemists write it, its counts lowered and its charge raised. */
+  runs: Run[];
+}
+
 export interface Valtoria {
   /** Starts a run afresh at the main window. */
   start(): Events;
@@ -275,6 +301,18 @@ export interface Valtoria {
   mnemonicIndex(caption: string, taken: string): number;
   progressChoices(): ProgressChoices;
   progressButton(): { caption: string; description: string; events: Events };
+  /** The course file's categories, in their order. */
+  courseCategories(): CourseCategory[];
+  catalogue(): CatalogueRow[];
+  /** The course file of the title and rows, and the reader's message when it does not read. */
+  makeCourse(title: string, rows: CourseRowInput[]): { text: string; fault: string | null };
+  /** What the reader says of the row added after the rows, or null; the rest is not checked. */
+  addedRowFault(rows: CourseRowInput[], row: CourseRowInput): string | null;
+  /** The compounds the row takes part in within the course of the text; null for no course. */
+  rowCompounds(text: string, row: CourseRowInput):
+    { name: string; formula: string; runs: Run[] }[] | null;
+  /** An ion as chemists write it (an acid's formula with a charge of 0). */
+  ionRuns(formula: string, charge: number): Run[];
   /** A compound's field rectangle: compound 0 to 3, line 0 (answer) or 1 (entry), column 0 to 3. */
   fieldRect(compound: number, line: number, column: number): number;
   /** The reactions display's message line. */

@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "core/base/sstextout.h"
 #include "core/course/catalogue.h"
 #include "core/course/course_file.h"
 #include "core/engine/compound_sweep.h"
@@ -32,6 +33,11 @@ val CategoriesValue() {
   return all;
 }
 
+// An ion as chemists write it (SO4 2-, the 4 lowered and the 2- raised): [{text, script}].
+val IonRuns(const std::string& formula, int charge) {
+  return RunsValue(Mark_Ion(formula, charge), SS_CLIPPED);
+}
+
 val CatalogueValue() {
   return ArrayOf(Catalogue(), [](const CatalogueRow& r) {
     val v = val::object();
@@ -41,6 +47,7 @@ val CatalogueValue() {
     v.set("formula", std::string(r.formula));
     v.set("charge", r.charge);
     v.set("note", std::string(r.note));
+    v.set("runs", IonRuns(r.formula, r.charge));
     return v;
   });
 }
@@ -53,9 +60,8 @@ std::pair<CourseCategory, CourseRow> RowOfValue(const val& v) {
   return {static_cast<CourseCategory>(category), std::move(row)};
 }
 
-// {text, fault}: the course file of the title and rows, and what the reader says is wrong with
-// it (the row and the field), or null when it reads as a course.
-val MakeCourse(const std::string& title, const val& rows) {
+// The course of the title and the rows the page hands over, in their order.
+Course CourseOfRows(const std::string& title, const val& rows) {
   Course course;
   course.title = title;
   const auto length = rows["length"].as<unsigned>();
@@ -64,7 +70,13 @@ val MakeCourse(const std::string& title, const val& rows) {
     const auto c = static_cast<std::size_t>(category);
     if (c < kCourseCategories) course.rows[c].push_back(std::move(row));
   }
-  const std::string text = CourseFileText(course);
+  return course;
+}
+
+// {text, fault}: the course file of the title and rows, and what the reader says is wrong with
+// it (the row and the field), or null when it reads as a course.
+val MakeCourse(const std::string& title, const val& rows) {
+  const std::string text = CourseFileText(CourseOfRows(title, rows));
   const auto read = ReadCourse(text);
   val v = val::object();
   v.set("text", text);
@@ -76,8 +88,17 @@ val MakeCourse(const std::string& title, const val& rows) {
   return v;
 }
 
-// The compounds the row takes part in, in a course of the text: [{name, formula}], or null when
-// the text is no course.
+// What the reader says of the row added after the rows (its row and field), or null when it
+// reads; the course need not read yet.
+val AddedRow(const val& rows, const val& row_value) {
+  const auto [category, row] = RowOfValue(row_value);
+  if (static_cast<std::size_t>(category) >= kCourseCategories) return val::null();
+  const auto fault = AddedRowFault(CourseOfRows("", rows), category, row);
+  return fault ? val(*fault) : val::null();
+}
+
+// The compounds the row takes part in, in a course of the text: [{name, formula, runs}], or null
+// when the text is no course.
 val RowCompounds(const std::string& text, const val& row_value) {
   const auto read = ReadCourse(text);
   const auto* course = std::get_if<Course>(&read);
@@ -87,6 +108,7 @@ val RowCompounds(const std::string& text, const val& row_value) {
     val v = val::object();
     v.set("name", c.csProgramChemicalName);
     v.set("formula", c.csProgramChemicalFormula);
+    v.set("runs", RunsValue(Mark_Subscripts(c.csProgramChemicalFormula), SS_CLIPPED));
     return v;
   });
 }
@@ -100,4 +122,6 @@ EMSCRIPTEN_BINDINGS(course) {
   emscripten::function("catalogue", &CatalogueValue);
   emscripten::function("makeCourse", &MakeCourse);
   emscripten::function("rowCompounds", &RowCompounds);
+  emscripten::function("ionRuns", &IonRuns);
+  emscripten::function("addedRowFault", &AddedRow);
 }

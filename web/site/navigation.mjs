@@ -11,7 +11,7 @@ import { reactionsScreen } from './reactions_screen.mjs';
 import { readability, setReadability } from './readability.mjs';
 import { carryOut, core, guard, own, release, releaseAll } from './session.mjs';
 import {
-  buildDialog, button, checkBox, messageBox, onClick, screens, setCaption, showModal,
+  buildDialog, button, checkBox, el, messageBox, onClick, screens, setCaption, showModal,
 } from './template_dialog.mjs';
 
 // The page starts again at the main window: after Exit Pgm (a page cannot end) and after the end
@@ -104,6 +104,10 @@ export function mainWindow() {
   sizes.value = String(readability.textSize);
   sizes.addEventListener('change', () => setReadability({ textSize: Number(sizes.value) }));
   bindMenu(screen, core.MAIN_WINDOW);
+  // The course maker, the site's page for teachers: inside the window, as a modal screen puts
+  // all outside it out of reach.
+  screen.dialog.append(el('p', { className: 'maker-link' },
+    el('a', { href: 'maker.html' }, 'Make a course (for teachers)')));
   // A page cannot end: Exit Pgm starts again here.
   onClick(screen, core.IDCANCEL, exitPgm(screen));
   button(screen, core.MAIN_CONTINUE).dataset.autofocus = '';
