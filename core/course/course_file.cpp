@@ -473,6 +473,11 @@ void LoadCourse(const Course& course, ProgramState& s) {
   for (const auto& p : kAcidPlaces) Fill(s.*p.table, s.*p.last, RowsOf(course, p.category), AcidOf);
 }
 
+std::string ChargeText(int charge) {
+  if (charge == 0) return {};
+  return std::to_string(std::abs(charge)) + (charge > 0 ? "+" : "-");
+}
+
 std::optional<int> FormulaWeight(const std::string& formula) {
   const auto atoms = ParseFormula(formula);
   const auto* parts = std::get_if<std::vector<Atoms>>(&atoms);

@@ -35,6 +35,9 @@ struct CourseRow {
   bool operator==(const CourseRow&) const = default;
 };
 
+// An ion's charge as it is read out: "1+", "2-"; empty for none (an acid).
+std::string ChargeText(int charge);
+
 // The program's categories, in the order of the course file and of the tables.
 enum class CourseCategory {
   kCationSingle,

@@ -161,6 +161,24 @@ test('a row\'s compounds are shown once opened, from the rows ticked; a course t
   await page.close();
 });
 
+test('a screen reader hears each row\'s charge named in full, its toggle named after the row', async () => {
+  const page = await openMaker();
+  const flat = (n) => [n, ...(n.children ?? []).flatMap(flat)];
+  const names = async (role) => flat(await page.accessibility.snapshot())
+    .filter((n) => n.role === role).map((n) => n.name ?? '');
+  const boxes = await names('checkbox');
+  for (const [row, heard] of [[0, 'lithium Li , charge 1+'], [4, 'calcium Ca , charge 2+']]) {
+    assert.equal(boxes[row].replace(/\s+/g, ' '), heard);
+  }
+  assert.ok(boxes.some((b) => /^sulfate SO4 , charge 2-$/.test(b.replace(/\s+/g, ' '))),
+    boxes.filter((b) => b.startsWith('sulfate')).join());
+  await page.click('fieldset input[type="checkbox"]');
+  const toggles = (await names('DisclosureTriangle')).concat(await names('button'));
+  assert.ok(toggles.some((b) => /^Its compounds \(lithium Li, charge 1\+\)$/
+    .test(b.replace(/\s+/g, ' '))), toggles.slice(0, 3).join(' | '));
+  await page.close();
+});
+
 // The first two rows of each category ticked, by the mouse.
 const tickFirstTwo = (page) => page.$$eval('fieldset', (sets) => sets.forEach((s) => s
   .querySelectorAll('input[type="checkbox"]').forEach((b, i) => { if (i < 2 && !b.checked) b.click(); })));

@@ -313,6 +313,8 @@ export interface Valtoria {
     { name: string; formula: string; runs: Run[] }[] | null;
   /** An ion as chemists write it (an acid's formula with a charge of 0). */
   ionRuns(formula: string, charge: number): Run[];
+  /** An ion's charge as it is read out: "1+", "2-"; empty for an acid. */
+  chargeText(charge: number): string;
   /** A compound's field rectangle: compound 0 to 3, line 0 (answer) or 1 (entry), column 0 to 3. */
   fieldRect(compound: number, line: number, column: number): number;
   /** The reactions display's message line. */

@@ -123,5 +123,6 @@ EMSCRIPTEN_BINDINGS(course) {
   emscripten::function("makeCourse", &MakeCourse);
   emscripten::function("rowCompounds", &RowCompounds);
   emscripten::function("ionRuns", &IonRuns);
+  emscripten::function("chargeText", &ChargeText);
   emscripten::function("addedRowFault", &AddedRow);
 }

@@ -61,7 +61,7 @@ function addEntry(list, { category, name, otherName, formula, charge, runs }, no
   const box = el('input', { type: 'checkbox', checked: ticked });
   const label = el('label', { className: 'maker-row' }, box, ' ', el('span', {}, name),
     ...(otherName ? [' ', el('span', { className: 'other-name' }, `(${otherName})`)] : []),
-    ' ', ionText(runs));
+    ' ', ionText(runs, charge));
   const compounds = compoundsOf(row, label);
   const entry = { row, box, compounds };
   box.addEventListener('change', () => ticksChanged(entry));
@@ -72,12 +72,25 @@ function addEntry(list, { category, name, otherName, formula, charge, runs }, no
   return entry;
 }
 
-// An ion as the core writes it; a screen reader hears its charge named.
-function ionText(runs) {
+// An ion as the core writes it; a screen reader hears its charge named in full ("charge 1+"),
+// not the raised signs one by one.
+/** @param {import('./valtoria.mjs').Run[]} runs @param {number} charge */
+function ionText(runs, charge) {
   const span = el('span', { className: 'formula' });
   renderRuns(span, runs);
-  span.querySelector('sup')?.before(el('span', { className: 'visually-hidden' }, ', charge '));
+  const raised = [...span.querySelectorAll('sup')];
+  raised.forEach((sup) => sup.setAttribute('aria-hidden', 'true'));
+  raised[0]?.before(el('span', { className: 'visually-hidden' },
+    `, charge ${core.chargeText(charge)}`));
   return span;
+}
+
+// What a screen reader reads of the element: its text but for what is hidden from it.
+/** @param {Element} element */
+function spokenText(element) {
+  const copy = /** @type {Element} */ (element.cloneNode(true));
+  copy.querySelectorAll('[aria-hidden="true"]').forEach((e) => e.remove());
+  return (copy.textContent ?? '').trim();
 }
 
 // A ticked row's compounds, found when the teacher opens them.
@@ -85,7 +98,7 @@ function compoundsOf(row, label) {
   const body = el('div', { className: 'compound-list' });
   const details = el('details', { className: 'compounds' },
     el('summary', {}, 'Its compounds',
-      el('span', { className: 'visually-hidden' }, ` (${label.textContent.trim()})`)), body);
+      el('span', { className: 'visually-hidden' }, ` (${spokenText(label)})`)), body);
   details.addEventListener('toggle', () => { if (details.open) showCompounds(row, body); });
   return details;
 }
