@@ -56,7 +56,8 @@ async function load(url, sent, profile) {
   const browser = await launch();
   // The service worker fetches on the same network as the page.
   browser.on('targetcreated', async (target) => {
-    if (target.type() === 'service_worker') await throttle(await target.createCDPSession(), profile);
+    if (target.type() !== 'service_worker') return;
+    await throttle(await target.createCDPSession(), profile);
   });
   const page = await browser.newPage();
   await page.setViewport({ width: 1100, height: 800 });
@@ -94,9 +95,11 @@ const { server, url, sent } = await serve(site);
 for (const [name, profile] of Object.entries(PROFILES)) {
   const runs = [];
   for (let i = 0; i < loads; ++i) runs.push(await load(url, sent, profile));
-  if (name === 'plain') {
-    console.log('what a first visit fetched (bytes, path; in the order the server answered):');
-    for (const f of runs[0].files) console.log(`  ${String(f.bytes).padStart(8)} ${f.path}`);
+  console.log(`${name}, what the first load fetched (bytes, ms after the first request ` +
+    'when the server answered, path):');
+  const start = runs[0].files[0]?.at ?? 0;
+  for (const f of runs[0].files) {
+    console.log(`  ${String(f.bytes).padStart(8)} ${(f.at - start).toFixed(0).padStart(6)} ${f.path}`);
   }
   const row = (key, unit) => `${median(runs.map((r) => r[key])).toFixed(0)} ${unit} ` +
     `(of ${runs.map((r) => r[key].toFixed(0)).join(', ')})`;
