@@ -30,9 +30,9 @@ fi
 # The core compiled to WebAssembly and run under Node (tests/web_core_conformance.sh).
 # The page itself is tested in Debian's chromium (tests/web), driven from Node; Node comes with
 # npm from wherever it was installed, from Debian only when it is missing. The page's font is cut
-# from Debian's DejaVu Sans by fonttools.
+# from Debian's DejaVu Sans by fonttools; the core's glue is minified by terser.
 if [ "${VALTORIA_WEB:-OFF}" = "ON" ]; then
-  packages+=(emscripten chromium fonttools python3-brotli fonts-dejavu-core)
+  packages+=(emscripten chromium fonttools python3-brotli fonts-dejavu-core node-terser)
   if ! command -v node >/dev/null; then packages+=(nodejs npm); fi
 fi
 # The fuzz targets: clang and its libFuzzer and sanitizer run times.

@@ -1,29 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Valtoria team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The web page's budgets, measured (not run by the tests): what a first visit transfers,
-// compressed; the time from navigation to an interactive main window, with no cache; the time
-// from Return to a painted verdict; the tab's memory after 500 judged answers.
+// The web page's budgets, measured (not run by the tests): the time from navigation to an
+// interactive main window, with no cache; the time from Return to a painted verdict; the tab's
+// memory after 500 judged answers. What a first visit transfers, and how long it takes on a
+// school's network, tools/first_visit.mjs measures.
 // Usage: node tools/web_budgets.mjs SITE_DIR   (from tests/web's packages: NODE_PATH or cwd)
-import { readdirSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { gzipSync, brotliCompressSync } from 'node:zlib';
 import { serve } from '../tests/web/serve.mjs';
 import { launch } from '../tests/web/browser.mjs';
 
 const site = process.argv[2];
-let gzip = 0;
-let brotli = 0;
-for (const name of readdirSync(site)) {
-  // Icons load only to install; the font's licence is never fetched by the page.
-  if (/\.(png|zip|txt)$/.test(name)) continue;
-  const bytes = readFileSync(join(site, name));
-  gzip += gzipSync(bytes, { level: 9 }).length;
-  brotli += brotliCompressSync(bytes).length;
-}
-console.log(`first visit, compressed: ${(gzip / 1024).toFixed(0)} KiB gzip, ` +
-  `${(brotli / 1024).toFixed(0)} KiB brotli`);
-
 const { server, url } = await serve(site);
 const browser = await launch();
 const ready = [];

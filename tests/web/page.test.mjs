@@ -15,7 +15,7 @@ import { launch, axeCheck, test, run } from './browser.mjs';
 const site = process.argv[2];
 const shots = process.env.WEB_SHOTS;
 if (shots) mkdirSync(shots, { recursive: true });
-const { server, url } = await serve(site);
+const { server, url, sent } = await serve(site);
 const browser = await launch();
 const WIDE = { width: 1100, height: 800 };
 
@@ -397,6 +397,32 @@ test('the core exports every function, class and constant its type file declares
   assert.ok(members.length > 50, `the members read: ${members.length}`);
   assert.deepEqual(missing, []);
   await page.close();
+});
+
+// A school's server sends files as they are: what a first visit costs is the bytes sent, the
+// offline copy's included, until the network is idle.
+test('a first visit fetches at most 400,000 bytes, nothing a student does not need', async () => {
+  const context = await browser.createBrowserContext();
+  sent.length = 0;
+  const page = await open({ context });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+    { timeout: 15000 });
+  for (let last = -1; last !== sent.length;) {
+    last = sent.length;
+    await new Promise((r) => setTimeout(r, 1000));
+  }
+  const bytes = sent.reduce((sum, s) => sum + s.bytes, 0);
+  const paths = sent.map((s) => s.path);
+  assert.ok(bytes <= 400_000, `${bytes} bytes: ${paths.join(' ')}`);
+  for (const later of ['/valtoria.wasm', '/maker.html', '/maker.mjs', '/fflate.mjs']) {
+    assert.ok(!paths.includes(later), `${later} fetched`);
+  }
+  // Such a file is kept when first fetched: offline it is there.
+  const plain = await page.evaluate(async () => (await fetch('valtoria.wasm')).ok);
+  await page.setOfflineMode(true);
+  assert.deepEqual([plain, await page.evaluate(async () => (await fetch('valtoria.wasm')).ok)],
+    [true, true]);
+  await context.close();
 });
 
 test('after the first visit the page starts with the network off, its font included', async () => {

@@ -33,6 +33,7 @@ export const MIME_TYPES = {
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
   '.woff2': 'font/woff2',
+  '.gz': 'application/gzip',
   '.txt': 'text/plain; charset=utf-8',
 };
 
@@ -79,11 +80,20 @@ async function answer(root, req, res) {
 
 // Serves rootDir on 127.0.0.1 (port 0: any free port); resolves to the server, its base URL, and
 // for tests of a school's server being updated, setRoot(dir) to serve another folder from then on
-// and failing, a set of request paths ("/valtoria.wasm") answered with an error.
+// and failing, a set of request paths ("/valtoria.wasm") answered with an error; sent lists each
+// response as it went, { path, bytes, at }, bytes being its body as sent (never compressed).
 export async function serve(rootDir, port = 0) {
   let root = resolve(rootDir);
   const failing = new Set();
+  const sent = [];
   const server = createServer((req, res) => {
+    const end = res.end.bind(res);
+    res.end = (body, ...rest) => {
+      const bytes = typeof body === 'string' ? Buffer.byteLength(body) : body?.length ?? 0;
+      sent.push({ path: (req.url ?? '/').split('?')[0], bytes,
+        at: performance.now() });
+      return end(body, ...rest);
+    };
     if (failing.has((req.url ?? '/').split('?')[0])) {
       res.writeHead(503, { ...COMMON_HEADERS, 'Content-Type': MIME_TYPES['.txt'] });
       res.end('Unavailable\n');
@@ -96,7 +106,7 @@ export async function serve(rootDir, port = 0) {
     server.listen(port, '127.0.0.1', done);
   });
   const setRoot = (dir) => { root = resolve(dir); };
-  return { server, url: `http://127.0.0.1:${server.address().port}/`, setRoot, failing };
+  return { server, url: `http://127.0.0.1:${server.address().port}/`, setRoot, failing, sent };
 }
 
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {

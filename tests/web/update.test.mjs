@@ -13,6 +13,7 @@ import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writ
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import { launch, run, test } from './browser.mjs';
 import { serve } from './serve.mjs';
 
@@ -43,8 +44,9 @@ const build2 = makeBuild('build-2', (dir) => {
   for (const module of ['app.mjs', 'record.mjs']) {
     writeFileSync(join(dir, module), `${readFileSync(join(dir, module))}// build 2\n`);
   }
-  writeFileSync(join(dir, 'valtoria.wasm'), Buffer.concat([readFileSync(join(dir, 'valtoria.wasm')),
-    customSection('2')]));
+  const wasm = Buffer.concat([readFileSync(join(dir, 'valtoria.wasm')), customSection('2')]);
+  writeFileSync(join(dir, 'valtoria.wasm'), wasm);
+  writeFileSync(join(dir, 'valtoria.wasm.gz'), gzipSync(wasm));
 });
 
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
@@ -54,8 +56,8 @@ const BUILDS = { 1: hashesOf(build1), 2: hashesOf(build2) };
 // The builds whose files every [name, hash] pair matches: one, where a file differs.
 const buildsOf = (pairs) => Object.keys(BUILDS)
   .filter((b) => pairs.every(([f, h]) => BUILDS[b][f] === h)).join('');
-const PAGE_FILES = ['index.html', 'app.mjs', 'record.mjs', 'valtoria.mjs', 'valtoria.wasm',
-  'style.css', 'DejaVuSans.woff2'];
+const PAGE_FILES = ['index.html', 'app.mjs', 'record.mjs', 'valtoria.mjs', 'valtoria.wasm.gz',
+  'valtoria.wasm', 'style.css', 'DejaVuSans.woff2'];
 
 const { server, url, setRoot, failing } = await serve(build1);
 const browser = await launch();
@@ -148,7 +150,7 @@ test('a new build is used whole, only once it has all arrived and the student re
 
   // Build 2 on the server, its WebAssembly failing: build 1 goes on, whole.
   setRoot(build2);
-  failing.add('/valtoria.wasm');
+  failing.add('/valtoria.wasm.gz');
   for (let visit = 0; visit < 2; visit++) {
     await page.reload();
     await ready(page);

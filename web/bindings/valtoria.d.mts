@@ -375,4 +375,9 @@ export interface Valtoria {
 }
 
 /** Loads the WebAssembly and gives the core. */
-export default function createValtoria(): Promise<Valtoria>;
+/** Emscripten's module options: the page hands over the WebAssembly it fetched itself. */
+export interface CoreOptions {
+  instantiateWasm?(imports: WebAssembly.Imports,
+    done: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void): object;
+}
+export default function createValtoria(options?: CoreOptions): Promise<Valtoria>;

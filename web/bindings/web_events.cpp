@@ -6,10 +6,9 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -191,11 +190,15 @@ void ClearRun() {
   TheLog().Clear();
 }
 
+// Read by C's stdio, as the core writes it: iostreams would bring their locales into the page.
 std::string ReportText() {
-  std::ifstream file(kHelpFileName, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  std::string text;
+  if (std::FILE* file = std::fopen(kHelpFileName, "rb")) {
+    char block[4096];
+    while (const std::size_t n = std::fread(block, 1, sizeof block, file)) text.append(block, n);
+    std::fclose(file);
+  }
+  return text;
 }
 
 val TakeEvents() {

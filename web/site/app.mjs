@@ -12,16 +12,54 @@ import { loadContrast, loadTextSize } from './readability.mjs';
 import { mainWindow, restart } from './navigation.mjs';
 import { watchBuilds } from './new_build.mjs';
 
+// The core's WebAssembly comes gzipped by the build, as a school's server sends files as they
+// are; the browser unpacks it as it arrives and compiles it meanwhile. A browser that cannot
+// unpack it fetches valtoria.wasm as it is.
+function loadCore() {
+  if (typeof DecompressionStream === 'undefined') return createValtoria();
+  let failed;
+  const failure = new Promise((_, reject) => { failed = reject; });
+  return Promise.race([failure, createValtoria({
+    instantiateWasm(imports, done) {
+      fetch('valtoria.wasm.gz').then((response) => {
+        if (!response.ok) throw new Error(`valtoria.wasm.gz: ${response.status}`);
+        // A server that marks .gz as an encoding has had the browser unpack it already.
+        const packed = !/gzip/.test(response.headers.get('Content-Encoding') ?? '');
+        const body = packed ? response.body.pipeThrough(new DecompressionStream('gzip'))
+          : response.body;
+        return WebAssembly.instantiateStreaming(
+          new Response(body, { headers: { 'Content-Type': 'application/wasm' } }), imports);
+      }).then(({ instance, module }) => done(instance, module), failed);
+      return {};
+    },
+  })]);
+}
+
+const LATER_MODULES = ['./naming_screen.mjs', './reactions_screen.mjs', './progress_window.mjs'];
+
+// The page's own font, both faces, once the main window shows; until then its text is in the
+// fallback of style.css.
+async function loadFonts() {
+  const link = Object.assign(document.createElement('link'),
+    { rel: 'stylesheet', href: 'fonts.css' });
+  const linked = new Promise((done) => { link.onload = done; link.onerror = done; });
+  document.head.append(link);
+  await linked;
+  await Promise.all([...document.fonts].map((face) => face.load()));
+}
+
 async function main() {
   loadContrast();
-  useCore(await createValtoria());
+  useCore(await loadCore());
   loadTextSize();
   installKeys();
   onEnd(restart);
   core.start();
   mainWindow();
-  // The offline copy is made once the page is up, not in the way of its first start.
-  if ('serviceWorker' in navigator) watchBuilds().catch(() => {});
+  // What the main window does not need follows it, then the offline copy, which takes what the
+  // page fetched from the browser's cache: each file crosses the network once, after the core.
+  const later = Promise.allSettled([loadFonts(), ...LATER_MODULES.map((m) => import(m))]);
+  if ('serviceWorker' in navigator) later.then(watchBuilds).catch(() => {});
   // Opened after the main window shows, so that a record that cannot be kept is told over it;
   // read once, as the other runs left it (this run's the core holds itself).
   const record = await openRecord(messageBox);

@@ -5,9 +5,6 @@
 // model; the ways out of a screen. The desktop's desktop/app/navigation.
 import { placeTold } from './announcer.mjs';
 import { knownCourse, pickCourseFile, rememberCourse } from './course_files.mjs';
-import { namingScreen } from './naming_screen.mjs';
-import { progressWindow } from './progress_window.mjs';
-import { reactionsScreen } from './reactions_screen.mjs';
 import { readability, setReadability } from './readability.mjs';
 import { carryOut, core, guard, own, release, releaseAll } from './session.mjs';
 import {
@@ -80,14 +77,16 @@ export async function follow(screen, step) {
   }
 }
 
-export function openScreen(id) {
+// The practice screens' modules are not needed by the main window: the page fetches them once it
+// shows (app.mjs), and each is imported when its screen first opens.
+export async function openScreen(id) {
   const open = new Map([
     [core.BOOK_SELECTION, bookSelection],
     [core.ACTIVITY_MENU, activityMenu],
     [core.NAMING_MODE_MENU, namingMode],
-    [core.NAMING_SCREEN, namingScreen],
-    [core.REACTIONS_SCREEN, reactionsScreen],
-    [core.PROGRESS_WINDOW, progressWindow],
+    [core.NAMING_SCREEN, async () => (await import('./naming_screen.mjs')).namingScreen()],
+    [core.REACTIONS_SCREEN, async () => (await import('./reactions_screen.mjs')).reactionsScreen()],
+    [core.PROGRESS_WINDOW, async () => (await import('./progress_window.mjs')).progressWindow()],
   ]).get(id);
   return open?.();
 }
