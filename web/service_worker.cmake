@@ -9,7 +9,7 @@
 # WebAssembly unpacked) are listed apart: the worker keeps each the first time it is fetched.
 # Usage: cmake -DSITE=DIR -DTEMPLATE=sw.js.in -P service_worker.cmake   (writes DIR/sw.js)
 cmake_minimum_required(VERSION 3.25)
-set(on_use valtoria.wasm maker.html maker.mjs fflate.mjs fflate-LICENSE.txt)
+set(on_use valtoria.wasm maker.html maker.mjs maker.css fflate.mjs fflate-LICENSE.txt)
 get_filename_component(SITE "${SITE}" ABSOLUTE)
 file(GLOB names LIST_DIRECTORIES false RELATIVE ${SITE} ${SITE}/*)
 # A course beside a copy of the site is the teacher's, not the build's.
