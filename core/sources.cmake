@@ -53,6 +53,7 @@ target_sources(valtoria_core PRIVATE
   core/progress/progress_record.cpp
   core/progress/progress_words.cpp
   core/progress/stored_record.cpp
+  core/progress/student_export.cpp
 
   core/reactions/balance.cpp
   core/reactions/compound_weights.cpp
