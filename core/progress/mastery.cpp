@@ -133,6 +133,8 @@ std::vector<std::string> AlignedLines(std::span<const std::vector<std::string_vi
       // No blanks after the last column.
       if (c + 1 < line.size()) text.append(width[c] - line[c].size(), ' ');
     }
+    // Nor after an empty last cell.
+    text.erase(text.find_last_not_of(' ') + 1);
     lines.push_back(std::move(text));
   }
   return lines;

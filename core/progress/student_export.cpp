@@ -243,7 +243,7 @@ class ExportReader {
     if (i < records_.size() && records_[i].fields.size() == 2 && records_[i].fields[0] == name) {
       return true;
     }
-    return Fail(i < records_.size() ? records_[i].line : Line(),
+    return Fail(i < records_.size() ? records_[i].line : records_.back().line + 1,
                 "the line \"" + std::string(name) + ",...\" is missing");
   }
   bool Section(std::string_view name) {
