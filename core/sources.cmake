@@ -46,6 +46,7 @@ target_sources(valtoria_core PRIVATE
   core/practice/practice_plan.cpp
   core/practice/problem_reviews.cpp
 
+  core/progress/class_view.cpp
   core/progress/item_progress.cpp
   core/progress/mastery.cpp
   core/progress/progress_model.cpp
@@ -53,6 +54,7 @@ target_sources(valtoria_core PRIVATE
   core/progress/progress_record.cpp
   core/progress/progress_words.cpp
   core/progress/stored_record.cpp
+  core/progress/student_export.cpp
 
   core/reactions/balance.cpp
   core/reactions/compound_weights.cpp

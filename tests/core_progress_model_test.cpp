@@ -15,6 +15,7 @@
 #include "core/help/help_output.h"
 #include "core/progress/progress_model.h"
 #include "core/progress/progress_record.h"
+#include "core/progress/student_export.h"
 #include "tests/recording_platform.h"
 
 namespace valtoria {
@@ -142,7 +143,7 @@ TEST_F(ProgressModelTest, ThisRunIsTheCourseInForceAlone) {
   ProgressModel course(kComputer, in_course);
   EXPECT_EQ(course.View().choice.period, Period::kThisRun);
   EXPECT_EQ(Labels(course.View()), std::vector<std::string>{"Balancing equations"});
-  const std::string csv = course.ExportTo("/home/ada/mine.csv").events.at(0).text;
+  const std::string csv = course.ExportTo("/home/ada/mine.csv", "Ada").events.at(0).text;
   EXPECT_NE(csv.find("\n\"Chemistry 101, autumn\",2023-11-14,Balancing equations,"),
             std::string::npos)
       << csv;
@@ -209,10 +210,15 @@ TEST_F(ProgressModelTest, ListValuesNoListHasChooseTheFirstEntry) {
 
 TEST_F(ProgressModelTest, ExportWritesTheWholeHistoryToTheFileChosenAndSaysWhere) {
   ProgressModel model(kComputer, Kept());
-  const ProgressStep write = model.ExportTo("/home/ada/mine.csv");
+  const ProgressStep write = model.ExportTo("/home/ada/mine.csv", "Ada");
   ASSERT_EQ(Kinds(write), std::vector<Kind>{Kind::kWriteFile});
   EXPECT_EQ(write.events[0].file, "/home/ada/mine.csv");
-  EXPECT_EQ(write.events[0].text, ProgressCsv(*Kept().days, "")) << "every day, not the run alone";
+  const std::optional<StudentExport> handed_in =
+      ReadStudentExport("mine.csv", write.events[0].text).read;
+  ASSERT_TRUE(handed_in);
+  EXPECT_EQ(handed_in->student, "Ada");
+  EXPECT_NE(write.events[0].text.find(ProgressCsv(*Kept().days, "")), std::string::npos)
+      << "every day, not the run alone";
   EXPECT_FALSE(write.table_changed);
 
   const ProgressStep written = model.Written(std::nullopt);
@@ -223,7 +229,7 @@ TEST_F(ProgressModelTest, ExportWritesTheWholeHistoryToTheFileChosenAndSaysWhere
 
 TEST_F(ProgressModelTest, ExportThatCannotBeWrittenSaysWhyAndKeepsTheNote) {
   ProgressModel model(kComputer, Kept());
-  model.ExportTo("/full/mine.csv");
+  model.ExportTo("/full/mine.csv", "Ada");
   const ProgressStep failed = model.Written("No space left on device");
   ASSERT_EQ(Kinds(failed), std::vector<Kind>{Kind::kMessage});
   EXPECT_EQ(failed.events[0].text,
@@ -235,10 +241,11 @@ TEST_F(ProgressModelTest, ExportOfferedAsADownloadSaysSoAtOnce) {
   KeptRecord no_record = Kept();
   no_record.days.reset();
   ProgressModel model(kBrowser, no_record);
-  const ProgressStep offered = model.ExportOffered();
+  const ProgressStep offered = model.ExportOffered("");
   ASSERT_EQ(Kinds(offered), (std::vector<Kind>{Kind::kOfferFile, Kind::kTell}));
   EXPECT_EQ(offered.events[0].file, "valtoria-progress.csv");
-  EXPECT_EQ(offered.events[0].text, ProgressCsv(TallyByDay(no_record.run), ""))
+  EXPECT_NE(offered.events[0].text.find(ProgressCsv(TallyByDay(no_record.run), "")),
+            std::string::npos)
       << "without a record, this run";
   EXPECT_EQ(offered.view.note, "Written to valtoria-progress.csv, offered as a download.");
   EXPECT_EQ(offered.events[1].text, offered.view.note);

@@ -158,7 +158,7 @@ TEST_F(ProgressStoreTest, ItemsAreReadBackWithTheirAnswersInTheOrderGiven) {
   ASSERT_TRUE(
       store.AddAnswer(*iron, {true, true, {}, {kIronNumeralPassed}}, 1110, Outcome::kFirstTime));
   const std::vector<ItemReview> expected = {
-      {1010, {kSulfateFailed, kSubscriptsFailed, kSodiumPassed}},
+      {1010, {kSulfateFailed, kSubscriptsFailed, kSodiumPassed}, "", {Fault::kAnion}},
       {1030, {kSulfatePassed}},
       {1110, {kIronNumeralPassed}},
   };
@@ -207,7 +207,8 @@ TEST_P(ProgressStoreDamageTest, TheFaultyRowIsLeftOutAndTheRestRead) {
   ProgressStore store(Path());
   ASSERT_EQ(store.Open().state, ProgressStore::State::kOpen);
   EXPECT_EQ(store.ItemReviews(""),
-            (std::vector<ItemReview>{{1010, {kSulfateFailed}}, {1030, {kSulfatePassed}}}));
+            (std::vector<ItemReview>{{1010, {kSulfateFailed}, "", {Fault::kAnion}},
+                                     {1030, {kSulfatePassed}}}));
   EXPECT_EQ(store.Days(""), days);
 }
 
@@ -269,9 +270,10 @@ TEST_F(ProgressStoreTest, TheRecorderKeepsTheItemsOfEachJudgedAnswer) {
   recorder.Judged({true, true, {}, {kSulfatePassed, kSodiumPassed}});
   recorder.Left();
   EXPECT_TRUE(recorder.RunKept());
-  EXPECT_EQ(recorder.Store().ItemReviews(""),
-            (std::vector<ItemReview>{{1767600000, {kSulfateFailed, kSodiumPassed}},
-                                     {1767600030, {kSulfatePassed, kSodiumPassed}}}));
+  EXPECT_EQ(
+      recorder.Store().ItemReviews(""),
+      (std::vector<ItemReview>{{1767600000, {kSulfateFailed, kSodiumPassed}, "", {Fault::kAnion}},
+                               {1767600030, {kSulfatePassed, kSodiumPassed}}}));
   EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -388,7 +390,7 @@ TEST_F(ProgressStoreTest, AVersion2RecordIsBroughtUpWithEveryRowKeptAsTheBooks) 
   EXPECT_EQ(Sql(Path(), kEarlierTables[2]), before[2]);
 
   const std::vector<ItemReview> books = {
-      {1767600110, {kSulfateFailed}},
+      {1767600110, {kSulfateFailed}, "", {Fault::kCation, Fault::kAnion}},
       {1767700010, {kSodiumPassed}},
   };
   EXPECT_EQ(store.ItemReviews(""), books);
@@ -415,7 +417,8 @@ TEST_F(ProgressStoreTest, TwoCoursesKeepTheirProblemsAndItemsApart) {
                               Outcome::kOpen));
 
   EXPECT_EQ(store.ItemReviews(""), (std::vector<ItemReview>{{1010, {kSulfatePassed}}}));
-  EXPECT_EQ(store.ItemReviews(course), (std::vector<ItemReview>{{1110, {kSulfateFailed}, course}}));
+  EXPECT_EQ(store.ItemReviews(course),
+            (std::vector<ItemReview>{{1110, {kSulfateFailed}, course, {Fault::kAnion}}}));
   const ProgressKey salt{Activity::kNameToFormula, TYPE_CATION_SINGLE, TYPE_ANION_HARDER};
   Tally solved{1, 1, 0, 0, 1, {}};
   Tally open{1, 0, 0, 1, 1, {}};

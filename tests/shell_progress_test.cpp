@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHorizontalStackedBarSeries>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -89,6 +90,23 @@ void ExpectHasInOrder(const std::string& text, std::initializer_list<std::string
     ASSERT_NE(found, std::string::npos) << "no '" << part << "' in order in:\n" << text;
     at = found + part.size();
   }
+}
+
+// Export as a student does it: their name asked (the one kept offered), then the file.
+void ExportAs(ProgressWindow& window, const QString& name, const QString& path) {
+  OnNextModal([name, path](QWidget* modal) {
+    auto* asked = qobject_cast<QInputDialog*>(modal);
+    ASSERT_NE(asked, nullptr);
+    asked->setTextValue(name);
+    OnNextModal([path](QWidget* next) {
+      auto* chooser = qobject_cast<QFileDialog*>(next);
+      ASSERT_NE(chooser, nullptr);
+      chooser->selectFile(path);
+      QMetaObject::invokeMethod(chooser, "accept");
+    });
+    asked->accept();
+  });
+  window.Button(ProgressWindow::kExport)->click();
 }
 
 // The screens' events, as a log that keeps them in order.
@@ -280,15 +298,10 @@ TEST_F(ProgressTest, PracticeIsShownPrintedExportedAndReadBackAtTheNextStart) {
 
     // Export writes every day, activity and category, to the file chosen.
     const QString csv_path = dir_.filePath(QStringLiteral("mine.csv"));
-    OnNextModal([&](QWidget* modal) {
-      auto* chooser = qobject_cast<QFileDialog*>(modal);
-      ASSERT_NE(chooser, nullptr);
-      chooser->selectFile(csv_path);
-      QMetaObject::invokeMethod(chooser, "accept");
-    });
-    window.Button(ProgressWindow::kExport)->click();
+    ExportAs(window, QStringLiteral("Ada Lovelace"), csv_path);
     const std::string csv = ReadFile(csv_path);
-    ExpectHasInOrder(csv, {",Naming: formula to name,Single Charge Cations + Simple Anions,"
+    ExpectHasInOrder(csv, {"valtoria_export,2\nStudent,Ada Lovelace\n",
+                           ",Naming: formula to name,Single Charge Cations + Simple Anions,"
                            "1,0,1,0,2,1,1,0",
                            ",Balancing equations,"});
     const QString written = QStringLiteral("Written to ") + QDir::toNativeSeparators(csv_path);
@@ -328,13 +341,7 @@ TEST_F(ProgressTest, ACourseFileHasARecordOfItsOwnApartFromTheBooks) {
   in_course.ComboBox(ProgressWindow::kPeriodBox)->setCurrentIndex(4);  // all days
   EXPECT_EQ(TableText(in_course), course);
   const QString csv_path = dir_.filePath(QStringLiteral("course.csv"));
-  OnNextModal([&](QWidget* modal) {
-    auto* chooser = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(chooser, nullptr);
-    chooser->selectFile(csv_path);
-    QMetaObject::invokeMethod(chooser, "accept");
-  });
-  in_course.Button(ProgressWindow::kExport)->click();
+  ExportAs(in_course, QStringLiteral("Ada"), csv_path);
   const std::string csv = ReadFile(csv_path);
   ExpectHasInOrder(csv, {"Course,Date,", "\nChemistry 101,", ",Balancing equations,"});
   EXPECT_EQ(csv.find("Naming"), std::string::npos) << csv;

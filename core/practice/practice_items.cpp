@@ -3,6 +3,10 @@
 
 #include "core/practice/practice_items.h"
 
+#include <set>
+
+#include "core/engine/compound_sweep.h"
+
 namespace valtoria {
 
 namespace {
@@ -43,54 +47,59 @@ PracticeItem Skill(ItemKind kind) {
   return {kind, "", ""};
 }
 
-// The item and the faults that fail it.
+// An item the answer used.
 struct Used {
   PracticeItem item;
-  Faults failed_by;
 };
 
 std::vector<Used> IonicItems(const Compound& c, Activity direction) {
   const CationRecord& cat = c.sCationSelected;
   const AnionRecord& an = c.sAnionSelected;
   std::vector<Used> used = {
-      {Item(ItemKind::kCation, "cation", cat.Symbol, direction, c.csCompleteCationName),
-       {Fault::kCation}},
-      {Item(ItemKind::kAnion, "anion", an.Symbol, direction, c.csCompleteAnionName),
-       {Fault::kAnion}},
+      {
+          Item(ItemKind::kCation, "cation", cat.Symbol, direction, c.csCompleteCationName),
+      },
+      {
+          Item(ItemKind::kAnion, "anion", an.Symbol, direction, c.csCompleteAnionName),
+      },
   };
   if (cat.Multi_Charge == MARK_YES) {
-    used.push_back(
-        {Skill(ItemKind::kNumeral, "numeral " + cat.Symbol, "the Roman numeral of " + cat.Name),
-         {Fault::kNumeral}});
+    used.push_back({
+        Skill(ItemKind::kNumeral, "numeral " + cat.Symbol, "the Roman numeral of " + cat.Name),
+    });
   }
   if (c.iNumCatInFormula > 1 || c.iNumAnInFormula > 1) {
-    used.push_back({Skill(ItemKind::kSubscripts), {Fault::kSubscript}});
+    used.push_back({Skill(ItemKind::kSubscripts)});
   }
   const bool parentheses = (cat.PolyAtomic == MARK_YES && c.iNumCatInFormula > 1) ||
                            (an.PolyAtomic == MARK_YES && c.iNumAnInFormula > 1);
   if (parentheses) {
-    used.push_back({Skill(ItemKind::kParentheses), {Fault::kSubscript}});
+    used.push_back({Skill(ItemKind::kParentheses)});
   }
   return used;
 }
 
 std::vector<Used> NonMetalItems(const Compound& c, Activity direction) {
   return {
-      {Item(ItemKind::kNonMetal, "non-metal", c.sCationSelected.Symbol, direction,
-            c.sCationSelected.Name),
-       {Fault::kCation}},
-      {Item(ItemKind::kAnion, "anion", c.sAnionSelected.Symbol, direction, c.csCompleteAnionName),
-       {Fault::kAnion}},
-      {Skill(ItemKind::kPrefixes), {Fault::kSubscript}},
+      {
+          Item(ItemKind::kNonMetal, "non-metal", c.sCationSelected.Symbol, direction,
+               c.sCationSelected.Name),
+      },
+      {
+          Item(ItemKind::kAnion, "anion", c.sAnionSelected.Symbol, direction,
+               c.csCompleteAnionName),
+      },
+      {Skill(ItemKind::kPrefixes)},
   };
 }
 
 std::vector<Used> AcidItems(const Compound& c, Activity direction) {
   const AcidRecord& acid = c.sAcidSelected;
   return {
-      {Item(ItemKind::kAcid, "acid", acid.Formula, direction, acid.Name),
-       {Fault::kCation, Fault::kAnion, Fault::kSubscript}},
-      {Skill(ItemKind::kAcidNames), {Fault::kAnion}},
+      {
+          Item(ItemKind::kAcid, "acid", acid.Formula, direction, acid.Name),
+      },
+      {Skill(ItemKind::kAcidNames)},
   };
 }
 
@@ -107,13 +116,54 @@ std::vector<Used> ItemsOf(const Compound& c, Activity direction) {
 
 }  // namespace
 
+Faults FailedBy(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::kCation:
+    case ItemKind::kNonMetal:
+      return {Fault::kCation};
+    case ItemKind::kAnion:
+    case ItemKind::kAcidNames:
+      return {Fault::kAnion};
+    case ItemKind::kAcid:
+      return {Fault::kCation, Fault::kAnion, Fault::kSubscript};
+    case ItemKind::kNumeral:
+      return {Fault::kNumeral};
+    case ItemKind::kSubscripts:
+    case ItemKind::kParentheses:
+    case ItemKind::kPrefixes:
+      return {Fault::kSubscript};
+    case ItemKind::kCoefficients:
+      return {Fault::kCoefficients};
+    case ItemKind::kWeights:
+      return {Fault::kWeights};
+  }
+  return {};
+}
+
+std::vector<PracticeItem> CourseItems(const ProgramState& book) {
+  std::vector<PracticeItem> items;
+  std::set<std::string> seen;
+  auto add = [&](const PracticeItem& item) {
+    if (seen.insert(item.key).second) items.push_back(item);
+  };
+  const std::vector<Compound> compounds = EveryCompound(book);
+  for (const Activity direction : {Activity::kNameToFormula, Activity::kFormulaToName}) {
+    for (const Compound& c : compounds) {
+      for (const ItemOutcome& o : NamingOutcomes(c, direction, true, {})) add(o.item);
+    }
+  }
+  add(CoefficientsItem());
+  add(WeightsItem());
+  return items;
+}
+
 std::vector<ItemOutcome> NamingOutcomes(const Compound& c, Activity direction, bool accepted,
                                         Faults faults) {
   std::vector<ItemOutcome> outcomes;
   if (!accepted && faults.Has(Fault::kKindOfAnswer)) return outcomes;
   bool any_failed = false;
   for (const Used& u : ItemsOf(c, direction)) {
-    const bool failed = !accepted && (u.failed_by.Bits() & faults.Bits()) != 0;
+    const bool failed = !accepted && (FailedBy(u.item.kind).Bits() & faults.Bits()) != 0;
     any_failed = any_failed || failed;
     outcomes.push_back({u.item, !failed});
   }

@@ -12,6 +12,7 @@
 
 #include "core/engine/compound.h"
 #include "core/state/practice.h"
+#include "core/state/program_state.h"
 
 namespace valtoria {
 
@@ -21,6 +22,13 @@ namespace valtoria {
 // answer whose faults point at none.
 std::vector<ItemOutcome> NamingOutcomes(const Compound& c, Activity direction, bool accepted,
                                         Faults faults);
+
+// The kinds of fault that fail an item of the kind.
+Faults FailedBy(ItemKind kind);
+
+// Every item the book loaded in `book` can test, whatever is ticked: each ion in both naming
+// directions, the skills, and the reactions' own; the program state is the same afterwards.
+std::vector<PracticeItem> CourseItems(const ProgramState& book);
 
 // The skills a reaction tests besides its formulas: one item each, whatever the reaction.
 PracticeItem CoefficientsItem();

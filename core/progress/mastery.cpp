@@ -18,7 +18,9 @@ namespace {
 constexpr std::array<std::string_view, kItemCategories> kCategoryWords = {"cation", "anion", "acid",
                                                                           "non-metal", "skill"};
 
-// "sulfate (name to formula)": an ion's item is one direction of it; a skill has none.
+}  // namespace
+
+// An ion's item is one direction of it; a skill has none.
 std::string LabelOf(const PracticeItem& item) {
   struct Direction {
     std::string_view key_end, words;
@@ -29,8 +31,6 @@ std::string LabelOf(const PracticeItem& item) {
   }
   return item.label;
 }
-
-}  // namespace
 
 ItemCategory CategoryOf(ItemKind kind) {
   switch (kind) {
@@ -112,14 +112,20 @@ std::vector<std::string> ItemTableLines(std::string_view title, std::span<const 
     lines.emplace_back(kNoItems);
     return lines;
   }
-  using Line = std::array<std::string_view, kItemHeadings.size()>;
-  std::vector<Line> cells = {kItemHeadings};
+  std::vector<std::vector<std::string_view>> cells = {{kItemHeadings.begin(), kItemHeadings.end()}};
   for (const ItemRow& r : rows) cells.push_back({r.label, r.category, r.stage, r.next_review});
-  std::array<std::size_t, kItemHeadings.size()> width{};
-  for (const Line& line : cells) {
-    for (std::size_t c = 0; c < width.size(); ++c) width[c] = std::max(width[c], line[c].size());
+  for (std::string& line : AlignedLines(cells)) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::vector<std::string> AlignedLines(std::span<const std::vector<std::string_view>> cells) {
+  std::vector<std::size_t> width;
+  for (const auto& line : cells) {
+    width.resize(std::max(width.size(), line.size()));
+    for (std::size_t c = 0; c < line.size(); ++c) width[c] = std::max(width[c], line[c].size());
   }
-  for (const Line& line : cells) {
+  std::vector<std::string> lines;
+  for (const auto& line : cells) {
     std::string text;
     for (std::size_t c = 0; c < line.size(); ++c) {
       if (c > 0) text += "  ";
@@ -127,6 +133,8 @@ std::vector<std::string> ItemTableLines(std::string_view title, std::span<const 
       // No blanks after the last column.
       if (c + 1 < line.size()) text.append(width[c] - line[c].size(), ' ');
     }
+    // Nor after an empty last cell.
+    text.erase(text.find_last_not_of(' ') + 1);
     lines.push_back(std::move(text));
   }
   return lines;

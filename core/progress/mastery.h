@@ -26,6 +26,8 @@ ItemCategory CategoryOf(ItemKind kind);
 std::string_view CategoryWord(ItemCategory category);
 // "new", "learning", "mastered".
 std::string_view StageWord(ItemStage stage);
+// "sulfate (name to formula)", "subscripts from charges".
+std::string LabelOf(const PracticeItem& item);
 // The day of a time in days since 1970-01-01, as YYYY-MM-DD.
 std::string DayName(double days);
 
@@ -54,6 +56,9 @@ inline constexpr std::string_view kNoItems =
 // The items table as PRINT writes it: a title line, a blank line, the headings and one line per
 // item in aligned columns.
 std::vector<std::string> ItemTableLines(std::string_view title, std::span<const ItemRow> rows);
+
+// Rows of cells in aligned columns, two blanks apart, none after the last.
+std::vector<std::string> AlignedLines(std::span<const std::vector<std::string_view>> cells);
 
 // The items of one category mastered at the end of each day.
 struct CategorySeries {

@@ -9,6 +9,7 @@
 #include "core/progress/item_progress.h"
 #include "core/progress/progress_print.h"
 #include "core/progress/progress_words.h"
+#include "core/progress/student_export.h"
 #include "core/templates/control_ids.h"
 #include "core/templates/dialog_templates.h"
 
@@ -38,8 +39,10 @@ std::string TitleOf(const ProgressChoice& choice) {
 }
 
 // The course's whole history for Export: the record kept or, without one, this run.
-std::string HistoryCsv(const KeptRecord& record) {
-  return ProgressCsv(record.days ? *record.days : TallyByDay(record.run), record.course);
+std::string HistoryCsv(const KeptRecord& record, std::string_view student) {
+  const std::vector<DayTally> days = record.days ? *record.days : TallyByDay(record.run);
+  return StudentExportCsv(
+      {std::string(student), record.course, days, record.reviews, record.items});
 }
 
 }  // namespace
@@ -123,15 +126,15 @@ ProgressStep ProgressModel::Print() {
   return Step({Event(Kind::kReport)});
 }
 
-ProgressStep ProgressModel::ExportTo(std::string file) {
+ProgressStep ProgressModel::ExportTo(std::string file, std::string_view student) {
   export_file_ = std::move(file);
-  return Step({Event(Kind::kWriteFile, HistoryCsv(record_), export_file_)});
+  return Step({Event(Kind::kWriteFile, HistoryCsv(record_, student), export_file_)});
 }
 
-ProgressStep ProgressModel::ExportOffered() {
+ProgressStep ProgressModel::ExportOffered(std::string_view student) {
   // The browser saves a download: nothing comes back to tell how that went.
   view_.note = "Written to " + std::string(kExportName) + ", offered as a download.";
-  return Step({Event(Kind::kOfferFile, HistoryCsv(record_), std::string(kExportName)),
+  return Step({Event(Kind::kOfferFile, HistoryCsv(record_, student), std::string(kExportName)),
                Event(Kind::kTell, view_.note)});
 }
 

@@ -47,6 +47,7 @@ struct KeptRecord {
                                               // can be kept
   std::vector<ItemReview> reviews;            // the course's judged answers' items, oldest first
   bool run_kept = true;                       // every problem of this run reached the record
+  std::vector<PracticeItem> items;            // every item the course can test (CourseItems())
 };
 
 // What the window shows.
@@ -112,10 +113,11 @@ class ProgressModel {
   ProgressStep Choose(const ProgressChoice& choice);
   // PRINT: the table shown, added to the report file.
   ProgressStep Print();
-  // Export: the whole history as CSV, to the file the student chose (to be written), or offered
-  // as a download under kExportName (nothing to wait for).
-  ProgressStep ExportTo(std::string file);
-  ProgressStep ExportOffered();
+  // Export: the whole history and the items as the student hands them in (StudentExportCsv()),
+  // under the student's name, to the file the student chose (to be written), or offered as a
+  // download under kExportName (nothing to wait for).
+  ProgressStep ExportTo(std::string file, std::string_view student);
+  ProgressStep ExportOffered(std::string_view student);
   // The file of ExportTo() was written, or not, and why.
   ProgressStep Written(const std::optional<std::string>& error);
   // "Clear my record": the question first.

@@ -243,8 +243,6 @@ std::string MostFrequentFaults(const Tally& tally, int how_many) {
 
 // Export and PRINT ---------------------------------------------------------------------------
 
-namespace {
-
 std::string CsvField(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
   std::string quoted = "\"";
@@ -255,8 +253,6 @@ std::string CsvField(std::string_view text) {
   quoted += '"';
   return quoted;
 }
-
-}  // namespace
 
 std::string ProgressCsv(std::span<const DayTally> days, std::string_view course) {
   // Each field is appended on its own: GCC 12 warns falsely on "," + string in a Release build.

@@ -54,6 +54,7 @@ struct ItemReview {
   std::int64_t judged = 0;  // calendar time, seconds
   std::vector<ItemOutcome> outcomes;
   std::string course = {};  // CourseKey() of the course its problem was posed in
+  Faults faults = {};       // the faults the answer named
   friend bool operator==(const ItemReview&, const ItemReview&) = default;
 };
 
@@ -169,6 +170,9 @@ std::string MostFrequentFaults(const Tally& tally, int how_many = 3);
 // The whole history of a course for a teacher: a heading and one line per day, activity and
 // category, each naming the course (its CourseKey()).
 std::string ProgressCsv(std::span<const DayTally> days, std::string_view course);
+
+// A field of an exported CSV line, quoted when it holds a comma, a quote or a line break.
+std::string CsvField(std::string_view text);
 
 // The table as PRINT writes it: a title line, a blank line, the column headings, one line per
 // row and the total, in aligned columns.

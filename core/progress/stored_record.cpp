@@ -110,6 +110,12 @@ std::optional<ItemReview> Review(const json& v) {
   const json* items = Field(v, "items");
   if (!judged || items == nullptr || !items->is_array()) return std::nullopt;
   ItemReview review{*judged, {}};
+  // Reviews kept before their faults were have none.
+  if (const json* faults = Field(v, "faults"); faults != nullptr) {
+    const auto bits = Integer(faults, 0, (1 << kFaultKinds) - 1);
+    if (!bits) return std::nullopt;
+    review.faults = Faults::FromBits(static_cast<std::uint32_t>(*bits));
+  }
   for (const json& item : *items) {
     if (!item.is_object()) return std::nullopt;
     const auto kind = Int(Field(item, "kind"));
@@ -155,7 +161,8 @@ std::string StoredEntryJson(std::size_t index, const ProblemRecord& r,
                        {"kind", static_cast<int>(o.item.kind)},
                        {"passed", o.passed}});
     }
-    list.push_back({{"judged", review.judged}, {"items", std::move(items)}});
+    list.push_back(
+        {{"judged", review.judged}, {"items", std::move(items)}, {"faults", review.faults.Bits()}});
   }
   const json entry = {{"index", index},
                       {"activity", static_cast<int>(r.problem.activity)},

@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <string_view>
@@ -20,6 +22,7 @@
 #include <utility>
 
 #include "core/base/platform.h"
+#include "core/practice/practice_items.h"
 #include "core/progress/progress_words.h"
 #include "core/state/program_state.h"
 #include "desktop/progress/progress_chart.h"
@@ -46,9 +49,16 @@ QTableWidgetItem* Cell(const QString& text, bool number) {
 KeptRecord KeptOf(ProgressRecorder& recorder) {
   ProgressStore& store = recorder.Store();
   const std::string course = CourseKey(State());
-  return {course, recorder.Run(), store.Days(course),
-          store.ItemReviews(course).value_or(std::vector<ItemReview>()), recorder.RunKept()};
+  return {course,
+          recorder.Run(),
+          store.Days(course),
+          store.ItemReviews(course).value_or(std::vector<ItemReview>()),
+          recorder.RunKept(),
+          CourseItems(State())};
 }
+
+// The name an export is handed in under, kept with the settings.
+const QString kStudentNameKey = QStringLiteral("student/name");
 
 RecordPlace PlaceOf(ProgressRecorder& recorder) {
   return {"on this computer",
@@ -356,7 +366,8 @@ void ProgressWindow::OnBnClickedPrint() {
 bool ProgressWindow::ExportTo(const QString& path) {
   written_ = false;
   // The focus comes back to Export: a screen reader then reads where the file went.
-  Follow(model_.ExportTo(QDir::toNativeSeparators(path).toStdString()),
+  Follow(model_.ExportTo(QDir::toNativeSeparators(path).toStdString(),
+                         QSettings().value(kStudentNameKey).toString().toStdString()),
          [this](const QString& note) { Button(kExport)->setAccessibleDescription(note); });
   return written_;
 }
@@ -373,6 +384,15 @@ std::optional<std::string> ProgressWindow::Write(const ProgressEvent& file) {
 }
 
 void ProgressWindow::OnBnClickedExport() {
+  // The export is handed in under the student's name: asked each time, the one kept offered.
+  bool named = false;
+  const QString name = QInputDialog::getText(this, QStringLiteral("Your name"),
+                                             QStringLiteral("Your name, as your teacher knows it:"),
+                                             QLineEdit::Normal,
+                                             QSettings().value(kStudentNameKey).toString(), &named)
+                           .trimmed();
+  if (!named) return;
+  QSettings().setValue(kStudentNameKey, name);
   const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export progress"),
                                                     QDir::home().filePath(Q(kExportName)),
                                                     QStringLiteral("CSV files (*.csv)"));

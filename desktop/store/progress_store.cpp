@@ -578,7 +578,7 @@ std::optional<std::vector<ItemReview>> ProgressStore::ItemReviews(std::string_vi
   std::vector<ItemReview> reviews;
   const bool read = Transaction(QStringLiteral("BEGIN"), [&](QSqlQuery& q) {
     if (!Exec(q,
-              QStringLiteral("SELECT a.id, a.judged, i.kind, i.item, i.label, i.passed"
+              QStringLiteral("SELECT a.id, a.judged, i.kind, i.item, i.label, i.passed, a.faults"
                              " FROM answer_items i JOIN answers a ON a.id = i.answer"
                              " JOIN problems p ON p.id = a.problem WHERE p.course = ?"
                              " ORDER BY a.id, i.id"),
@@ -596,7 +596,11 @@ std::optional<std::vector<ItemReview>> ProgressStore::ItemReviews(std::string_vi
       if (!kind || !KnownItemKind(*kind) || !judged || !passed || key.isEmpty()) continue;
       if (answer != q.value(0).toLongLong()) {
         answer = q.value(0).toLongLong();
-        reviews.push_back({*judged, {}, std::string(course)});
+        const std::optional<qint64> faults = Whole(q.value(6));
+        reviews.push_back({*judged,
+                           {},
+                           std::string(course),
+                           Faults::FromBits(static_cast<std::uint32_t>(faults.value_or(0)))});
       }
       reviews.back().outcomes.push_back(
           {{static_cast<ItemKind>(*kind), key.toStdString(), q.value(4).toString().toStdString()},

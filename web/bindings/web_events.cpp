@@ -79,7 +79,7 @@ class WebPracticeLog final : public PracticeLog {
     Judge(run_[*current_], answer);
     if (!answer.items.empty()) {
       reviews_[*current_].push_back(
-          {CurrentPlatform().CalendarTime(), answer.items, run_[*current_].course});
+          {CurrentPlatform().CalendarTime(), answer.items, run_[*current_].course, answer.faults});
     }
     Changed();
   }

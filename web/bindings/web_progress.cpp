@@ -14,6 +14,7 @@
 
 #include "core/base/platform.h"
 #include "core/help/help_output.h"
+#include "core/practice/practice_items.h"
 #include "core/progress/item_progress.h"
 #include "core/progress/mastery.h"
 #include "core/progress/progress_model.h"
@@ -71,7 +72,8 @@ val ProgressChoices() {
 // The record as read and this run; `run_kept` whether every problem of the run reached the
 // browser's storage.
 KeptRecord KeptOf(bool run_kept) {
-  return {CourseKey(State()), RunRecords(), KeptDays(), KeptReviews(), run_kept};
+  return {CourseKey(State()), RunRecords(), KeptDays(),
+          KeptReviews(),      run_kept,     CourseItems(State())};
 }
 
 ProgressModel* OpenProgressWindow(bool run_kept) {
@@ -208,7 +210,8 @@ val Print(ProgressModel& model) {
 }
 
 val Export(ProgressModel& model) {
-  return StepValue(model.ExportOffered());
+  // The page asks no name yet: the teacher's class view names the file instead.
+  return StepValue(model.ExportOffered(""));
 }
 
 val Clear(ProgressModel& model) {
