@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/progress/class_model.h"
 #include "core/progress/class_view.h"
 
 namespace valtoria {
@@ -110,6 +111,39 @@ TEST(ClassViewTest, PrintAndTheTableExported) {
             "sodium (name to formula),cation,2,0,0,\n");
   EXPECT_EQ(ClassViewOf({}).title,
             "Class view - Built-in books: Chem 1045 and Chem 1025 - 0 students");
+}
+
+// The window's flow: files added to those open, one opened again read afresh, one that cannot
+// be read named, the course chosen from the list.
+TEST(ClassModelTest, FilesOpenedAddUpAndAFileOpenedAgainIsReadAfresh) {
+  ClassModel model;
+  EXPECT_EQ(model.Prompt(), kClassPrompt);
+  model.Open(
+      {{"ada.csv", Export("Ada", "", {kSodiumKnown, kSulfateLearning}), std::nullopt},
+       {"dee.csv", Export("Dee", "Physics", {kSodiumLearning, kSulfateKnown}), std::nullopt}});
+  model.Open({{"ben.csv", Export("Ben", "", {kSodiumKnown, kSulfateNotMet}), std::nullopt},
+              {"gone.csv", "", "No such file or directory"}});
+  EXPECT_EQ(model.Prompt(), "");
+  EXPECT_EQ(model.View().students.size(), 2u);
+  EXPECT_EQ(model.View().left_out,
+            (std::vector<std::string>{
+                "dee.csv: left out: it is of another course, Physics.",
+                "gone.csv: left out: it cannot be read: No such file or directory",
+            }));
+  model.Open({{"ada.csv", Export("Ada", "", {kSodiumKnown, kSulfateKnown}), std::nullopt}});
+  ASSERT_EQ(model.View().students.size(), 2u) << "Ada's new file replaces her old one";
+  EXPECT_EQ(model.View().students[0].known, "2 of 2 (100 %)");
+
+  ASSERT_EQ(model.View().courses, (std::vector<std::string>{"", "Physics"}));
+  model.ChooseCourse(1);
+  EXPECT_EQ(model.View().course, "Physics");
+  EXPECT_EQ(model.View().students.size(), 1u);
+  model.ChooseCourse(7);  // no such entry
+  EXPECT_EQ(model.View().course, "Physics");
+  EXPECT_EQ(model.PrintLines(), ClassTableLines(model.View()));
+  model.Clear();
+  EXPECT_EQ(model.Prompt(), kClassPrompt);
+  EXPECT_TRUE(model.View().students.empty());
 }
 
 }  // namespace
