@@ -98,6 +98,11 @@ struct ProgressStep {
   std::vector<ProgressEvent> events;
 };
 
+// What Export asks first, in both shells: the name the export is handed in under, the one given
+// last offered again.
+inline constexpr std::string_view kStudentNameCaption = "Your name";
+inline constexpr std::string_view kStudentNameQuestion = "Your name, as your teacher knows it:";
+
 // The name Export offers the file under, or suggests for it.
 inline constexpr std::string_view kExportName = "valtoria-progress.csv";
 

@@ -386,8 +386,7 @@ std::optional<std::string> ProgressWindow::Write(const ProgressEvent& file) {
 void ProgressWindow::OnBnClickedExport() {
   // The export is handed in under the student's name: asked each time, the one kept offered.
   bool named = false;
-  const QString name = QInputDialog::getText(this, QStringLiteral("Your name"),
-                                             QStringLiteral("Your name, as your teacher knows it:"),
+  const QString name = QInputDialog::getText(this, Q(kStudentNameCaption), Q(kStudentNameQuestion),
                                              QLineEdit::Normal,
                                              QSettings().value(kStudentNameKey).toString(), &named)
                            .trimmed();

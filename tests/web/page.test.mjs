@@ -781,9 +781,18 @@ test('the progress window counts the run, exports it as CSV, prints it and clear
   assert.equal(rows[2][0], 'Total');
   assert.equal(await focused(page), '1601', 'the keyboard starts at the activity');
 
-  await page.click('button[data-id="1607"]');  // Export
+  await exportAs(page, 'Ada Lovelace');
   const csv = await page.evaluate(() => window.offered.at(-1));
+  assert.match(csv, /^valtoria_export,2\nStudent,Ada Lovelace\n/);
   assert.match(csv, /\n.*Naming: name to formula/);
+  // The name is asked each time, the one given last offered; Escape exports nothing.
+  await page.click('button[data-id="1607"]');
+  await page.waitForSelector('#asked-text');
+  assert.equal(await page.$eval('#asked-text', (i) => i.value), 'Ada Lovelace');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'asked-text');
+  await press(page, 'Escape');
+  await waitTop(page, '140');
+  assert.equal(await page.evaluate(() => window.offered.length), 1);
   await page.click('button[data-id="1606"]');  // PRINT
   assert.match(await page.evaluate(() => document.body.dataset.printed),
     /Progress - All activities/);
@@ -839,7 +848,7 @@ test('the progress window shows the record of the course ticked alone: a course\
     await page.click('button[data-id="1150"]');
     await waitTop(page, '140');
     const rows = (await tableRows(page)).slice(1).map((r) => r.slice(0, 2));
-    await page.click('button[data-id="1607"]');  // Export
+    await exportAs(page, 'Ben');
     const csv = await page.evaluate(() => window.offered.at(-1));
     await press(page, 'Escape', 'Escape');
     await waitTop(page, '130');
@@ -873,7 +882,7 @@ test('the progress window with no record opened yet shows this run, exports and 
   assert.equal(await note(), 'Only this run is shown: your record cannot be kept in this browser.');
   await page.select('dialog[open] select[data-id="1612"]', '1');  // Show: Items
   assert.equal((await tableRows(page))[1][0].startsWith('No item was practised yet'), true);
-  await page.click('button[data-id="1607"]');  // Export
+  await exportAs(page, 'Cy');
   assert.equal(await note(), 'Written to valtoria-progress.csv, offered as a download.');
   await page.click('button[data-id="1608"]');  // Clear my record
   await waitTop(page, 'message');
@@ -886,6 +895,16 @@ test('the progress window with no record opened yet shows this run, exports and 
   assert.deepEqual(page.errors, []);
   await page.browserContext().close();
 });
+
+// Export, handed in under the name typed in the question it asks first.
+async function exportAs(page, name) {
+  await page.click('button[data-id="1607"]');
+  await page.waitForSelector('#asked-text');
+  await page.$eval('#asked-text', (i) => { i.value = ''; });
+  await page.type('#asked-text', name);
+  await press(page, 'Enter');
+  await waitTop(page, '140');
+}
 
 // The reactions screen -----------------------------------------------------------------------
 
@@ -1094,6 +1113,11 @@ const SCREENS = [
   ['help', async (p) => { await p.click('button[data-id="1003"]'); await waitTop(p, '121'); }],
   ['progress', async (p) => { await toNaming(p); await answerOnce(p); await toProgress(p); }],
   ['progress_items', toItems],
+  ['export_name', async (p) => {
+    await toNaming(p); await answerOnce(p); await toProgress(p);
+    await p.click('button[data-id="1607"]');
+    await p.waitForSelector('#asked-text');
+  }],
   ['reactions_checked', async (p) => {
     await toReactions(p, 1015);
     await generateByKeys(p);

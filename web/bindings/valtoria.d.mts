@@ -252,7 +252,8 @@ export interface ProgressWindow extends Deletable {
   view(): ProgressView;
   choose(activity: number, period: number, shown: number): ProgressStep;
   print(): ProgressStep;
-  exportFile(): ProgressStep;
+  /** Export, handed in under the student's name. */
+  exportFile(student: string): ProgressStep;
   clear(): ProgressStep;
   answer(answer: string | null): ProgressStep;
   cleared(cleared: boolean, stored: string | null, runKept: boolean): ProgressStep;
@@ -370,6 +371,9 @@ export interface Valtoria {
   PROGRESS_NOTE: number;
   PROGRESS_PRINT: number;
   PROGRESS_EXPORT: number;
+  /** What Export asks first: the name the export is handed in under. */
+  STUDENT_NAME_CAPTION: string;
+  STUDENT_NAME_QUESTION: string;
   PROGRESS_CLEAR: number;
   PROGRESS_VIEW: number;
 }

@@ -209,9 +209,9 @@ val Print(ProgressModel& model) {
   return StepValue(model.Print());
 }
 
-val Export(ProgressModel& model) {
-  // The page asks no name yet: the teacher's class view names the file instead.
-  return StepValue(model.ExportOffered(""));
+// Handed in under the name the student gave (kStudentNameQuestion).
+val Export(ProgressModel& model, const std::string& student) {
+  return StepValue(model.ExportOffered(student));
 }
 
 val Clear(ProgressModel& model) {
@@ -266,6 +266,8 @@ EMSCRIPTEN_BINDINGS(valtoria_progress) {
   constant("PROGRESS_NOTE", progress_controls::kNote);
   constant("PROGRESS_PRINT", progress_controls::kPrint);
   constant("PROGRESS_EXPORT", progress_controls::kExport);
+  constant("STUDENT_NAME_CAPTION", std::string(kStudentNameCaption));
+  constant("STUDENT_NAME_QUESTION", std::string(kStudentNameQuestion));
   constant("PROGRESS_CLEAR", progress_controls::kClear);
   constant("PROGRESS_VIEW", progress_controls::kView);
 }

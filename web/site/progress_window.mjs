@@ -7,8 +7,26 @@ import { sentences, tell } from './announcer.mjs';
 import { offerReport } from './help_window.mjs';
 import { carryOut, core, guard, own, record, release } from './session.mjs';
 import {
-  ask, buildDialog, el, messageBox, offerDownload, onClick, showModal,
+  ask, askText, buildDialog, el, messageBox, offerDownload, onClick, showModal,
 } from './template_dialog.mjs';
+
+// The name an export is handed in under, kept for the next one where the browser lets it.
+const NAME_KEY = 'Student/Name';
+function keptName() {
+  try {
+    return localStorage.getItem(NAME_KEY) ?? '';
+  } catch {
+    return '';
+  }
+}
+/** @param {string} name */
+function keepName(name) {
+  try {
+    localStorage.setItem(NAME_KEY, name);
+  } catch {
+    // Asked again next time.
+  }
+}
 
 export async function progressWindow() {
   const screen = buildDialog(core.PROGRESS_WINDOW);
@@ -78,7 +96,12 @@ export async function progressWindow() {
     Number(view.value)));
   for (const list of [activity, period, view]) list.addEventListener('change', () => guard(choose));
   onClick(screen, core.PROGRESS_PRINT, act(() => model.print()));
-  onClick(screen, core.PROGRESS_EXPORT, act(() => model.exportFile()));
+  onClick(screen, core.PROGRESS_EXPORT, async () => {
+    const name = await askText(core.STUDENT_NAME_CAPTION, core.STUDENT_NAME_QUESTION, keptName());
+    if (name === null) return;
+    keepName(name);
+    await act(() => model.exportFile(name))();
+  });
   onClick(screen, core.PROGRESS_CLEAR, act(() => model.clear()));
   onClick(screen, core.IDOK, () => screen.close(core.IDOK));
   activity.dataset.autofocus = '';

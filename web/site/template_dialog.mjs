@@ -259,6 +259,25 @@ export function ask(captionText, text, answers, escape = answers[0]) {
   return showModal(screen, () => screen.close(escape));
 }
 
+// A question answered in words, as the desktop's input dialog: the text, or null when cancelled.
+/** @param {string} captionText @param {string} question @param {string} value */
+export async function askText(captionText, question, value) {
+  const input = el('input', { type: 'text', id: 'asked-text', value, attrs: { autocomplete: 'name' } });
+  input.dataset.autofocus = '';
+  const ok = el('button', { type: 'button' }, 'OK');
+  const cancel = el('button', { type: 'button' }, 'Cancel');
+  const dialog = el('dialog', { className: 'message', attrs: { 'aria-labelledby': 'asked-caption' } },
+    el('h2', { id: 'asked-caption' }, captionText),
+    el('p', {}, el('label', { htmlFor: 'asked-text' }, question), ' ', input),
+    el('p', { className: 'answers' }, ok, cancel));
+  const screen = { dialog, controls: new Map([[-1, ok], [-2, cancel]]) };
+  const answer = () => screen.close(input.value.trim());
+  ok.addEventListener('click', answer);
+  cancel.addEventListener('click', () => screen.close(null));
+  input.addEventListener('keydown', (e) => { if (e.key === 'Enter') { e.preventDefault(); answer(); } });
+  return /** @type {Promise<string | null>} */ (showModal(screen, () => screen.close(null)));
+}
+
 export function messageBox(text) {
   return ask('Valtoria', text, ['OK']);
 }
