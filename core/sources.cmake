@@ -36,6 +36,7 @@ target_sources(valtoria_core PRIVATE
   core/naming/name_remarks.cpp
   core/naming/naming_flow.cpp
   core/naming/naming_model.cpp
+  core/naming/written_ion.cpp
 
   core/navigation/navigation_model.cpp
 

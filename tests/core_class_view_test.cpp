@@ -19,25 +19,27 @@ const std::string kDaysHeading = ProgressCsv({}, "");
 // An export as Export writes it, of a course, a day of practice and the items' lines.
 std::string Export(const std::string& student, const std::string& course,
                    const std::vector<std::string>& items) {
-  std::string csv = "valtoria_export,2\nStudent," + student + "\nCourse," + course + "\nDays\n" +
-                    kDaysHeading +
-                    (course.empty() ? "Built-in books: Chem 1045 and Chem 1025" : course) +
-                    ",2026-03-02,Naming: name to formula,Other,3,1,1,1,5,0,2,0,0,0,0,0,0,0,0,0,0\n"
-                    "Items\nItem key,Item,Category,State,Last review,Failed,Most frequent fault\n";
+  std::string csv =
+      "valtoria_export,2\nStudent," + student + "\nCourse," + course + "\nDays\n" + kDaysHeading +
+      (course.empty() ? "Built-in books: Chem 1045 and Chem 1025" : course) +
+      ",2026-03-02,Naming: name to formula,Other,3,1,1,1,5,0,2,0,0,0,0,0,0,0,0,0,0\n"
+      "Items\nItem key,Item,Category,State,Last review,Failed,Most frequent fault,Written "
+      "instead\n";
   for (const std::string& item : items) csv += item + "\n";
   return csv;
 }
 
 const std::string kSulfateLearning =
-    "anion SO4 name-to-formula,sulfate (name to formula),anion,learning,2026-03-02,3,anion";
+    "anion SO4 name-to-formula,sulfate (name to formula),anion,learning,2026-03-02,3,anion,"
+    "sulfite";
 const std::string kSulfateNotMet =
-    "anion SO4 name-to-formula,sulfate (name to formula),anion,not met,,0,";
+    "anion SO4 name-to-formula,sulfate (name to formula),anion,not met,,0,,";
 const std::string kSulfateKnown =
-    "anion SO4 name-to-formula,sulfate (name to formula),anion,known,2026-03-02,1,letter case";
+    "anion SO4 name-to-formula,sulfate (name to formula),anion,known,2026-03-02,1,letter case,";
 const std::string kSodiumKnown =
-    "cation Na name-to-formula,sodium (name to formula),cation,known,2026-03-02,0,";
+    "cation Na name-to-formula,sodium (name to formula),cation,known,2026-03-02,0,,";
 const std::string kSodiumLearning =
-    "cation Na name-to-formula,sodium (name to formula),cation,learning,2026-03-02,1,cation";
+    "cation Na name-to-formula,sodium (name to formula),cation,learning,2026-03-02,1,cation,";
 
 std::vector<ExportFile> AClassOfFive() {
   return {
@@ -57,7 +59,8 @@ TEST(ClassViewTest, AClassOfFiveIsTalliedAsATeacherExpects) {
   EXPECT_EQ(view.courses, (std::vector<std::string>{"", "Physics"}));
   EXPECT_EQ(view.title, "Class view - Built-in books: Chem 1045 and Chem 1025 - 3 students");
   const std::vector<ClassItemRow> items = {
-      {"sulfate (name to formula)", "anion", {0, 1, 1}, "anion"},  // the weakest first
+      // The weakest first, with the ion written in its place.
+      {"sulfate (name to formula)", "anion", {0, 1, 1}, "anion; written as sulfite: 1 student"},
       {"sodium (name to formula)", "cation", {2, 0, 0}, ""},
   };
   EXPECT_EQ(view.items, items);
@@ -96,7 +99,8 @@ TEST(ClassViewTest, PrintAndTheTableExported) {
       view.title,
       " ",
       "Item                       Category  Known  Learning  Not met  Fault seen most",
-      "sulfate (name to formula)  anion     0      1         1        anion",
+      "sulfate (name to formula)  anion     0      1         1        anion; written as sulfite: 1 "
+      "student",
       "sodium (name to formula)   cation    2      0         0",
       " ",
       "Student  Items known                  Days of practice",
@@ -107,7 +111,7 @@ TEST(ClassViewTest, PrintAndTheTableExported) {
   EXPECT_EQ(lines.back(), view.left_out.back());
   EXPECT_EQ(ClassTableCsv(view),
             "Item,Category,Known,Learning,Not met,Fault seen most\n"
-            "sulfate (name to formula),anion,0,1,1,anion\n"
+            "sulfate (name to formula),anion,0,1,1,anion; written as sulfite: 1 student\n"
             "sodium (name to formula),cation,2,0,0,\n");
   EXPECT_EQ(ClassViewOf({}).title,
             "Class view - Built-in books: Chem 1045 and Chem 1025 - 0 students");

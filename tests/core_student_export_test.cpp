@@ -29,7 +29,10 @@ std::string Exported(std::string student, std::string course) {
   const std::vector<DayTally> days = TallyByDay(std::vector<ProblemRecord>{problem});
   // Sulfate wrong twice with its anion (once with the cation as well), then right.
   const std::vector<ItemReview> reviews = {
-      {kMarch1, {{kSulfate, false}, {kSodium, true}}, course, {Fault::kCation, Fault::kAnion}},
+      {kMarch1,
+       {{kSulfate, false, "sulfite"}, {kSodium, true}},
+       course,
+       {Fault::kCation, Fault::kAnion}},
       {kMarch1 + 60, {{kSulfate, false}, {kSodium, true}}, course, {Fault::kAnion}},
       {kMarch1 + 120, {{kSulfate, true}}, course, {}},
   };
@@ -48,11 +51,11 @@ TEST(StudentExportTest, ReadsBackTheStudentTheCourseTheDaysAndEachItem) {
   EXPECT_EQ(e.problems, 1);
   const std::vector<ExportedItem> items = {
       {kSodium.key, "sodium (name to formula)", ItemCategory::kCation, ItemStanding::kLearning,
-       "2026-03-01", 0, std::nullopt},
+       "2026-03-01", 0, std::nullopt, ""},
       {kSulfate.key, "sulfate (name to formula)", ItemCategory::kAnion, ItemStanding::kLearning,
-       "2026-03-01", 2, Fault::kAnion},
+       "2026-03-01", 2, Fault::kAnion, "sulfite"},
       {kIron.key, "iron (III) (formula to name)", ItemCategory::kCation, ItemStanding::kNotMet, "",
-       0, std::nullopt},
+       0, std::nullopt, ""},
   };
   EXPECT_EQ(e.items, items);
 }
@@ -106,9 +109,9 @@ TEST(StudentExportTest, AFileThatIsNoExportIsNamedAndLeftOut) {
        "it is damaged at line 2: the line \"Student,...\" is missing"},
       {"CutShort", good.substr(0, items), "it is damaged at line 7: the line \"Items\" is missing"},
       {"OpenQuote", good + "\"unclosed,1\n", "it is damaged at line 12: a quote is never closed"},
-      {"ItemOfUnknownState", good + "k,label,anion,forgotten,,0,\n",
+      {"ItemOfUnknownState", good + "k,label,anion,forgotten,,0,,\n",
        "it is damaged at line 12: an item's line is not as Export writes it"},
-      {"ItemCountNegative", good + "k,label,anion,known,,-1,\n",
+      {"ItemCountNegative", good + "k,label,anion,known,,-1,,\n",
        "it is damaged at line 12: an item's line is not as Export writes it"},
       {"ItemShort", good + "k,label\n",
        "it is damaged at line 12: an item's line has too few or too many fields"},

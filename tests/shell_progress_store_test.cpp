@@ -117,8 +117,9 @@ ProblemRecord Problem(Activity activity, int cation_category, int anion_category
   return Pose({activity, cation_category, anion_category, false}, "2026-02-01", std::move(course));
 }
 
-const ItemOutcome kSulfateFailed =
-    Item(ItemKind::kAnion, "anion SO4 name-to-formula", "sulfate", false);
+// Written as sulfite: the ion in its place is kept with the item.
+const ItemOutcome kSulfateFailed = {
+    {ItemKind::kAnion, "anion SO4 name-to-formula", "sulfate"}, false, "sulfite"};
 const ItemOutcome kSulfatePassed =
     Item(ItemKind::kAnion, "anion SO4 name-to-formula", "sulfate", true);
 const ItemOutcome kSodiumPassed =
@@ -387,10 +388,17 @@ TEST_F(ProgressStoreTest, AVersion2RecordIsBroughtUpWithEveryRowKeptAsTheBooks) 
   for (const std::string& row : before[0]) problems.push_back(row + "|");
   EXPECT_EQ(Sql(Path(), kEarlierTables[0]), problems);
   EXPECT_EQ(Sql(Path(), kEarlierTables[1]), before[1]);
-  EXPECT_EQ(Sql(Path(), kEarlierTables[2]), before[2]);
+  // Every item keeps its values, no ion written in its place known before.
+  std::vector<std::string> items;
+  for (const std::string& row : before[2]) items.push_back(row + "|");
+  EXPECT_EQ(Sql(Path(), kEarlierTables[2]), items);
 
+  // An earlier record knew no ion written in an item's place.
   const std::vector<ItemReview> books = {
-      {1767600110, {kSulfateFailed}, "", {Fault::kCation, Fault::kAnion}},
+      {1767600110,
+       {Item(ItemKind::kAnion, "anion SO4 name-to-formula", "sulfate", false)},
+       "",
+       {Fault::kCation, Fault::kAnion}},
       {1767700010, {kSodiumPassed}},
   };
   EXPECT_EQ(store.ItemReviews(""), books);

@@ -11,6 +11,7 @@
 #include "core/naming/answer_kind.h"
 #include "core/naming/formula_check.h"
 #include "core/naming/name_check.h"
+#include "core/naming/written_ion.h"
 #include "core/practice/practice_items.h"
 #include "core/state/codes.h"
 #include "core/state/fatal_error.h"
@@ -101,9 +102,12 @@ ProcessedAnswer ProcessAnswer(const ProgramState& s) {
   }
   const Activity activity =
       answer.check == AnswerCheck::kFormula ? Activity::kNameToFormula : Activity::kFormulaToName;
+  const std::string written = answer.verdict.accepted
+                                  ? std::string()
+                                  : WrittenAnion(s, compound, s.scsStudentResponse, activity);
   answer.judged = {
       answer.verdict.accepted, answer.verdict.accepted, answer.verdict.faults,
-      NamingOutcomes(compound, activity, answer.verdict.accepted, answer.verdict.faults)};
+      NamingOutcomes(compound, activity, answer.verdict.accepted, answer.verdict.faults, written)};
   if (!answer.verdict.accepted) {
     answer.prompt = Remark{TryAgainPrompt(direction), TextRole::kFault};
     return answer;

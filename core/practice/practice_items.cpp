@@ -158,14 +158,15 @@ std::vector<PracticeItem> CourseItems(const ProgramState& book) {
 }
 
 std::vector<ItemOutcome> NamingOutcomes(const Compound& c, Activity direction, bool accepted,
-                                        Faults faults) {
+                                        Faults faults, const std::string& written_anion) {
   std::vector<ItemOutcome> outcomes;
   if (!accepted && faults.Has(Fault::kKindOfAnswer)) return outcomes;
   bool any_failed = false;
   for (const Used& u : ItemsOf(c, direction)) {
     const bool failed = !accepted && (FailedBy(u.item.kind).Bits() & faults.Bits()) != 0;
     any_failed = any_failed || failed;
-    outcomes.push_back({u.item, !failed});
+    const bool in_its_place = failed && u.item.kind == ItemKind::kAnion;
+    outcomes.push_back({u.item, !failed, in_its_place ? written_anion : std::string()});
   }
   // A wrong answer that points at no item says nothing of what is remembered.
   if (!accepted && !any_failed) outcomes.clear();

@@ -20,8 +20,10 @@ namespace valtoria {
 // an accepted answer passes them all; a wrong one fails the items its faults point at and passes
 // the rest. An answer of the other kind (a name for a formula) judges no item, nor does a wrong
 // answer whose faults point at none.
+// `written_anion` is the book's anion the answer wrote in the compound's anion's place, kept with
+// the failed anion item.
 std::vector<ItemOutcome> NamingOutcomes(const Compound& c, Activity direction, bool accepted,
-                                        Faults faults);
+                                        Faults faults, const std::string& written_anion = {});
 
 // The kinds of fault that fail an item of the kind.
 Faults FailedBy(ItemKind kind);

@@ -38,7 +38,8 @@ std::vector<std::string> CoursesByFiles(std::span<const ExportFile> files) {
 struct ItemTally {
   ClassItemRow row;
   ItemCategory category = ItemCategory::kCation;
-  FaultCounts faults{};  // failures, by the fault each student saw most
+  FaultCounts faults{};                // failures, by the fault each student saw most
+  std::map<std::string, int> written;  // students, by the ion each wrote in its place most
 };
 
 std::string Share(int known, int of) {
@@ -64,12 +65,23 @@ void AddStudent(const StudentExport& e, std::vector<ItemTally>& items,
     auto [at, added] = place.try_emplace(item.key, items.size());
     if (added) {
       items.push_back(
-          {{item.label, std::string(CategoryWord(item.category)), {}, {}}, item.category, {}});
+          {{item.label, std::string(CategoryWord(item.category)), {}, {}}, item.category, {}, {}});
     }
     ItemTally& t = items[at->second];
     ++t.row.students[static_cast<std::size_t>(item.standing)];
     if (item.fault) t.faults[static_cast<std::size_t>(*item.fault)] += std::max(item.failed, 1);
+    if (!item.written.empty()) ++t.written[item.written];
   }
+}
+
+// "; written as sulfite: 2 students", of the ion most students wrote in the item's place.
+std::string WrittenWords(const std::map<std::string, int>& written, std::string_view lead) {
+  const auto most =
+      std::max_element(written.begin(), written.end(),
+                       [](const auto& a, const auto& b) { return a.second < b.second; });
+  if (most == written.end()) return {};
+  return std::string(lead) + "written as " + most->first + ": " + std::to_string(most->second) +
+         (most->second == 1 ? " student" : " students");
 }
 
 std::string Sentence(const ClassCategoryCounts& c) {
@@ -114,6 +126,7 @@ ClassView ClassViewOf(std::span<const ExportFile> files, const std::optional<std
   for (ItemTally& t : items) {
     const auto most = std::max_element(t.faults.begin(), t.faults.end());
     if (*most > 0) t.row.fault = words::FaultName(static_cast<Fault>(most - t.faults.begin()));
+    t.row.fault += WrittenWords(t.written, t.row.fault.empty() ? "" : "; ");
     auto& c = categories[static_cast<std::size_t>(t.category)];
     if (!c) c = ClassCategoryCounts{t.category, {}};
     for (std::size_t i = 0; i < c->counts.size(); ++i) c->counts[i] += t.row.students[i];

@@ -124,7 +124,12 @@ std::optional<ItemReview> Review(const json& v) {
     const auto passed = Flag(Field(item, "passed"));
     if (!kind || !key || key->empty() || !label || !passed) return std::nullopt;
     if (!KnownItemKind(*kind)) continue;
-    review.outcomes.push_back({{static_cast<ItemKind>(*kind), *key, *label}, *passed});
+    // Kept from this version on; a text or nothing.
+    const auto written = Field(item, "written");
+    const auto written_text = written ? Text(written) : std::optional<std::string>(std::string());
+    if (!written_text) return std::nullopt;
+    review.outcomes.push_back(
+        {{static_cast<ItemKind>(*kind), *key, *label}, *passed, *written_text});
   }
   return review;
 }
@@ -156,10 +161,12 @@ std::string StoredEntryJson(std::size_t index, const ProblemRecord& r,
   for (const ItemReview& review : reviews) {
     json items = json::array();
     for (const ItemOutcome& o : review.outcomes) {
-      items.push_back({{"key", o.item.key},
-                       {"label", o.item.label},
-                       {"kind", static_cast<int>(o.item.kind)},
-                       {"passed", o.passed}});
+      json item = {{"key", o.item.key},
+                   {"label", o.item.label},
+                   {"kind", static_cast<int>(o.item.kind)},
+                   {"passed", o.passed}};
+      if (!o.written.empty()) item["written"] = o.written;
+      items.push_back(std::move(item));
     }
     list.push_back(
         {{"judged", review.judged}, {"items", std::move(items)}, {"faults", review.faults.Bits()}});

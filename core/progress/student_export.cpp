@@ -21,8 +21,9 @@ namespace {
 
 constexpr std::array<std::string_view, kItemStandings> kStandingWords = {"known", "learning",
                                                                          "not met"};
-constexpr std::array<std::string_view, 7> kItemColumns = {
-    "Item key", "Item", "Category", "State", "Last review", "Failed", "Most frequent fault"};
+constexpr std::array<std::string_view, 8> kItemColumns = {
+    "Item key",       "Item", "Category", "State", "Last review", "Failed", "Most frequent fault",
+    "Written instead"};
 constexpr std::string_view kDaysSection = "Days";
 constexpr std::string_view kItemsSection = "Items";
 
@@ -43,7 +44,16 @@ ItemStanding StandingOf(ItemStage stage) {
 struct Failures {
   int count = 0;
   FaultCounts faults{};
+  std::map<std::string, int> written;  // the ions written in its place, and how often
 };
+
+// The ion written in its place most often, the first by name of a tie; empty for none.
+std::string MostWritten(const std::map<std::string, int>& written) {
+  const auto most =
+      std::max_element(written.begin(), written.end(),
+                       [](const auto& a, const auto& b) { return a.second < b.second; });
+  return most == written.end() ? std::string() : most->first;
+}
 
 std::map<std::string, Failures> FailuresOf(std::span<const ItemReview> reviews) {
   std::map<std::string, Failures> failures;
@@ -52,6 +62,7 @@ std::map<std::string, Failures> FailuresOf(std::span<const ItemReview> reviews) 
       if (o.passed) continue;
       Failures& f = failures[o.item.key];
       ++f.count;
+      if (!o.written.empty()) ++f.written[o.written];
       std::uint32_t bits = r.faults.Bits() & FailedBy(o.item.kind).Bits();
       if (bits == 0) bits = r.faults.Bits();
       for (int k = 0; k < kFaultKinds; ++k) {
@@ -94,7 +105,7 @@ std::string StudentExportCsv(const ExportSource& source) {
   csv += ProgressCsv(source.days, source.course);
   AddLine(csv, {kItemsSection});
   AddLine(csv, {kItemColumns[0], kItemColumns[1], kItemColumns[2], kItemColumns[3], kItemColumns[4],
-                kItemColumns[5], kItemColumns[6]});
+                kItemColumns[5], kItemColumns[6], kItemColumns[7]});
   const ItemMemory memory = MemoryOf(source.reviews);
   const std::map<std::string, Failures> failures = FailuresOf(source.reviews);
   // The course's items, and any met that it no longer tests.
@@ -112,7 +123,8 @@ std::string StudentExportCsv(const ExportSource& source) {
     AddLine(csv, {item.key, LabelOf(item), CategoryWord(CategoryOf(item.kind)),
                   StandingWord(StandingOf(memory.Stage(item.key))),
                   state != nullptr ? DayName(state->last_review) : std::string(),
-                  std::to_string(counted.count), fault ? words::FaultName(*fault) : ""});
+                  std::to_string(counted.count), fault ? words::FaultName(*fault) : "",
+                  MostWritten(counted.written)});
   }
   return csv;
 }
@@ -322,6 +334,7 @@ class ExportReader {
       item.last_review = r.fields[4];
       item.failed = *failed;
       item.fault = fault;
+      item.written = r.fields[7];
       out_.items.push_back(std::move(item));
     }
   }

@@ -58,6 +58,7 @@ struct ExportedItem {
   std::string last_review;  // YYYY-MM-DD; empty when never reviewed
   int failed = 0;
   std::optional<Fault> fault;  // the fault seen most, when one was named
+  std::string written;         // the ion written in its place most often ("sulfite"), or empty
   friend bool operator==(const ExportedItem&, const ExportedItem&) = default;
 };
 

@@ -113,6 +113,9 @@ struct PracticeItem {
 struct ItemOutcome {
   PracticeItem item;
   bool passed = false;
+  // A failed ion item: the book's ion the answer wrote in its place ("sulfite"), where the
+  // diagnosis can tell; empty otherwise.
+  std::string written = {};
   friend bool operator==(const ItemOutcome&, const ItemOutcome&) = default;
 };
 

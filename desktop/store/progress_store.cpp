@@ -64,6 +64,8 @@ constexpr const char* kVersion3[] = {
     // The course each problem was posed in; the rows before it are the built-in books'.
     "ALTER TABLE problems ADD COLUMN course TEXT NOT NULL DEFAULT ''",
     "CREATE INDEX problems_by_course ON problems(course)",
+    // The ion a wrong answer wrote in an item's place, where the diagnosis could tell.
+    "ALTER TABLE answer_items ADD COLUMN written TEXT NOT NULL DEFAULT ''",
 };
 constexpr std::array<std::span<const char* const>, 3> kVersions = {kVersion1, kVersion2, kVersion3};
 static_assert(kVersions.size() == ProgressStore::kSchemaVersion);
@@ -79,6 +81,7 @@ constexpr const char* kShapesOfVersion2[] = {
 };
 constexpr const char* kShapesOfVersion3[] = {
     "SELECT course FROM problems LIMIT 0",
+    "SELECT written FROM answer_items LIMIT 0",
 };
 constexpr std::array<std::span<const char* const>, 3> kShapes = {
     kShapesOfVersion1, kShapesOfVersion2, kShapesOfVersion3};
@@ -488,14 +491,15 @@ bool ProgressStore::AddAnswer(std::int64_t problem_id, const JudgedAnswer& answe
     if (q.numRowsAffected() == 1 && !answer.items.empty()) {
       const QVariant answer_id = q.lastInsertId();
       q.prepare(
-          QStringLiteral("INSERT INTO answer_items (answer, item, label, kind, passed)"
-                         " VALUES (?, ?, ?, ?, ?)"));
+          QStringLiteral("INSERT INTO answer_items (answer, item, label, kind, passed, written)"
+                         " VALUES (?, ?, ?, ?, ?, ?)"));
       for (const ItemOutcome& outcome : answer.items) {
         q.addBindValue(answer_id);
         q.addBindValue(QString::fromStdString(outcome.item.key));
         q.addBindValue(QString::fromStdString(outcome.item.label));
         q.addBindValue(static_cast<int>(outcome.item.kind));
         q.addBindValue(outcome.passed ? 1 : 0);
+        q.addBindValue(QString::fromStdString(outcome.written));
         if (!q.exec()) return false;
       }
     }
@@ -578,7 +582,8 @@ std::optional<std::vector<ItemReview>> ProgressStore::ItemReviews(std::string_vi
   std::vector<ItemReview> reviews;
   const bool read = Transaction(QStringLiteral("BEGIN"), [&](QSqlQuery& q) {
     if (!Exec(q,
-              QStringLiteral("SELECT a.id, a.judged, i.kind, i.item, i.label, i.passed, a.faults"
+              QStringLiteral("SELECT a.id, a.judged, i.kind, i.item, i.label, i.passed, a.faults,"
+                             " i.written"
                              " FROM answer_items i JOIN answers a ON a.id = i.answer"
                              " JOIN problems p ON p.id = a.problem WHERE p.course = ?"
                              " ORDER BY a.id, i.id"),
@@ -604,7 +609,8 @@ std::optional<std::vector<ItemReview>> ProgressStore::ItemReviews(std::string_vi
       }
       reviews.back().outcomes.push_back(
           {{static_cast<ItemKind>(*kind), key.toStdString(), q.value(4).toString().toStdString()},
-           *passed != 0});
+           *passed != 0,
+           q.value(7).toString().toStdString()});
     }
     return true;
   });
