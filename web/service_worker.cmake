@@ -5,11 +5,13 @@
 # the SHA-256 of its contents, and naming its cache by a hash of them all and of the template, so
 # that any change of the build is a new cache and the list is never written by hand. Writes first
 # site-files.json, the names of every file of the site (the course maker zips them), itself and
-# sw.js among them. Files a student's first visit does not fetch (the course maker's, the
-# WebAssembly unpacked) are listed apart: the worker keeps each the first time it is fetched.
+# sw.js among them. Files a student's first visit does not fetch (the course maker's, the class
+# view's, the WebAssembly unpacked) are listed apart: the worker keeps each the first time it is
+# fetched.
 # Usage: cmake -DSITE=DIR -DTEMPLATE=sw.js.in -P service_worker.cmake   (writes DIR/sw.js)
 cmake_minimum_required(VERSION 3.25)
-set(on_use valtoria.wasm maker.html maker.mjs maker.css fflate.mjs fflate-LICENSE.txt)
+set(on_use valtoria.wasm maker.html maker.mjs maker.css class.html class.mjs class.css fflate.mjs
+  fflate-LICENSE.txt)
 get_filename_component(SITE "${SITE}" ABSOLUTE)
 file(GLOB names LIST_DIRECTORIES false RELATIVE ${SITE} ${SITE}/*)
 # A course beside a copy of the site is the teacher's, not the build's.

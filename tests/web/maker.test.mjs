@@ -91,7 +91,7 @@ test('keys only: a course made, a bad row refused with the reader\'s words, then
   const context = await browser.createBrowserContext();
   const page = await openMaker(context);
   const dir = await downloadsTo(context);
-  await press(page, 'Tab', 'Tab', 'Tab', 'Tab');  // back, the two skips
+  await press(page, 'Tab', 'Tab', 'Tab', 'Tab', 'Tab');  // back, the class view, the two skips
   assert.equal((await focusedPlace(page)).id, 'course-title');
   await page.keyboard.type('Chem 100, spring');
   await tickByKeys(page);

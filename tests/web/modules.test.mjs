@@ -10,10 +10,10 @@ import { test } from 'node:test';
 
 const site = new URL('../../web/site/', import.meta.url);
 
-// app.mjs and maker.mjs start their pages (they load the built core); every other module only
+// app.mjs, maker.mjs and class.mjs start their pages (they load the built core); every other module only
 // declares.
 test('every module of the page imports without a browser', async () => {
-  const starts = ['app.mjs', 'maker.mjs'];
+  const starts = ['app.mjs', 'maker.mjs', 'class.mjs'];
   const modules = readdirSync(site).filter((f) => f.endsWith('.mjs') && !starts.includes(f));
   assert.ok(modules.length >= 10, modules.join(' '));
   for (const file of modules) await import(new URL(file, site));

@@ -285,6 +285,53 @@ export interface CatalogueRow extends CourseRowInput {
   runs: Run[];
 }
 
+/** A file a teacher opened for the class view, as the page read it. */
+export interface HandedInFile {
+  name: string;
+  text: string;
+  /** Why the page could not read it, or null. */
+  unread: string | null;
+}
+
+/** One item of the course: how many students know it, are learning it, have not met it. */
+export interface ClassItem {
+  label: string;
+  category: string;
+  /** Known, learning, not met, as `classWords().standings`. */
+  students: number[];
+  /** The fault seen most, in words; empty when none was. */
+  fault: string;
+}
+
+export interface ClassView {
+  /** The key of the course shown, one of `courses`. */
+  course: string;
+  /** Every course the files read are of, most files first, with its name for a teacher. */
+  courses: { key: string; name: string }[];
+  title: string;
+  /** The weakest first. */
+  items: ClassItem[];
+  students: { student: string; known: string; days: number }[];
+  /** The counts of the items' standings per category, the category in its words. */
+  categories: { category: string; counts: number[] }[];
+  /** The chart told in a sentence per category. */
+  chartSentences: string[];
+  /** Each file left out, with why. */
+  leftOut: string[];
+}
+
+export interface ClassModel extends Deletable {
+  /** Adds the files to those open; one of a name already open replaces it. */
+  open(files: HandedInFile[]): void;
+  chooseCourse(index: number): void;
+  clear(): void;
+  view(): ClassView;
+  /** What the page says while no file is open, else empty. */
+  prompt(): string;
+  printLines(): string[];
+  tableCsv(): string;
+}
+
 export interface Valtoria {
   /** Starts a run afresh at the main window. */
   start(): Events;
@@ -302,6 +349,9 @@ export interface Valtoria {
   mnemonicIndex(caption: string, taken: string): number;
   progressChoices(): ProgressChoices;
   progressButton(): { caption: string; description: string; events: Events };
+  /** The class view's headings, standings, export's name and the largest file it reads. */
+  classWords(): { itemHeadings: string[]; studentHeadings: string[]; standings: string[];
+    exportName: string; maxExportBytes: number };
   /** The course file's categories, in their order. */
   courseCategories(): CourseCategory[];
   catalogue(): CatalogueRow[];
@@ -325,6 +375,7 @@ export interface Valtoria {
   ReactionsScreen: new () => ReactionsScreen;
   Menu: new (dialog: number) => Menu;
   ProgressWindow: new (runKept: boolean) => ProgressWindow;
+  ClassModel: new () => ClassModel;
 
   HEAP8: Int8Array;
 

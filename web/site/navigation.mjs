@@ -103,10 +103,11 @@ export function mainWindow() {
   sizes.value = String(readability.textSize);
   sizes.addEventListener('change', () => setReadability({ textSize: Number(sizes.value) }));
   bindMenu(screen, core.MAIN_WINDOW);
-  // The course maker, the site's page for teachers: inside the window, as a modal screen puts
-  // all outside it out of reach.
+  // The site's pages for teachers, the course maker and the class view: inside the window, as a
+  // modal screen puts all outside it out of reach.
   screen.dialog.append(el('p', { className: 'maker-link' },
-    el('a', { href: 'maker.html' }, 'Make a course (for teachers)')));
+    el('a', { href: 'maker.html' }, 'Make a course (for teachers)'), ' ',
+    el('a', { href: 'class.html' }, 'See the class (for teachers)')));
   // A page cannot end: Exit Pgm starts again here.
   onClick(screen, core.IDCANCEL, exitPgm(screen));
   button(screen, core.MAIN_CONTINUE).dataset.autofocus = '';
