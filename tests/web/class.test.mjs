@@ -30,18 +30,18 @@ const DAYS_HEADING = 'Course,Date,Activity,Category,Problems,Solved first time,S
 const exported = (student, course, items) => `valtoria_export,2\nStudent,${student}\n`
   + `Course,${course}\nDays\n${DAYS_HEADING}${course || BUILT_IN},2026-03-02,`
   + 'Naming: name to formula,Other,3,1,1,1,5,0,2,0,0,0,0,0,0,0,0,0,0\n'
-  + 'Items\nItem key,Item,Category,State,Last review,Failed,Most frequent fault\n'
+  + 'Items\nItem key,Item,Category,State,Last review,Failed,Most frequent fault,Written instead\n'
   + items.map((i) => `${i}\n`).join('');
 const SULFATE = 'anion SO4 name-to-formula,sulfate (name to formula),anion,';
 const SODIUM = 'cation Na name-to-formula,sodium (name to formula),cation,';
 const FILES = {
-  'ada.csv': exported('Ada', '', [`${SODIUM}known,2026-03-02,0,`,
-    `${SULFATE}learning,2026-03-02,3,anion`]),
-  'ben.csv': exported('Ben', '', [`${SODIUM}known,2026-03-02,0,`, `${SULFATE}not met,,0,`]),
-  'cy.csv': exported('Cy', '', [`${SODIUM}learning,2026-03-02,1,cation`,
-    `${SULFATE}learning,2026-03-01,2,anion`]),
-  'dee.csv': exported('Dee', 'Physics', [`${SODIUM}learning,2026-03-02,1,cation`,
-    `${SULFATE}known,2026-03-02,1,letter case`]),
+  'ada.csv': exported('Ada', '', [`${SODIUM}known,2026-03-02,0,,`,
+    `${SULFATE}learning,2026-03-02,3,anion,sulfite`]),
+  'ben.csv': exported('Ben', '', [`${SODIUM}known,2026-03-02,0,,`, `${SULFATE}not met,,0,,`]),
+  'cy.csv': exported('Cy', '', [`${SODIUM}learning,2026-03-02,1,cation,`,
+    `${SULFATE}learning,2026-03-01,2,anion,sulfite`]),
+  'dee.csv': exported('Dee', 'Physics', [`${SODIUM}learning,2026-03-02,1,cation,`,
+    `${SULFATE}known,2026-03-02,1,letter case,`]),
   'eve.csv': 'valtoria_export,2\nStudent,Eve\n',
 };
 const folder = mkdtempSync(join(tmpdir(), 'valtoria-class-'));
@@ -107,7 +107,7 @@ test('keys only: a class opened, weakest first, the files left out named; the co
   assert.deepEqual(await page.$$eval('#items thead th', (h) => h.map((t) => t.scope + t.textContent)),
     ['colItem', 'colCategory', 'colKnown', 'colLearning', 'colNot met', 'colFault seen most']);
   assert.deepEqual(await cells(page, 'items'), [
-    ['sulfate (name to formula)', 'anion', '0', '2', '1', 'anion'],
+    ['sulfate (name to formula)', 'anion', '0', '2', '1', 'anion; written as sulfite: 2 students'],
     ['sodium (name to formula)', 'cation', '2', '1', '0', 'cation'],
   ]);
   assert.deepEqual(await cells(page, 'students'), [
