@@ -220,9 +220,10 @@ constexpr ControlTemplate kClass[] = {
     {1703, K::Label, "Course", 160, 9, 30, 8},
     {1704, K::DropList, "", 192, 7, 210, 14, kNone, "Course"},
     {1705, K::Label, "", 7, 25, 395, 16},
-    {1706, K::Table, "", 7, 44, 250, 112, kNone, "Items of the class, weakest first"},
-    {1707, K::Custom, "", 262, 44, 140, 80, kNone, "Chart of the items by standing"},
-    {1708, K::Label, "", 262, 126, 140, 30},
+    {1706, K::Table, "", 7, 44, 245, 112, kNone, "Items of the class, weakest first"},
+    // The chart's counts in words, a line a category, below it.
+    {1707, K::Custom, "", 257, 44, 145, 70, kNone, "Chart of the items by standing"},
+    {1708, K::Label, "", 257, 116, 145, 42},
     {1709, K::Table, "", 7, 160, 200, 60, kNone, "Students"},
     {1713, K::Label, "Files left out", 212, 160, 190, 8},
     {1710, K::ListBox, "", 212, 170, 190, 50, kVScroll, "Files left out"},

@@ -51,7 +51,8 @@ void SetHeadings(QTableWidget* table, const std::array<std::string_view, N>& hea
   table->setRowCount(rows);
 }
 
-// The columns from `first` to `last` as wide as they need; column 0 and the last share the rest.
+// The columns from `first` to `last` as wide as they need; the last column as wide as its
+// heading, column 0 the rest but half of it (its labels wrap).
 void FitColumns(QTableWidget* table, int first, int last) {
   QHeaderView* header = table->horizontalHeader();
   header->setStretchLastSection(false);
@@ -63,7 +64,9 @@ void FitColumns(QTableWidget* table, int first, int last) {
   const int inside =
       table->width() - 2 * table->frameWidth() - table->verticalScrollBar()->sizeHint().width();
   const int rest = std::max(0, inside - fitted);
-  table->setColumnWidth(0, last + 1 < table->columnCount() ? rest * 11 / 20 : rest);
+  const int end = table->columnCount() - 1;
+  const int heading = end > last ? header->sectionSizeHint(end) : 0;
+  table->setColumnWidth(0, std::max(rest / 2, rest - heading));
   header->setStretchLastSection(true);
   table->resizeRowsToContents();
 }
@@ -220,7 +223,8 @@ void ClassWindow::DrawChart() {
   QStringList sentences;
   for (const std::string& s : view.chart_sentences) sentences << Q(s);
   const QString words = sentences.join(QLatin1Char('\n'));
-  SetCaption(kChartWords, words);
+  // Wrapped in its place rather than grown past the dialog's edge.
+  qobject_cast<QLabel*>(Control(kChartWords))->setText(words);
   const bool any = !view.categories.empty();
   Control(kChartArea)->setVisible(any);
   if (chart_ == nullptr) return;
