@@ -16,6 +16,7 @@ target_sources(valtoria_shell PRIVATE
 
   desktop/naming/naming_screen.cpp
 
+  desktop/progress/class_window.cpp
   desktop/progress/progress_chart.cpp
   desktop/progress/progress_window.cpp
 
@@ -31,6 +32,7 @@ target_sources(valtoria_shell PRIVATE
   desktop/ui/readable_style.cpp
   desktop/ui/template_dialog.cpp
   desktop/ui/text_size.cpp
+  desktop/ui/whole_file.cpp
 )
 
 # The chart, drawn by Qt Charts, is a module of its own that the progress window loads when it

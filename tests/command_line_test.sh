@@ -48,6 +48,7 @@ check text_size_not_offered none 1 stderr "--text-size takes 100, 125, 150 or 20
   --text-size=130
 check text_size_not_a_number offscreen 1 stderr "--text-size takes .*, not 'huge'" \
   -platform offscreen --text-size huge
+check help_lists_class none 0 stdout "--class +Open the class view" --help
 check text_size_with_version none 0 stdout "^Valtoria $v\$" --text-size=150 --high-contrast -v
 
 # Every long option --help lists, written in the page as roff writes a minus: \-\-name.

@@ -150,5 +150,18 @@ TEST(ClassModelTest, FilesOpenedAddUpAndAFileOpenedAgainIsReadAfresh) {
   EXPECT_TRUE(model.View().students.empty());
 }
 
+TEST(ClassModelTest, AFolderOpensItsExportsByName) {
+  EXPECT_EQ(ClassFilesOfFolder({"ben.csv", "notes.txt", "ADA.CSV", ".csv", "cy.csv.bak", "csv"}),
+            (std::vector<std::string>{"ADA.CSV", "ben.csv"}));
+  EXPECT_TRUE(ClassFilesOfFolder({}).empty());
+}
+
+TEST(ClassModelTest, TheExportIsToldWrittenOrWhyNot) {
+  EXPECT_EQ(ClassExportNote("/tmp/class.csv", std::nullopt),
+            "The table was written to /tmp/class.csv.");
+  EXPECT_EQ(ClassExportNote("/ro/class.csv", "Permission denied"),
+            "The table could not be written to /ro/class.csv: Permission denied");
+}
+
 }  // namespace
 }  // namespace valtoria

@@ -100,25 +100,44 @@ TEST_F(NavigationTest, TheAboutBoxShowsTheProjectVersion) {
       << labels.join(QStringLiteral(" | ")).toStdString();
 }
 
-TEST_F(NavigationTest, MainWindowContextMenuOffersTheAboutBox) {
-  CValtoriaDlg main_window;
-  main_window.show();
-  QString entry;
-  QString seen;
-  QTimer::singleShot(0, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 1);
-    entry = menu->actions().front()->text();
-    OnNextModal(RecordAndEscape(&seen));
-    menu->setActiveAction(menu->actions().front());
-    PressKey(menu, Qt::Key_Return);
-  });
-  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
-                          main_window.mapToGlobal(QPoint(10, 10)));
-  QCoreApplication::sendEvent(&main_window, &event);
-  EXPECT_EQ(entry, "&About Valtoria...");
-  EXPECT_EQ(seen, "100");
+// The window's menu, by the mouse or by Shift+F10: the About box, and the class view for a teacher.
+TEST_F(NavigationTest, MainWindowMenuOffersTheAboutBoxAndTheClassView) {
+  struct Case {
+    const char* name;
+    bool by_keyboard;
+    int entry;
+    const char* seen;
+  };
+  const Case cases[] = {
+      {"About by the mouse", false, 0, "100"},
+      {"class view by the mouse", false, 1, "141"},
+      {"class view by Shift+F10", true, 1, "141"},
+  };
+  for (const Case& c : cases) {
+    CValtoriaDlg main_window;
+    main_window.show();
+    QStringList entries;
+    QString seen;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      for (const QAction* action : menu->actions()) entries << action->text();
+      OnNextModal(RecordAndEscape(&seen));
+      menu->setActiveAction(menu->actions().at(c.entry));
+      PressKey(menu, Qt::Key_Return);
+    });
+    if (c.by_keyboard) {
+      QTest::keyClick(&main_window, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                              main_window.mapToGlobal(QPoint(10, 10)));
+      QCoreApplication::sendEvent(&main_window, &event);
+    }
+    EXPECT_EQ(entries,
+              (QStringList{QStringLiteral("&About Valtoria..."), QStringLiteral("&Class view...")}))
+        << c.name;
+    EXPECT_EQ(seen, c.seen) << c.name;
+  }
 }
 
 TEST_F(NavigationTest, MainWindowClosesOnEnterAndEscape) {

@@ -38,6 +38,7 @@
 #include "desktop/app/shell.h"
 #include "desktop/help/help_window.h"
 #include "desktop/naming/naming_screen.h"
+#include "desktop/progress/class_window.h"
 #include "desktop/progress/progress_window.h"
 #include "desktop/reactions/reactions_screen.h"
 #include "desktop/store/progress_recorder.h"
@@ -524,6 +525,58 @@ bool SaveCourseOffered(QWidget& main_window, const QDir& dir) {
   return ok;
 }
 
+// The class view with a class of four open (one file of another course, one broken), and before
+// any file is open.
+bool SaveClassView(const QDir& dir, QWidget* parent) {
+  const char* const kHeading =
+      "Items\nItem key,Item,Category,State,Last review,Failed,Most frequent fault\n";
+  struct Item {
+    const char* key;
+    const char* label;
+    const char* category;
+    const char* fault;
+  };
+  const Item items[] = {
+      {"cation Na name-to-formula", "sodium (name to formula)", "cation", ""},
+      {"cation Fe3 name-to-formula", "iron(III) (name to formula)", "cation", "Roman numeral"},
+      {"anion SO4 name-to-formula", "sulfate (name to formula)", "anion", "anion"},
+      {"anion NO3 formula-to-name", "nitrate (formula to name)", "anion", "letter case"},
+      {"acid HCl name-to-formula", "hydrochloric acid (name to formula)", "acid", ""},
+      {"skill subscripts", "subscripts from charges", "skill", "subscripts"},
+  };
+  // Each student's standing with each item: k known, l learning, n not met.
+  const std::pair<const char*, const char*> students[] = {
+      {"Ada", "kklkkl"}, {"Ben", "klnlkn"}, {"Carl", "knllnl"}, {"Dana", "klnkkn"}};
+  QTemporaryDir folder;
+  QStringList paths;
+  auto write = [&](const QString& name, const std::string& text) {
+    QFile file(folder.filePath(name));
+    if (file.open(QIODevice::WriteOnly)) file.write(text.data(), qint64(text.size()));
+    paths << file.fileName();
+  };
+  for (const auto& [name, standings] : students) {
+    std::string csv = std::string("valtoria_export,2\nStudent,") + name + "\nCourse,\nDays\n" +
+                      valtoria::ProgressCsv({}, "") + kHeading;
+    for (std::size_t i = 0; i < std::size(items); ++i) {
+      const char s = standings[i];
+      csv += std::string(items[i].key) + "," + items[i].label + "," + items[i].category + "," +
+             (s == 'k'   ? "known,2026-03-02,0,"
+              : s == 'l' ? "learning,2026-03-02,2,"
+                         : "not met,,0,") +
+             (s == 'n' ? "" : items[i].fault) + "\n";
+    }
+    write(QString::fromLatin1(name).toLower() + QStringLiteral(".csv"), csv);
+  }
+  write(QStringLiteral("eve.csv"), "valtoria_export,2\nStudent,Eve\nCourse,Physics\nDays\n" +
+                                       valtoria::ProgressCsv({}, "") + kHeading);
+  write(QStringLiteral("notes.csv"), "my notes for the class\n");
+  valtoria::ClassWindow window(parent);
+  bool ok = Save(window, dir, QStringLiteral("141_class_view_empty"));
+  window.OpenPaths(paths);
+  ok &= Save(window, dir, QStringLiteral("141_class_view"));
+  return ok;
+}
+
 // Every dialog, from the same start each time, so that every set shows the same compounds.
 bool SaveEveryDialog(const QDir& dir, valtoria::ProgressRecorder& recorder) {
   valtoria::RestoreProcessStartState();
@@ -638,6 +691,7 @@ bool SaveEveryDialog(const QDir& dir, valtoria::ProgressRecorder& recorder) {
   ok &= SaveWeightPhase(dir, &modes);
   ok &= SaveProgress(dir, recorder, &activities);
   ok &= SaveItems(dir, recorder, &books);
+  ok &= SaveClassView(dir, &books);
   // After the progress shots, whose record its answers would join.
   ok &= SaveWeakSpots(dir);
   ok &= SaveReactionsWeakSpots(dir);

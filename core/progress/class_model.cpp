@@ -4,6 +4,9 @@
 #include "core/progress/class_model.h"
 
 #include <algorithm>
+#include <cctype>
+
+#include "core/progress/progress_print.h"
 
 namespace valtoria {
 
@@ -37,6 +40,28 @@ void ClassModel::Clear() {
 
 std::string ClassModel::Prompt() const {
   return files_.empty() ? std::string(kClassPrompt) : std::string();
+}
+
+void ClassModel::Print() const {
+  PrintClassTable(PrintLines());
+}
+
+std::string ClassExportNote(std::string_view file, const std::optional<std::string>& error) {
+  if (error) return "The table could not be written to " + std::string(file) + ": " + *error;
+  return "The table was written to " + std::string(file) + ".";
+}
+
+std::vector<std::string> ClassFilesOfFolder(std::vector<std::string> names) {
+  constexpr std::string_view kSuffix = ".csv";
+  std::erase_if(names, [&](const std::string& name) {
+    if (name.size() <= kSuffix.size()) return true;
+    const std::string_view end = std::string_view(name).substr(name.size() - kSuffix.size());
+    return !std::equal(end.begin(), end.end(), kSuffix.begin(), [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+  });
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 void ClassModel::Refresh() {

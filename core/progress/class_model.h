@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/progress/class_view.h"
@@ -34,6 +35,8 @@ class ClassModel {
   std::string Prompt() const;
   std::vector<std::string> PrintLines() const { return ClassTableLines(view_); }
   std::string TableCsv() const { return ClassTableCsv(view_); }
+  // PRINT: the lines added to the help window's report file.
+  void Print() const;
 
  private:
   void Refresh();
@@ -41,6 +44,12 @@ class ClassModel {
   std::optional<std::string> course_;
   ClassView view_;
 };
+
+// What the window says once "Export the table" has written the file, or why it could not.
+std::string ClassExportNote(std::string_view file, const std::optional<std::string>& error);
+
+// The files of a folder the class view opens: the exports (*.csv, in any case), by name.
+std::vector<std::string> ClassFilesOfFolder(std::vector<std::string> names);
 
 inline constexpr std::string_view kClassPrompt =
     "Open the files your students exported from their progress window (Export), several at "

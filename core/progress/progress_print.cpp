@@ -12,10 +12,10 @@ namespace valtoria {
 
 namespace {
 
-void PrintLines(const std::vector<std::string>& lines) {
+void PrintLines(std::span<const std::string> lines, const char* tag = kProgressTag) {
   PrintToHelpFile([&] {
     WriteHelpLine(HelpAsteriskLine() + "\n\n");
-    WriteHelpLine(HelpHeadingLine(kProgressTag));
+    WriteHelpLine(HelpHeadingLine(tag));
     for (const std::string& line : lines) WriteHelpLine(line);
   });
 }
@@ -29,6 +29,10 @@ void PrintProgressTable(std::string_view title, std::string_view row_heading,
 
 void PrintItemTable(std::string_view title, std::span<const ItemRow> rows) {
   PrintLines(ItemTableLines(title, rows));
+}
+
+void PrintClassTable(std::span<const std::string> lines) {
+  PrintLines(lines, kClassTag);
 }
 
 }  // namespace valtoria

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/progress/mastery.h"
@@ -15,6 +16,7 @@ namespace valtoria {
 
 // The tag of the record's heading line.
 inline constexpr const char* kProgressTag = "_PROGRESS";
+inline constexpr const char* kClassTag = "_CLASS";
 
 // Adds the table to "ValtoriaHelp.txt" as a record of its own: the opening line, the heading
 // and the table's lines (ProgressTableLines). A file that cannot be written is reported.
@@ -22,5 +24,7 @@ void PrintProgressTable(std::string_view title, std::string_view row_heading,
                         std::span<const ProgressRow> rows);
 // The items table the same way (ItemTableLines).
 void PrintItemTable(std::string_view title, std::span<const ItemRow> rows);
+// The class view's lines (ClassTableLines) the same way, under a tag of their own.
+void PrintClassTable(std::span<const std::string> lines);
 
 }  // namespace valtoria

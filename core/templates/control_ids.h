@@ -66,4 +66,20 @@ inline constexpr int kViewLabel = 1611;
 inline constexpr int kView = 1612;
 }  // namespace progress_controls
 
+namespace class_view_controls {
+inline constexpr int kOpenFiles = 1701;
+inline constexpr int kOpenFolder = 1702;
+inline constexpr int kCourseLabel = 1703;
+inline constexpr int kCourse = 1704;
+inline constexpr int kTitle = 1705;  // the title, or the prompt when no file is open
+inline constexpr int kItems = 1706;
+inline constexpr int kChart = 1707;
+inline constexpr int kChartWords = 1708;
+inline constexpr int kStudents = 1709;
+inline constexpr int kLeftOut = 1710;
+inline constexpr int kPrint = 1711;
+inline constexpr int kExport = 1712;
+inline constexpr int kLeftOutLabel = 1713;
+}  // namespace class_view_controls
+
 }  // namespace valtoria

@@ -213,6 +213,25 @@ constexpr ControlTemplate kProgress[] = {
     {IDOK, K::DefPushButton, "Return", 352, 203, 50, 14},
 };
 
+// 141, the class view: what a class knows, from the files its students handed in.
+constexpr ControlTemplate kClass[] = {
+    {1701, K::PushButton, "Open files...", 7, 7, 60, 14},
+    {1702, K::PushButton, "Open a folder...", 72, 7, 70, 14},
+    {1703, K::Label, "Course", 160, 9, 30, 8},
+    {1704, K::DropList, "", 192, 7, 210, 14, kNone, "Course"},
+    {1705, K::Label, "", 7, 25, 395, 16},
+    {1706, K::Table, "", 7, 44, 245, 112, kNone, "Items of the class, weakest first"},
+    // The chart's counts in words, a line a category, below it.
+    {1707, K::Custom, "", 257, 44, 145, 70, kNone, "Chart of the items by standing"},
+    {1708, K::Label, "", 257, 116, 145, 42},
+    {1709, K::Table, "", 7, 160, 200, 60, kNone, "Students"},
+    {1713, K::Label, "Files left out", 212, 160, 190, 8},
+    {1710, K::ListBox, "", 212, 170, 190, 50, kVScroll, "Files left out"},
+    {1711, K::PushButton, "PRINT", 7, 224, 50, 14},
+    {1712, K::PushButton, "Export the table...", 62, 224, 80, 14},
+    {IDOK, K::DefPushButton, "Close", 352, 224, 50, 14},
+};
+
 constexpr std::array kTemplates = {
     DialogTemplate{100, "About Valtoria", 170, 62, 8, false, kAbout},
     DialogTemplate{102, "Valtoria", 228, 212, 14, true, kMain},
@@ -224,6 +243,7 @@ constexpr std::array kTemplates = {
     DialogTemplate{134, "Software Debug", 222, 158, 14, false, kDebug},
     DialogTemplate{137, "Chemical Reactions", 409, 191, 14, false, kScreen42},
     DialogTemplate{140, "Progress", 409, 221, 14, false, kProgress},
+    DialogTemplate{141, "Class view", 409, 245, 14, false, kClass},
 };
 
 }  // namespace

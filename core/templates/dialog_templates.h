@@ -48,6 +48,7 @@ inline constexpr int kNamingModeMenu = 132;
 inline constexpr int kNamingScreen = 133;
 inline constexpr int kReactionsScreen = 137;
 inline constexpr int kProgressWindow = 140;
+inline constexpr int kClassWindow = 141;
 
 // Controls without a number of their own get this id.
 constexpr int IDC_STATIC = -1;

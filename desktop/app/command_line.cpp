@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "desktop/app/course_files.h"
+#include "desktop/app/navigation.h"
 #include "desktop/app/shell.h"
 
 namespace valtoria {
@@ -19,6 +20,7 @@ namespace {
 const QString kHighContrast = QStringLiteral("high-contrast");
 const QString kTextSize = QStringLiteral("text-size");
 const QString kCourse = QStringLiteral("course");
+const QString kClass = QStringLiteral("class");
 
 // "100, 125, 150 or 200".
 QString OfferedTextSizes() {
@@ -62,6 +64,16 @@ void DescribeOptions(QCommandLineParser& parser) {
                     QStringLiteral("Offer the course file FILE on the book selection, ticked, "
                                    "for this run."),
                     QStringLiteral("FILE")});
+  parser.addOption(
+      {kClass, QStringLiteral("Open the class view with the files the students exported, "
+                              "given after the options, for a teacher.")});
+  parser.addPositionalArgument(QStringLiteral("FILES"),
+                               QStringLiteral("With --class: the files handed in."),
+                               QStringLiteral("[FILES...]"));
+}
+
+void UseClassOption(const QCommandLineParser& parser) {
+  if (parser.isSet(kClass)) SetClassFilesAtStart(parser.positionalArguments());
 }
 
 void UseCourseOption(const QCommandLineParser& parser) {
@@ -85,7 +97,7 @@ void ReadCommandLine(QCommandLineParser& parser, const QCoreApplication& app) {
   parser.process(app);
   CheckTextSize(parser);
   const QStringList stray = parser.positionalArguments();
-  if (stray.isEmpty()) return;
+  if (stray.isEmpty() || parser.isSet(kClass)) return;
   // Worded as Qt words an unknown option.
   std::fprintf(stderr, "%s: Unexpected argument '%s'.\n",
                qPrintable(QCoreApplication::applicationName()), qPrintable(stray.front()));

@@ -20,12 +20,16 @@ void DescribeOptions(QCommandLineParser& parser);
 void AnswerWithoutWindows(QCommandLineParser& parser, int& argc, char** argv);
 
 // Reads the arguments left after Qt took its own: --help and --version print and end with
-// code 0, an unknown option, a text size not offered or any other argument ends with a message
+// code 0, an unknown option, a text size not offered or any other argument (other than the
+// files of --class) ends with a message
 // and code 1.
 void ReadCommandLine(QCommandLineParser& parser, const QCoreApplication& app);
 
 // --course FILE: the course file the book selection offers, ticked, in this run.
 void UseCourseOption(const QCommandLineParser& parser);
+
+// --class FILES...: the class view opens with the files over the main window, in this run.
+void UseClassOption(const QCommandLineParser& parser);
 
 // The choices of a parsed command line over those of the settings: --high-contrast turns the
 // high-contrast palette on, --text-size=PERCENT sets the text size, for this run.

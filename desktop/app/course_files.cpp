@@ -102,11 +102,7 @@ void SetCourseFilePicker(CourseFilePicker picker) {
 }
 
 CourseFileRead ReadCourseFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {{}, file.errorString().toStdString()};
-  const QByteArray bytes = file.read(static_cast<qint64>(kCourseFileLimit) + 1);
-  if (file.error() != QFileDevice::NoError) return {{}, file.errorString().toStdString()};
-  return {bytes.toStdString(), std::nullopt};
+  return ReadLimitedFile(path, kCourseFileLimit);
 }
 
 CoursesOpenedBeforeDialog::CoursesOpenedBeforeDialog(const QStringList& paths, QWidget* parent)

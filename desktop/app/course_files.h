@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "desktop/ui/whole_file.h"
+
 class QListWidget;
 class QWidget;
 
@@ -36,10 +38,7 @@ void SetCourseFilePicker(CourseFilePicker picker);
 
 // The file's text, no more than a course file can be and a byte beyond it (so that one too
 // large is told as such); the reason when it cannot be read.
-struct CourseFileRead {
-  std::string text;
-  std::optional<std::string> unread;
-};
+using CourseFileRead = FileRead;
 CourseFileRead ReadCourseFile(const QString& path);
 
 // The courses opened before, each by its title and file, to open one again or ask for another.

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   const QSettings settings;
   valtoria::UseReadability(valtoria::WithOptions(options, valtoria::ReadReadability(settings)));
   valtoria::UseCourseOption(options);
+  valtoria::UseClassOption(options);
   valtoria::CValtoriaApp app;
   app.InitInstance();
   return 0;

@@ -8,10 +8,12 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -26,6 +28,7 @@
 #include "desktop/app/debug_picker.h"
 #include "desktop/app/readability.h"
 #include "desktop/naming/naming_screen.h"
+#include "desktop/progress/class_window.h"
 #include "desktop/progress/progress_window.h"
 #include "desktop/reactions/reactions_screen.h"
 #include "desktop/store/progress_recorder.h"
@@ -115,7 +118,16 @@ bool Follow(const NavigationStep& step, QWidget* from) {
   }
   return false;
 }
+// The files of --class, opened once, when the main window first shows.
+std::optional<QStringList>& ClassFilesAtStart() {
+  static std::optional<QStringList> files;
+  return files;
+}
 }  // namespace
+
+void SetClassFilesAtStart(const QStringList& files) {
+  ClassFilesAtStart() = files;
+}
 
 void OnBnClickedExitPgm() {
   ExitProgram(0);
@@ -176,13 +188,45 @@ void CValtoriaDlg::OnSelChangeTextSize(int index) {
 void CValtoriaDlg::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   QAction* about = menu.addAction(QStringLiteral("&About Valtoria..."));
-  if (menu.exec(event->globalPos()) == about) OnSysCommand(IDM_ABOUTBOX);
+  // For a teacher: what the class knows, from the files its students exported.
+  QAction* class_view = menu.addAction(QStringLiteral("&Class view..."));
+  const QAction* chosen = menu.exec(event->globalPos());
+  if (chosen == about) OnSysCommand(IDM_ABOUTBOX);
+  if (chosen == class_view) OnSysCommand(IDM_CLASSVIEW);
+}
+
+void CValtoriaDlg::keyPressEvent(QKeyEvent* event) {
+  // Shift+F10 opens the menu, as the Menu key does, on a keyboard without one.
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    QWidget* at = focusWidget() != nullptr ? focusWidget() : this;
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at->rect().center(),
+                           at->mapToGlobal(at->rect().center()));
+    contextMenuEvent(&menu);
+    return;
+  }
+  TemplateDialog::keyPressEvent(event);
+}
+
+void CValtoriaDlg::showEvent(QShowEvent* event) {
+  TemplateDialog::showEvent(event);
+  if (!ClassFilesAtStart()) return;
+  // Over the main window once it shows, so that closing the class view comes back to it.
+  QTimer::singleShot(0, this, [this, files = *ClassFilesAtStart()] {
+    ClassWindow window(this);
+    window.OpenPaths(files);
+    window.DoModal();
+  });
+  ClassFilesAtStart().reset();
 }
 
 void CValtoriaDlg::OnSysCommand(int command) {
   if ((command & 0xFFF0) == IDM_ABOUTBOX) {
     CAboutDlg about(this);
     about.DoModal();
+  }
+  if ((command & 0xFFF0) == IDM_CLASSVIEW) {
+    ClassWindow window(this);
+    window.DoModal();
   }
 }
 

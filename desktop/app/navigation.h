@@ -4,6 +4,8 @@
 // The screens a student passes through before a practice screen.
 #pragma once
 
+#include <QStringList>
+
 #include "core/navigation/navigation_model.h"
 #include "core/templates/control_ids.h"
 #include "desktop/ui/template_dialog.h"
@@ -22,16 +24,19 @@ class CValtoriaDlg : public TemplateDialog {
   Q_OBJECT
  public:
   static constexpr int IDM_ABOUTBOX = 16;
+  static constexpr int IDM_CLASSVIEW = 32;
   // How the student reads every screen.
   static constexpr int kHighContrastBox = main_window_controls::kHighContrast;
   static constexpr int kTextSizeList = main_window_controls::kTextSize;
 
   explicit CValtoriaDlg(QWidget* parent = nullptr);
-  // The About entry's command; other commands are the window system's.
+  // The menu's commands (About, the class view); other commands are the window system's.
   void OnSysCommand(int command);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void OnInitDialog();
@@ -83,6 +88,9 @@ class CScreen_3_1 : public TemplateDialog {
  private:
   NavigationModel navigation_;
 };
+
+// The files of --class FILES...: the class view opens with them over the main window.
+void SetClassFilesAtStart(const QStringList& files);
 
 // "Exit Pgm" of the book selection and both menus: ends at once, dialogs left open.
 [[noreturn]] void OnBnClickedExitPgm();

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
@@ -28,6 +27,7 @@
 #include "desktop/progress/progress_chart.h"
 #include "desktop/store/progress_recorder.h"
 #include "desktop/ui/announcer.h"
+#include "desktop/ui/whole_file.h"
 
 namespace valtoria {
 
@@ -373,14 +373,7 @@ bool ProgressWindow::ExportTo(const QString& path) {
 }
 
 std::optional<std::string> ProgressWindow::Write(const ProgressEvent& file) {
-  const std::string& text = file.text;
-  QSaveFile saved(QDir::fromNativeSeparators(Q(file.file)));
-  const bool written = saved.open(QIODevice::WriteOnly) &&
-                       saved.write(text.data(), static_cast<qint64>(text.size())) ==
-                           static_cast<qint64>(text.size()) &&
-                       saved.commit();
-  if (written) return std::nullopt;
-  return saved.errorString().toStdString();
+  return WriteWholeFile(QDir::fromNativeSeparators(Q(file.file)), file.text);
 }
 
 void ProgressWindow::OnBnClickedExport() {
