@@ -51,17 +51,18 @@ std::string Export(const std::string& student, const std::string& course,
                     ProgressCsv({}, "") +
                     (course.empty() ? "Built-in books: Chem 1045 and Chem 1025" : course) +
                     ",2026-03-02,Naming: name to formula,Other,3,1,1,1,5,0,2,0,0,0,0,0,0,0,0,0,0\n"
-                    "Items\nItem key,Item,Category,State,Last review,Failed,Most frequent fault\n";
+                    "Items\nItem key,Item,Category,State,Last review,Failed,Most frequent fault,"
+                    "Written instead\n";
   for (const std::string& item : items) csv += item + "\n";
   return csv;
 }
 
 const std::string kSulfateLearning =
-    "anion SO4 name-to-formula,sulfate (name to formula),anion,learning,2026-03-02,3,anion";
+    "anion SO4 name-to-formula,sulfate (name to formula),anion,learning,2026-03-02,3,anion,sulfite";
 const std::string kSulfateNotMet =
-    "anion SO4 name-to-formula,sulfate (name to formula),anion,not met,,0,";
+    "anion SO4 name-to-formula,sulfate (name to formula),anion,not met,,0,,";
 const std::string kSodiumKnown =
-    "cation Na name-to-formula,sodium (name to formula),cation,known,2026-03-02,0,";
+    "cation Na name-to-formula,sodium (name to formula),cation,known,2026-03-02,0,,";
 
 std::string ReadFile(const QString& path) {
   std::ifstream in(path.toStdString(), std::ios::binary);

@@ -529,20 +529,22 @@ bool SaveCourseOffered(QWidget& main_window, const QDir& dir) {
 // any file is open.
 bool SaveClassView(const QDir& dir, QWidget* parent) {
   const char* const kHeading =
-      "Items\nItem key,Item,Category,State,Last review,Failed,Most frequent fault\n";
+      "Items\nItem key,Item,Category,State,Last review,Failed,Most frequent fault,Written "
+      "instead\n";
   struct Item {
     const char* key;
     const char* label;
     const char* category;
     const char* fault;
+    const char* written;  // the ion written in its place
   };
   const Item items[] = {
-      {"cation Na name-to-formula", "sodium (name to formula)", "cation", ""},
-      {"cation Fe3 name-to-formula", "iron(III) (name to formula)", "cation", "Roman numeral"},
-      {"anion SO4 name-to-formula", "sulfate (name to formula)", "anion", "anion"},
-      {"anion NO3 formula-to-name", "nitrate (formula to name)", "anion", "letter case"},
-      {"acid HCl name-to-formula", "hydrochloric acid (name to formula)", "acid", ""},
-      {"skill subscripts", "subscripts from charges", "skill", "subscripts"},
+      {"cation Na name-to-formula", "sodium (name to formula)", "cation", "", ""},
+      {"cation Fe3 name-to-formula", "iron(III) (name to formula)", "cation", "Roman numeral", ""},
+      {"anion SO4 name-to-formula", "sulfate (name to formula)", "anion", "anion", "sulfite"},
+      {"anion NO3 formula-to-name", "nitrate (formula to name)", "anion", "letter case", ""},
+      {"acid HCl name-to-formula", "hydrochloric acid (name to formula)", "acid", "", ""},
+      {"skill subscripts", "subscripts from charges", "skill", "subscripts", ""},
   };
   // Each student's standing with each item: k known, l learning, n not met.
   const std::pair<const char*, const char*> students[] = {
@@ -563,7 +565,7 @@ bool SaveClassView(const QDir& dir, QWidget* parent) {
              (s == 'k'   ? "known,2026-03-02,0,"
               : s == 'l' ? "learning,2026-03-02,2,"
                          : "not met,,0,") +
-             (s == 'n' ? "" : items[i].fault) + "\n";
+             (s == 'n' ? "" : items[i].fault) + "," + (s == 'l' ? items[i].written : "") + "\n";
     }
     write(QString::fromLatin1(name).toLower() + QStringLiteral(".csv"), csv);
   }
