@@ -42,12 +42,15 @@ std::string Record(const std::string& opening_or_appending, const std::string& t
 std::string ProgramInfoBody() {
   return std::string(" \n Valtoria - By ") + kMakerName + "\n \n URL:  " + kWebAddress +
          "\n \n E-Mail:  " + kSupportEmail +
-         "\n  \n  \n  \n \n \n\n  \n  \n  \n"
+         "\n  \n  \n  \n \n \n\n  \n  \n"
          " This program is being developed to help students in General Chemistry\n"
          " It includes Naming, Balancing Equations, Complete Reactions with and without weights \n"
          " Teachers: make your own course at " +
          kWebAddress +
-         "/maker.html\n \n"
+         "/maker.html\n"
+         " Teachers: see your class at a glance at " +
+         kWebAddress +
+         "/class.html\n \n"
          " As this is a DEVELOPMENTAL COPY, there can be errors\n"
          " Please report any crashes, errors messages or incorrect data\n"
          " To report an error, hit the PRINT button and email the ValtoriaHelp file\n"

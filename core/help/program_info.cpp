@@ -64,11 +64,11 @@ void ListProgramInfo() {
            std::string(""),
            std::string("  "),
            std::string("  "),
-           std::string("  "),
            std::string(" This program is being developed to help students in General Chemistry"),
            std::string(" It includes Naming, Balancing Equations, Complete Reactions with and "
                        "without weights "),
            " Teachers: make your own course at " + std::string(kWebAddress) + "/maker.html",
+           " Teachers: see your class at a glance at " + std::string(kWebAddress) + "/class.html",
            std::string(" "),
            std::string(" As this is a DEVELOPMENTAL COPY, there can be errors"),
            std::string(" Please report any crashes, errors messages or incorrect data"),
