@@ -24,22 +24,13 @@
 #include "core/progress/class_view.h"
 #include "core/progress/progress_words.h"
 #include "desktop/progress/progress_chart.h"
+#include "desktop/progress/table_cells.h"
 #include "desktop/ui/announcer.h"
 #include "desktop/ui/whole_file.h"
 
 namespace valtoria {
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QTableWidgetItem* Cell(const QString& text, bool number) {
-  auto* item = new QTableWidgetItem(text);
-  if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return item;
-}
 
 template <std::size_t N>
 void SetHeadings(QTableWidget* table, const std::array<std::string_view, N>& headings, int rows) {

@@ -25,6 +25,7 @@
 #include "core/progress/progress_words.h"
 #include "core/state/program_state.h"
 #include "desktop/progress/progress_chart.h"
+#include "desktop/progress/table_cells.h"
 #include "desktop/store/progress_recorder.h"
 #include "desktop/ui/announcer.h"
 #include "desktop/ui/whole_file.h"
@@ -34,16 +35,6 @@ namespace valtoria {
 namespace words = progress_words;
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QTableWidgetItem* Cell(const QString& text, bool number) {
-  auto* item = new QTableWidgetItem(text);
-  if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return item;
-}
 
 // The course's record on disk and this run's, as the model counts them.
 KeptRecord KeptOf(ProgressRecorder& recorder) {
