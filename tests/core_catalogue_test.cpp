@@ -19,6 +19,7 @@
 #include "core/naming/naming_flow.h"
 #include "core/state/books.h"
 #include "tests/engine_test_support.h"
+#include "tests/judge_named.h"
 
 namespace valtoria {
 namespace {
@@ -215,21 +216,7 @@ TEST_F(CatalogueTest, ACourseOfTheWholeCatalogueJudgesTheAddedIons) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.compound) + " <- " + c.typed);
-    bool found = false;
-    for (const Pairing& p : EveryPairing(State())) {
-      BuildPairing(p);
-      if (State().csProgramChemicalName == c.compound) {
-        found = true;
-        break;
-      }
-    }
-    ASSERT_TRUE(found);
-    ProgramState& s = State();
-    s.eScn3_NameFormulaeSelection = c.direction;
-    s.eScn4_NameFormulaeCurrent = c.direction;
-    s.scsStudentResponse = c.typed;
-    PrepareAnswerTexts();
-    EXPECT_EQ(ProcessAnswer(s).verdict.accepted, c.accepted);
+    EXPECT_EQ(testing::JudgeNamed(c.compound, c.direction, c.typed).verdict.accepted, c.accepted);
   }
 }
 

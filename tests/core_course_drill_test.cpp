@@ -22,6 +22,7 @@
 #include "core/state/books.h"
 #include "core/state/program_state.h"
 #include "tests/engine_test_support.h"
+#include "tests/judge_named.h"
 #include "tests/recording_help_window.h"
 
 namespace valtoria {
@@ -82,19 +83,8 @@ class CourseDrillTest : public ::testing::Test {
     return made;
   }
 
-  // Puts the compound up, as a question of the direction, and judges the typed answer.
   ProcessedAnswer Judge(const std::string& name, int direction, const std::string& typed) {
-    for (const Pairing& p : EveryPairing(State())) {
-      BuildPairing(p);
-      if (State().csProgramChemicalName == name) break;
-    }
-    EXPECT_EQ(State().csProgramChemicalName, name);
-    ProgramState& s = State();
-    s.eScn3_NameFormulaeSelection = direction;
-    s.eScn4_NameFormulaeCurrent = direction;
-    s.scsStudentResponse = typed;
-    PrepareAnswerTexts();
-    return ProcessAnswer(s);
+    return testing::JudgeNamed(name, direction, typed);
   }
 
   testing::RecordingPlatform platform;

@@ -13,6 +13,7 @@
 #include "core/naming/naming_flow.h"
 #include "core/progress/stored_record.h"
 #include "tests/engine_test_support.h"
+#include "tests/judge_named.h"
 
 namespace valtoria {
 namespace {
@@ -38,22 +39,8 @@ class WrittenIonTest : public ::testing::TestWithParam<Case> {
 
 TEST_P(WrittenIonTest, IsKeptWithTheFailedAnionItem) {
   const Case& c = GetParam();
-  bool found = false;
-  for (const Pairing& p : EveryPairing(State())) {
-    BuildPairing(p);
-    if (State().csProgramChemicalName == c.compound) {
-      found = true;
-      break;
-    }
-  }
-  ASSERT_TRUE(found) << c.compound;
-  ProgramState& s = State();
-  s.eScn3_NameFormulaeSelection = c.direction;
-  s.eScn4_NameFormulaeCurrent = c.direction;
-  s.scsStudentResponse = c.typed;
-  PrepareAnswerTexts();
   std::string written;
-  for (const ItemOutcome& o : ProcessAnswer(s).judged.items) {
+  for (const ItemOutcome& o : testing::JudgeNamed(c.compound, c.direction, c.typed).judged.items) {
     if (o.item.kind == ItemKind::kAnion) {
       written = o.written;
     } else {
