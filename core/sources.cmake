@@ -9,6 +9,7 @@ target_sources(valtoria_core PRIVATE
 
   core/course/catalogue.cpp
   core/course/course_file.cpp
+  core/course/scorm_manifest.cpp
 
   core/engine/compound.cpp
   core/engine/compound_name.cpp
