@@ -9,6 +9,7 @@ target_sources(valtoria_core PRIVATE
 
   core/course/catalogue.cpp
   core/course/course_file.cpp
+  core/course/scorm_manifest.cpp
 
   core/engine/compound.cpp
   core/engine/compound_name.cpp
@@ -47,6 +48,7 @@ target_sources(valtoria_core PRIVATE
   core/practice/practice_plan.cpp
   core/practice/problem_reviews.cpp
 
+  core/progress/assignment.cpp
   core/progress/class_model.cpp
   core/progress/class_view.cpp
   core/progress/item_progress.cpp

@@ -87,5 +87,26 @@ TEST(ItemMemoryRecallTest, AFailedItemRemembersWhen) {
   EXPECT_LT(memory.DueDay(kSulfate.key, 2.5), 2.5 + 3) << "a lapse comes back soon";
 }
 
+// What a platform's record keeps of a long practice: the older reviews folded into each item's
+// state, the memory going on from those states as from the reviews themselves.
+TEST(ItemMemoryFoldTest, AMemoryRestoredFromFoldedStatesGoesOnAsTheReviewsWould) {
+  const PracticeItem iron{ItemKind::kCation, "cation Fe name-to-formula", "iron (III)"};
+  ItemMemory whole;
+  ItemMemory folded;
+  for (int day = 0; day < 60; day += 3) {
+    const std::vector<ItemOutcome> answer = {{kSulfate, day % 9 != 0}, {iron, day % 7 != 0}};
+    whole.Add(day, answer);
+    if (day == 30) {
+      for (const auto& [key, state] : whole.Items()) folded.Restore(state);
+    }
+    if (day > 30) folded.Add(day, answer);
+  }
+  for (const std::string& key : {kSulfate.key, iron.key}) {
+    EXPECT_DOUBLE_EQ(folded.Recall(key, 70), whole.Recall(key, 70)) << key;
+    EXPECT_EQ(folded.Stage(key), whole.Stage(key)) << key;
+    EXPECT_EQ(folded.Find(key)->lapses, whole.Find(key)->lapses) << key;
+  }
+}
+
 }  // namespace
 }  // namespace valtoria

@@ -13,6 +13,7 @@
 //        valtoria_core_probe --course FILE [PROBLEMS]     (the runs of one book, from a course
 //                                                          file, "-" the standard input: the
 //                                                          same as the book's own)
+//        valtoria_core_probe --scorm-manifest 12|2004 TITLE FILE...   (a package's manifest)
 //        valtoria_core_probe --read-course < FILE         ("ok", or what is wrong with it)
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +29,7 @@
 #include "core/base/platform.h"
 #include "core/course/catalogue.h"
 #include "core/course/course_file.h"
+#include "core/course/scorm_manifest.h"
 #include "core/engine/compound_name.h"
 #include "core/engine/compound_sweep.h"
 #include "core/engine/formula.h"
@@ -233,6 +235,14 @@ int CatalogueRun() {
   return 0;
 }
 
+// The package's manifest for the files, its identifier from the title (the built-in books'
+// packages have no course file to hash).
+int ScormManifestRun(const char* version, const char* title, std::vector<std::string> files) {
+  const ScormVersion v = std::strcmp(version, "12") == 0 ? ScormVersion::k12 : ScormVersion::k2004;
+  std::fputs(ScormManifest(v, PackageIdentifier(title), title, files).c_str(), stdout);
+  return 0;
+}
+
 }  // namespace
 }  // namespace valtoria
 
@@ -246,6 +256,9 @@ int main(int argc, char** argv) {
   }
   if (argc > 2 && std::strcmp(argv[1], "--book-as-course") == 0) {
     return BookAsCourse(std::strcmp(argv[2], "1025") == 0 ? BOOK_HIGH_SCHOOL : BOOK_COLLEGE);
+  }
+  if (argc > 3 && std::strcmp(argv[1], "--scorm-manifest") == 0) {
+    return ScormManifestRun(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
   }
   const int problems = argc > 1 ? std::atoi(argv[1]) : 300;
   PrintingPlatform platform;

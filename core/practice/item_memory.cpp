@@ -47,6 +47,10 @@ void ItemMemory::Add(double time_days, const std::vector<ItemOutcome>& outcomes)
   ++answers_;
 }
 
+void ItemMemory::Restore(const ItemState& state) {
+  items_[state.item.key] = state;
+}
+
 const ItemState* ItemMemory::Find(const std::string& key) const {
   const auto it = items_.find(key);
   return it == items_.end() ? nullptr : &it->second;

@@ -68,6 +68,10 @@ class ItemMemory {
  public:
   // One judged answer at the time (in days, not before the last one added).
   void Add(double time_days, const std::vector<ItemOutcome>& outcomes);
+  // An item's state as kept when its older reviews were folded away, before any answer is added:
+  // the answers added after it go on from the state as from the reviews it stands for. A state
+  // for an item already there replaces it.
+  void Restore(const ItemState& state);
 
   // The item's state; nullptr for an item never reviewed.
   const ItemState* Find(const std::string& key) const;
