@@ -383,19 +383,23 @@ test('safe by construction: no request but to its own origin, no cookie, no inli
 });
 
 // The page's modules are type-checked against the core's type file: what it declares is there.
-test('the core exports every function, class and constant its type file declares', async () => {
-  const declared = readFileSync(new URL('../../web/bindings/valtoria.d.mts', import.meta.url),
-    'utf8').match(/export interface Valtoria \{([^]*?)\n\}/)[1];
-  const members = [...declared.matchAll(/^ {2}(\w+)(\(|: new|:)/gm)].map(([, name, how]) =>
-    [name, how === ':' ? 'value' : 'function']);
+test('each core exports every function, class and constant its type file declares', async () => {
+  const types = readFileSync(new URL('../../web/bindings/valtoria.d.mts', import.meta.url), 'utf8');
+  const membersOf = (name) => [...types.match(new RegExp(`export interface ${name} [^{]*\\{([^]*?)\\n\\}`))[1]
+    .matchAll(/^ {2}(\w+)(\(|: new|:)/gm)].map(([, member, how]) =>
+    [member, how === ':' ? 'value' : 'function']);
+  const student = membersOf('Valtoria');
+  const teacher = [...student, ...membersOf('ValtoriaTeacher')];
   const page = await open();
-  const missing = await page.evaluate(async (wanted) => {
-    const core = await (await import('./valtoria.mjs')).default();
-    return wanted.filter(([name, how]) => (how === 'function' ? typeof core[name] !== 'function'
+  const missing = (module, wanted) => page.evaluate(async (m, w) => {
+    const core = await (await import(m)).default();
+    return w.filter(([name, how]) => (how === 'function' ? typeof core[name] !== 'function'
       : core[name] === undefined)).map(([name]) => name);
-  }, members);
-  assert.ok(members.length > 50, `the members read: ${members.length}`);
-  assert.deepEqual(missing, []);
+  }, module, wanted);
+  assert.ok(student.length > 50, `the members read: ${student.length}`);
+  assert.ok(teacher.length > student.length + 5, `the teachers' members: ${teacher.length}`);
+  assert.deepEqual(await missing('./valtoria.mjs', student), []);
+  assert.deepEqual(await missing('./valtoria_teacher.mjs', teacher), []);
   await page.close();
 });
 

@@ -349,23 +349,6 @@ export interface Valtoria {
   mnemonicIndex(caption: string, taken: string): number;
   progressChoices(): ProgressChoices;
   progressButton(): { caption: string; description: string; events: Events };
-  /** The class view's headings, standings, export's name and the largest file it reads. */
-  classWords(): { itemHeadings: string[]; studentHeadings: string[]; standings: string[];
-    exportName: string; maxExportBytes: number };
-  /** The course file's categories, in their order. */
-  courseCategories(): CourseCategory[];
-  catalogue(): CatalogueRow[];
-  /** The course file of the title and rows, and the reader's message when it does not read. */
-  makeCourse(title: string, rows: CourseRowInput[]): { text: string; fault: string | null };
-  /** What the reader says of the row added after the rows, or null; the rest is not checked. */
-  addedRowFault(rows: CourseRowInput[], row: CourseRowInput): string | null;
-  /** The compounds the row takes part in within the course of the text; null for no course. */
-  rowCompounds(text: string, row: CourseRowInput):
-    { name: string; formula: string; runs: Run[] }[] | null;
-  /** An ion as chemists write it (an acid's formula with a charge of 0). */
-  ionRuns(formula: string, charge: number): Run[];
-  /** An ion's charge as it is read out: "1+", "2-"; empty for an acid. */
-  chargeText(charge: number): string;
   /** A compound's field rectangle: compound 0 to 3, line 0 (answer) or 1 (entry), column 0 to 3. */
   fieldRect(compound: number, line: number, column: number): number;
   /** The reactions display's message line. */
@@ -375,7 +358,6 @@ export interface Valtoria {
   ReactionsScreen: new () => ReactionsScreen;
   Menu: new (dialog: number) => Menu;
   ProgressWindow: new (runKept: boolean) => ProgressWindow;
-  ClassModel: new () => ClassModel;
 
   HEAP8: Int8Array;
 
@@ -427,6 +409,29 @@ export interface Valtoria {
   STUDENT_NAME_QUESTION: string;
   PROGRESS_CLEAR: number;
   PROGRESS_VIEW: number;
+}
+
+/** The teachers' pages' core (valtoria_teacher.mjs): the student's, with the course maker's and
+ * the class view's bindings. */
+export interface ValtoriaTeacher extends Valtoria {
+  /** The class view's headings, standings, export's name and the largest file it reads. */
+  classWords(): { itemHeadings: string[]; studentHeadings: string[]; standings: string[];
+    exportName: string; maxExportBytes: number };
+  /** The course file's categories, in their order. */
+  courseCategories(): CourseCategory[];
+  catalogue(): CatalogueRow[];
+  /** The course file of the title and rows, and the reader's message when it does not read. */
+  makeCourse(title: string, rows: CourseRowInput[]): { text: string; fault: string | null };
+  /** What the reader says of the row added after the rows, or null; the rest is not checked. */
+  addedRowFault(rows: CourseRowInput[], row: CourseRowInput): string | null;
+  /** The compounds the row takes part in within the course of the text; null for no course. */
+  rowCompounds(text: string, row: CourseRowInput):
+    { name: string; formula: string; runs: Run[] }[] | null;
+  /** An ion as chemists write it (an acid's formula with a charge of 0). */
+  ionRuns(formula: string, charge: number): Run[];
+  /** An ion's charge as it is read out: "1+", "2-"; empty for an acid. */
+  chargeText(charge: number): string;
+  ClassModel: new () => ClassModel;
 }
 
 /** Loads the WebAssembly and gives the core. */

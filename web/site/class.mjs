@@ -4,23 +4,28 @@
 // The class at a glance (class.html): the files a class handed in, read in the browser and
 // handed to the core's class model, which says what the class knows; this module only shows it.
 // Nothing is sent anywhere.
-import createValtoria from './valtoria.mjs';
+import createValtoria from './valtoria_teacher.mjs';
 import { sentences, tell } from './announcer.mjs';
 import { loadContrast, loadTextSize } from './readability.mjs';
-import { core, useCore } from './session.mjs';
+import { useCore } from './session.mjs';
 import { el, offerDownload } from './template_dialog.mjs';
+
+// The teachers' core: the student's and the maker's and class view's bindings.
+/** @type {import('./valtoria_teacher.mjs').ValtoriaTeacher} */
+let core;
 
 /** @typedef {import('./valtoria.mjs').ClassView} ClassView */
 
 const $ = (id) => /** @type {any} */ (document.getElementById(id));
 /** @type {import('./valtoria.mjs').ClassModel} */
 let model = null;
-/** @type {ReturnType<import('./valtoria.mjs').Valtoria['classWords']>} */
+/** @type {ReturnType<import('./valtoria_teacher.mjs').ValtoriaTeacher['classWords']>} */
 let words = null;
 
 async function main() {
   loadContrast();
-  useCore(await createValtoria());
+  core = await createValtoria();
+  useCore(core);
   loadTextSize();
   model = new core.ClassModel();
   words = core.classWords();

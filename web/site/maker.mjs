@@ -4,12 +4,16 @@
 // The course maker (maker.html): a teacher ticks rows of the core's catalogue, adds their own,
 // and saves the course file or the whole site with it as course.json. Every check is the core's
 // reader's; this module only shows the rows and hands them over.
-import createValtoria from './valtoria.mjs';
+import createValtoria from './valtoria_teacher.mjs';
 import { tell } from './announcer.mjs';
 import { renderRuns } from './display_area.mjs';
 import { loadContrast, loadTextSize } from './readability.mjs';
-import { core, useCore } from './session.mjs';
+import { useCore } from './session.mjs';
 import { el, offerDownload } from './template_dialog.mjs';
+
+// The teachers' core: the student's and the maker's and class view's bindings.
+/** @type {import('./valtoria_teacher.mjs').ValtoriaTeacher} */
+let core;
 
 /** @typedef {import('./valtoria.mjs').CourseRowInput} CourseRowInput */
 /** @typedef {{ row: CourseRowInput, box: HTMLInputElement, compounds: HTMLDetailsElement }} Entry */
@@ -21,7 +25,8 @@ const $ = (id) => /** @type {any} */ (document.getElementById(id));
 
 async function main() {
   loadContrast();
-  useCore(await createValtoria());
+  core = await createValtoria();
+  useCore(core);
   // A run's state, which the core finds a row's compounds in.
   core.start();
   loadTextSize();
