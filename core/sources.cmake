@@ -59,6 +59,7 @@ target_sources(valtoria_core PRIVATE
   core/progress/progress_words.cpp
   core/progress/stored_record.cpp
   core/progress/student_export.cpp
+  core/progress/suspend_data.cpp
 
   core/reactions/balance.cpp
   core/reactions/compound_weights.cpp

@@ -5,6 +5,7 @@
 // case is ASCII case, so that bytes of a character outside ASCII are never changed.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -22,6 +23,16 @@ bool IsUtf8(std::string_view text);
 
 std::string Upper(std::string_view text);
 std::string Lower(std::string_view text);
+
+// FNV-1a, 64 bits: the same text gives the same hash on every build and machine.
+constexpr std::uint64_t Fnv1a(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
 
 // Empty or blanks only.
 bool IsBlankOnly(std::string_view text);

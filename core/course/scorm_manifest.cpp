@@ -3,6 +3,8 @@
 
 #include "core/course/scorm_manifest.h"
 
+#include "core/base/text.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -65,12 +67,7 @@ constexpr Form kNewer = {
 }  // namespace
 
 std::string PackageIdentifier(std::string_view course_text) {
-  // FNV-1a: the same text gives the same identifier on every build and machine.
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : course_text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
+  const std::uint64_t hash = Fnv1a(course_text);
   char text[32];
   std::snprintf(text, sizeof text, "VALTORIA-%016llx", static_cast<unsigned long long>(hash));
   return text;
