@@ -34,6 +34,7 @@ constexpr std::size_t kMaxItems = 2048;
 // digits each keep the recall far within a point of the score.
 constexpr double kLowStability = 0.001;
 constexpr double kHighStability = 1e5;
+// Times count from 1970: a memory reads a negative time as none.
 constexpr std::int64_t kMaxBase = std::int64_t{1} << 40;
 
 std::string Digits(std::int64_t value, int width) {
@@ -231,7 +232,7 @@ std::int64_t BaseHour(std::span<const ItemState> folded, std::span<const ItemRev
     if (s.last_failed >= 0) base = std::min(base, HourOf(s.last_failed));
   }
   for (const ItemReview& r : reviews) base = std::min(base, FloorDiv(r.judged, 3600));
-  return std::clamp(base, -kMaxBase, kMaxBase);
+  return std::clamp(base, std::int64_t{0}, kMaxBase);
 }
 
 }  // namespace
@@ -320,7 +321,7 @@ SuspendRead ReadSuspendData(std::string_view text, std::span<const PracticeItem>
   if (parts.size() < 3 || parts[1].size() != 8 ||
       std::from_chars(parts[2].data(), parts[2].data() + parts[2].size(), base).ptr !=
           parts[2].data() + parts[2].size() ||
-      parts[2].empty() || base < -kMaxBase || base > kMaxBase) {
+      parts[2].empty() || base < 0 || base > kMaxBase) {
     return notice("its beginning is damaged.");
   }
   if (parts[1] != ListHash(items)) {
