@@ -173,11 +173,15 @@ std::optional<std::pair<std::size_t, ItemState>> ReadState(std::string_view text
 
 std::string ReviewText(const ItemReview& r, const std::map<std::string, std::size_t>& index,
                        std::int64_t base) {
-  std::string text = "+" + Digits(r.judged - base * 3600, kTimeWidth);
+  // Appended piece by piece: GCC 12 warns falsely of overlapping copies in "+" + std::string.
+  std::string text(1, '+');
+  text += Digits(r.judged - base * 3600, kTimeWidth);
   for (const ItemOutcome& o : r.outcomes) {
-    text +=
-        "," + Digits(static_cast<std::int64_t>(index.at(o.item.key) * 2 + (o.passed ? 1 : 0)), 2);
-    if (!o.written.empty()) text += "=" + Escaped(o.written);
+    text += ',';
+    text += Digits(static_cast<std::int64_t>(index.at(o.item.key) * 2 + (o.passed ? 1 : 0)), 2);
+    if (o.written.empty()) continue;
+    text += '=';
+    text += Escaped(o.written);
   }
   return text;
 }
@@ -291,8 +295,14 @@ std::string SuspendDataOf(std::span<const PracticeItem> items, std::span<const I
   if (folded_states.size() > room) folded_states.resize(room);
   std::sort(folded_states.begin(), folded_states.end());
   std::string text = header;
-  for (const auto& [i, s] : folded_states) text += ";" + StateText(i, *s, base, memory.Answers());
-  for (std::size_t r = fold; r < reviews.size(); ++r) text += ";" + review_texts[r];
+  for (const auto& [i, s] : folded_states) {
+    text += ';';
+    text += StateText(i, *s, base, memory.Answers());
+  }
+  for (std::size_t r = fold; r < reviews.size(); ++r) {
+    text += ';';
+    text += review_texts[r];
+  }
   return text;
 }
 
