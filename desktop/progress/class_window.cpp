@@ -92,23 +92,8 @@ ClassWindow::ClassWindow(QWidget* parent)
   left_out->setUniformItemSizes(false);
   qobject_cast<QLabel*>(Control(kLeftOutLabel))->setBuddy(left_out);
 
-  QWidget* area = Control(kChartArea);
-  auto* layout = new QVBoxLayout(area);
-  layout->setContentsMargins(0, 0, 0, 0);
-  QString why;
-  chart_ = MakeProgressChart(area, &why);
-  if (chart_ != nullptr) {
-    chart_->setAccessibleName(area->accessibleName());
-    // A stop of its own between the two tables, so that a screen reader reads its sentences.
-    chart_->setFocusPolicy(Qt::TabFocus);
-    layout->addWidget(chart_);
-    setTabOrder(Table(kItems), chart_);
-    setTabOrder(chart_, Table(kStudents));
-  } else {
-    auto* missing = new QLabel(QStringLiteral("The chart cannot be shown (%1).").arg(why), area);
-    missing->setWordWrap(true);
-    layout->addWidget(missing);
-  }
+  // A stop of its own between the two tables, so that a screen reader reads its sentences.
+  chart_ = PlaceProgressChart(Control(kChartArea), Table(kItems), Table(kStudents), QString());
 
   connect(Button(kOpenFiles), &QPushButton::clicked, this, [this] { OnBnClickedOpenFiles(); });
   connect(Button(kOpenFolder), &QPushButton::clicked, this, [this] { OnBnClickedOpenFolder(); });

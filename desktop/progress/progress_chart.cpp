@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLibrary>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace valtoria {
@@ -58,6 +60,30 @@ QWidget* MakeProgressChart(QWidget* parent, QString* why) {
     return nullptr;
   }
   return module.make(parent);
+}
+
+QWidget* PlaceProgressChart(QWidget* area, QWidget* before, QWidget* after,
+                            const QString& instead) {
+  auto* layout = new QVBoxLayout(area);
+  layout->setContentsMargins(0, 0, 0, 0);
+  QString why;
+  QWidget* chart = MakeProgressChart(area, &why);
+  if (chart == nullptr) {
+    QString text = QStringLiteral("The chart cannot be shown (%1).").arg(why);
+    if (!instead.isEmpty()) text += QLatin1Char(' ') + instead;
+    auto* missing = new QLabel(text, area);
+    missing->setWordWrap(true);
+    missing->setAlignment(Qt::AlignCenter);
+    layout->addWidget(missing);
+    return nullptr;
+  }
+  chart->setAccessibleName(area->accessibleName());
+  if (!instead.isEmpty()) chart->setAccessibleDescription(instead);
+  chart->setFocusPolicy(Qt::TabFocus);
+  layout->addWidget(chart);
+  QWidget::setTabOrder(before, chart);
+  QWidget::setTabOrder(chart, after);
+  return chart;
 }
 
 void ShowProgressBars(QWidget* chart, const ChartBars& bars) {

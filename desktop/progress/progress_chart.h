@@ -56,6 +56,10 @@ inline constexpr const char* kShowLinesSymbol = "valtoria_show_lines";
 // A chart in the parent, from the module; nullptr, with `why` telling why, when the module
 // cannot be loaded.
 QWidget* MakeProgressChart(QWidget* parent, QString* why);
+// A chart filling the area, a stop of its own in the tab order between `before` and `after`,
+// so that a screen reader reads its name and description; where it cannot be made, a line
+// saying why, then `instead` (where else the numbers are). nullptr when none was made.
+QWidget* PlaceProgressChart(QWidget* area, QWidget* before, QWidget* after, const QString& instead);
 // Shows the bars in a chart MakeProgressChart made.
 void ShowProgressBars(QWidget* chart, const ChartBars& bars);
 // Shows the lines in a chart MakeProgressChart made, in place of what it showed.

@@ -98,28 +98,8 @@ ProgressWindow::ProgressWindow(ProgressRecorder& recorder, QWidget* parent)
     label->setBuddy(box);
   }
 
-  QWidget* area = Control(kChartArea);
-  auto* layout = new QVBoxLayout(area);
-  layout->setContentsMargins(0, 0, 0, 0);
-  QString why;
-  chart_ = MakeProgressChart(area, &why);
-  if (chart_ != nullptr) {
-    chart_->setAccessibleName(area->accessibleName());
-    chart_->setAccessibleDescription(QStringLiteral("The table below has the same numbers."));
-    // A stop of its own on the way to the table, so that a screen reader names it.
-    chart_->setFocusPolicy(Qt::TabFocus);
-    layout->addWidget(chart_);
-    setTabOrder(views, chart_);
-    setTabOrder(chart_, Table(kTable));
-  } else {
-    auto* missing = new QLabel(
-        QStringLiteral("The chart cannot be shown (%1). The table below has the same numbers.")
-            .arg(why),
-        area);
-    missing->setWordWrap(true);
-    missing->setAlignment(Qt::AlignCenter);
-    layout->addWidget(missing);
-  }
+  chart_ = PlaceProgressChart(Control(kChartArea), views, Table(kTable),
+                              QStringLiteral("The table below has the same numbers."));
 
   connect(Button(kPrint), &QPushButton::clicked, this, [this] { OnBnClickedPrint(); });
   connect(Button(kExport), &QPushButton::clicked, this, [this] { OnBnClickedExport(); });
