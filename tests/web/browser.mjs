@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the browser tests share: Debian's chromium started headless, the axe checks, and a small
-// runner that prints one line a test and the closing count.
+// runner that prints one line a test and the closing count, and a folder for downloads.
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { AxePuppeteer } from '@axe-core/puppeteer';
 
@@ -17,6 +21,27 @@ export function launch() {
     // A page that hangs fails its test in a minute, not in puppeteer's three.
     protocolTimeout: 60_000,
   });
+}
+
+// Files the page offers as downloads land in a folder of their own; `file(name)` waits for the
+// browser to say the download is complete, as a file can be seen on disk before its bytes.
+export async function downloadsTo(browser, context) {
+  const dir = mkdtempSync(join(tmpdir(), 'valtoria-downloads-'));
+  const session = await browser.target().createCDPSession();
+  const names = new Map();
+  const done = new Set();
+  session.on('Browser.downloadWillBegin', (e) => names.set(e.guid, e.suggestedFilename));
+  session.on('Browser.downloadProgress', (e) => {
+    if (e.state === 'completed') done.add(names.get(e.guid));
+  });
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir,
+    eventsEnabled: true, ...(context?.id ? { browserContextId: context.id } : {}) });
+  const file = async (name) => {
+    for (let i = 0; i < 300 && !done.has(name); ++i) await new Promise((r) => setTimeout(r, 50));
+    assert.ok(done.has(name), `${name} downloaded`);
+    return readFileSync(join(dir, name));
+  };
+  return { dir, file };
 }
 
 export const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];

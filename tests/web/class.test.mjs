@@ -6,11 +6,11 @@
 // table exported as the core writes it and printed; axe in both palettes, wide and on a phone.
 // Usage: node class.test.mjs SITE_DIR   (screenshots go to $WEB_SHOTS when it is set)
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serve } from './serve.mjs';
-import { launch, axeCheck, test, run } from './browser.mjs';
+import { launch, axeCheck, downloadsTo, test, run } from './browser.mjs';
 
 const site = process.argv[2];
 const shots = process.env.WEB_SHOTS;
@@ -80,24 +80,25 @@ const told = (page) => page.waitForFunction(() => document.getElementById('told'
 const cells = (page, table) => page.$$eval(`#${table} tbody tr`, (rows) => rows.map((r) =>
   [...r.children].map((c) => c.textContent)));
 
-// The file input reached by Tab and opened by the key, the files chosen in the chooser.
+// The file input reached by Tab and opened by the key, the files chosen in the chooser; done
+// when the page has read them and told so, its input emptied for the next choice.
 async function chooseByKeys(page, key, names) {
   for (let i = 0; i < 10 && await page.evaluate(() => document.activeElement.id) !== 'files'; ++i) {
     await press(page, 'Tab');
   }
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'files');
+  await page.$eval('#told', (t) => { t.textContent = ''; });
   const [chooser] = await Promise.all([page.waitForFileChooser(), press(page, key)]);
   assert.ok(chooser.isMultiple());
   await chooser.accept(names.map((n) => join(folder, n)));
-  await page.waitForFunction(() => !document.getElementById('shown').hidden, { timeout: 5000 });
+  await page.waitForFunction(() => document.getElementById('told').textContent
+    && !document.getElementById('files').value, { timeout: 5000 });
 }
 
 test('keys only: a class opened, weakest first, the files left out named; the course switched; exported and printed as the core writes them', async () => {
   const context = await browser.createBrowserContext();
   const page = await openClass(context);
-  const dir = mkdtempSync(join(tmpdir(), 'valtoria-class-out-'));
-  const session = await browser.target().createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir,
-    browserContextId: context.id });
+  const downloads = await downloadsTo(browser, context);
   assert.match(await page.$eval('#prompt', (p) => p.textContent), /^Open the files your students/);
   await chooseByKeys(page, 'Space', ['ada.csv', 'ben.csv', 'eve.csv']);
   await chooseByKeys(page, 'Enter', ['cy.csv', 'dee.csv']);
@@ -132,9 +133,8 @@ test('keys only: a class opened, weakest first, the files left out named; the co
 
   await page.focus('#export');
   await press(page, 'Enter');
-  const path = join(dir, 'valtoria-class.csv');
-  for (let i = 0; i < 100 && !existsSync(path); ++i) await new Promise((r) => setTimeout(r, 50));
-  assert.equal(readFileSync(path, 'utf8'), await coreCsv(page, 1));
+  assert.equal((await downloads.file('valtoria-class.csv')).toString('utf8'),
+    await coreCsv(page, 1));
   await page.focus('#print');
   await press(page, 'Enter');
   const printed = await page.evaluate(() => window.printed);

@@ -7,13 +7,13 @@
 // palettes, wide and on a phone.
 // Usage: node maker.test.mjs SITE_DIR   (screenshots go to $WEB_SHOTS when it is set)
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import Ajv from 'ajv';
 import { unzipSync } from 'fflate';
 import { serve } from './serve.mjs';
-import { launch, axeCheck, test, run } from './browser.mjs';
+import { launch, axeCheck, downloadsTo, test, run } from './browser.mjs';
 
 const site = process.argv[2];
 const shots = process.env.WEB_SHOTS;
@@ -54,22 +54,6 @@ const told = (page) => page.$eval('#told', (t) => t.textContent);
 const toldBe = (page, text) => page.waitForFunction(
   (t) => document.getElementById('told').textContent === t, { timeout: 5000 }, text);
 
-// Files the page offers as downloads land in a folder of their own.
-async function downloadsTo(context) {
-  const dir = mkdtempSync(join(tmpdir(), 'valtoria-maker-'));
-  const session = await browser.target().createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir,
-    ...(context.id ? { browserContextId: context.id } : {}) });
-  return dir;
-}
-
-async function downloaded(dir, name) {
-  const path = join(dir, name);
-  for (let i = 0; i < 200 && !existsSync(path); ++i) await new Promise((r) => setTimeout(r, 50));
-  assert.ok(existsSync(path), `${name} downloaded`);
-  return readFileSync(path);
-}
-
 // From the title to the form, by Tab and Space alone: the first two rows of each category
 // ticked (a category needs two), passing the disclosure of each ticked row's compounds.
 async function tickByKeys(page) {
@@ -90,7 +74,7 @@ const rowsOf = (file) => Object.values(file).filter((g) => typeof g === 'object'
 test('keys only: a course made, a bad row refused with the reader\'s words, then added and saved valid', async () => {
   const context = await browser.createBrowserContext();
   const page = await openMaker(context);
-  const dir = await downloadsTo(context);
+  const downloads = await downloadsTo(browser, context);
   await press(page, 'Tab', 'Tab', 'Tab', 'Tab', 'Tab');  // back, the class view, the two skips
   assert.equal((await focusedPlace(page)).id, 'course-title');
   await page.keyboard.type('Chem 100, spring');
@@ -124,7 +108,7 @@ test('keys only: a course made, a bad row refused with the reader\'s words, then
   await press(page, 'Tab', 'Tab', 'Tab', 'Tab', 'Tab');  // other name, formula, charge, Add
   assert.equal((await focusedPlace(page)).id, 'save-file');
   await press(page, 'Enter');
-  const text = (await downloaded(dir, 'Chem 100, spring.json')).toString('utf8');
+  const text = (await downloads.file('Chem 100, spring.json')).toString('utf8');
   await toldBe(page, 'Saved as Chem 100, spring.json, offered as a download.');
   const file = JSON.parse(text);
   assert.ok(validate(file), JSON.stringify(validate.errors));
@@ -133,7 +117,7 @@ test('keys only: a course made, a bad row refused with the reader\'s words, then
   assert.deepEqual(rows.map((r) => r.length), [2, 2, 2, 2, 2, 3, 2, 2, 2]);
   assert.deepEqual(rows[2], ['iron Fe 2', 'iron Fe 3']);
   assert.equal(rows[5][2], 'selenate SeO4 -2');
-  writeFileSync(join(dir, 'course.json'), text);
+  writeFileSync(join(downloads.dir, 'course.json'), text);
   assert.deepEqual(page.errors, []);
   await context.close();
 });
@@ -187,11 +171,11 @@ const tickFirstTwo = (page) => page.$$eval('fieldset', (sets) => sets.forEach((s
 test('the site downloaded with the course holds every file of the site; served, its course is drawn from, offline too', async () => {
   const context = await browser.createBrowserContext();
   const page = await openMaker(context);
-  const dir = await downloadsTo(context);
+  const downloads = await downloadsTo(browser, context);
   await page.type('#course-title', 'Chem 100');
   await tickFirstTwo(page);
   await page.click('#save-site');
-  const zip = unzipSync(new Uint8Array(await downloaded(dir, 'Chem 100-site.zip')));
+  const zip = unzipSync(new Uint8Array(await downloads.file('Chem 100-site.zip')));
   await toldBe(page, 'Saved as Chem 100-site.zip, offered as a download: unzip it on a web server.');
   const listed = JSON.parse(readFileSync(join(site, 'site-files.json'), 'utf8'));
   assert.deepEqual(Object.keys(zip).sort(), [...listed, 'course.json'].sort());
