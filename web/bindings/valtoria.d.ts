@@ -411,7 +411,7 @@ export interface Valtoria {
   PROGRESS_VIEW: number;
 }
 
-/** The teachers' pages' core (valtoria_teacher.mjs): the student's, with the course maker's and
+/** The teachers' pages' core (valtoria_teacher.js): the student's, with the course maker's and
  * the class view's bindings. */
 export interface ValtoriaTeacher extends Valtoria {
   /** The class view's headings, standings, export's name and the largest file it reads. */

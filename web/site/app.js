@@ -4,13 +4,13 @@
 // The web page: it loads the core and starts at the main window. Each screen is a module of its
 // own, named as the desktop's file that shows the same screen; no rule of the drill lives in
 // any of them.
-import createValtoria from './valtoria.mjs';
-import { openRecord } from './record.mjs';
-import { carryOut, core, guard, keepRecord, onEnd, useCore } from './session.mjs';
-import { installKeys, messageBox } from './template_dialog.mjs';
-import { loadContrast, loadTextSize } from './readability.mjs';
-import { mainWindow, restart } from './navigation.mjs';
-import { watchBuilds } from './new_build.mjs';
+import createValtoria from './valtoria.js';
+import { openRecord } from './record.js';
+import { carryOut, core, guard, keepRecord, onEnd, useCore } from './session.js';
+import { installKeys, messageBox } from './template_dialog.js';
+import { loadContrast, loadTextSize } from './readability.js';
+import { mainWindow, restart } from './navigation.js';
+import { watchBuilds } from './new_build.js';
 
 // The core's WebAssembly comes gzipped by the build, as a school's server sends files as they
 // are; the browser unpacks it as it arrives and compiles it meanwhile. A browser that cannot
@@ -35,7 +35,7 @@ function loadCore() {
   })]);
 }
 
-const LATER_MODULES = ['./naming_screen.mjs', './reactions_screen.mjs', './progress_window.mjs'];
+const LATER_MODULES = ['./naming_screen.js', './reactions_screen.js', './progress_window.js'];
 
 // The page's own font, both faces, once the main window shows; until then its text is in the
 // fallback of style.css.
