@@ -49,6 +49,7 @@ target_sources(valtoria_core PRIVATE
   core/practice/problem_reviews.cpp
 
   core/progress/assignment.cpp
+  core/progress/assignment_file.cpp
   core/progress/class_model.cpp
   core/progress/class_view.cpp
   core/progress/item_progress.cpp
