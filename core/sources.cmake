@@ -54,6 +54,7 @@ target_sources(valtoria_core PRIVATE
   core/progress/class_view.cpp
   core/progress/item_progress.cpp
   core/progress/mastery.cpp
+  core/progress/platform_session.cpp
   core/progress/progress_model.cpp
   core/progress/progress_print.cpp
   core/progress/progress_record.cpp
