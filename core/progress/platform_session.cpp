@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace valtoria {
 
@@ -165,7 +166,7 @@ CommitFault PlatformSession::CommitResult(double now_seconds, int code) {
     waiting_ = worked_ = retried_ = false;
     return CommitFault::kQuiet;
   }
-  if (std::ranges::count(kGeneralFailures, code) > 0 && !retried_) {
+  if (std::count(std::begin(kGeneralFailures), std::end(kGeneralFailures), code) > 0 && !retried_) {
     retried_ = true;
     return CommitFault::kRetry;
   }
