@@ -12,6 +12,7 @@ namespace valtoria {
 
 namespace {
 
+using json = nlohmann::json;
 using ordered_json = nlohmann::ordered_json;
 
 constexpr std::array<std::pair<AssignmentPart, std::string_view>, 3> kPartWords = {{
@@ -20,7 +21,8 @@ constexpr std::array<std::pair<AssignmentPart, std::string_view>, 3> kPartWords 
     {AssignmentPart::kBoth, "both"},
 }};
 
-std::string ChoiceFault(const ordered_json& file, AssignmentChoice& choice) {
+// Read as the course files are, so that the page's core holds one JSON reader.
+std::string ChoiceFault(const json& file, AssignmentChoice& choice) {
   const auto version = file.is_object() ? file.find("valtoria_assignment") : file.end();
   if (version == file.end() || !version->is_number_integer() || *version != 1) {
     return "it is not an assignment of this version";
@@ -63,7 +65,7 @@ std::string AssignmentFileText(const AssignmentChoice& choice) {
 
 AssignmentRead ReadAssignmentFile(std::string_view text) {
   AssignmentRead read;
-  const ordered_json file = ordered_json::parse(text, nullptr, false);
+  const json file = json::parse(text, nullptr, false);
   AssignmentChoice choice;
   read.fault = file.is_discarded() ? "it is not JSON" : ChoiceFault(file, choice);
   if (read.fault.empty()) read.choice = choice;
