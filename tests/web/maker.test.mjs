@@ -181,12 +181,18 @@ const focusedChoice = (page) => page.evaluate(() => {
   return e.type === 'radio' ? `${e.name} ${e.value}${e.checked ? ' checked' : ''}` : e.id;
 });
 
-test('keys only: the package part reached by its skip and Tab, chosen by arrows and Space, a share that is none refused with the field named, downloaded by Enter', async () => {
+// The maker in a context of its own, its downloads kept, a course of the title made by the mouse.
+async function withCourse(title) {
   const context = await browser.createBrowserContext();
   const page = await openMaker(context);
   const downloads = await downloadsTo(browser, context);
-  await page.type('#course-title', 'Keys');
+  await page.type('#course-title', title);
   await tickFirstTwo(page);
+  return { context, page, downloads };
+}
+
+test('keys only: the package part reached by its skip and Tab, chosen by arrows and Space, a share that is none refused with the field named, downloaded by Enter', async () => {
+  const { context, page, downloads } = await withCourse('Keys');
   await page.focus('#course-title');
   await press(page, 'Shift+Tab');  // the skip to the package part
   assert.equal(await page.evaluate(() => document.activeElement.textContent),
@@ -236,11 +242,7 @@ test('keys only: the package part reached by its skip and Tab, chosen by arrows 
 
 // The saved course beside a site that the maker zipped: downloaded, unzipped, served.
 test('the site downloaded with the course holds every file of the site; served, its course is drawn from, offline too', async () => {
-  const context = await browser.createBrowserContext();
-  const page = await openMaker(context);
-  const downloads = await downloadsTo(browser, context);
-  await page.type('#course-title', 'Chem 100');
-  await tickFirstTwo(page);
+  const { context, page, downloads } = await withCourse('Chem 100');
   await page.click('#save-site');
   const zip = unzipSync(new Uint8Array(await downloads.file('Chem 100-site.zip')));
   await toldBe(page, 'Saved as Chem 100-site.zip, offered as a download: unzip it on a web server.');
