@@ -4,6 +4,7 @@
 #include "core/progress/assignment_file.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -61,6 +62,22 @@ std::string AssignmentFileText(const AssignmentChoice& choice) {
   ordered_json file = {{"valtoria_assignment", 1}, {"part", PartWord(choice.part)}};
   if (choice.passing) file["passing"] = *choice.passing;
   return file.dump(2) + "\n";
+}
+
+AssignmentRead AssignmentOfForm(std::string_view part, std::optional<double> percent) {
+  AssignmentRead read;
+  const std::optional<AssignmentPart> chosen = PartOfWord(part);
+  if (!chosen) {
+    read.fault = "What the assignment practises: choose naming, reactions or both.";
+  } else if (percent && std::isnan(*percent)) {
+    read.fault = "The passing share: it is not a number.";
+  } else if (percent && (*percent < 0 || *percent > 100)) {
+    read.fault = "The passing share: it is a percentage from 0 to 100, or empty for none.";
+  } else {
+    read.choice.part = *chosen;
+    if (percent) read.choice.passing = *percent / 100;
+  }
+  return read;
 }
 
 AssignmentRead ReadAssignmentFile(std::string_view text) {
