@@ -52,6 +52,9 @@ enum class CommitFault { kRetry, kTell, kQuiet };
 inline constexpr std::string_view kNoPlatformText =
     "No learning platform answered this page, so your practice here is not reported to your "
     "school.\nYou can go on practising.";
+inline constexpr std::string_view kRefusedText =
+    "Your learning platform did not start a session for this page, so your practice here is "
+    "not reported or kept.\nOpen the activity again from your course on the platform.";
 inline constexpr std::string_view kNotCommittedText =
     "Your learning platform did not keep your last answers.\nYou can go on practising: they "
     "are sent again with the next ones.";

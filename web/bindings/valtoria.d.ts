@@ -365,7 +365,7 @@ export interface Valtoria {
   platformCommitResult(nowSeconds: number, code: number): 'retry' | 'tell' | 'quiet';
   /** The last values, before the session ends. */
   platformClosing(sessionSeconds: number): PlatformValue[];
-  platformTexts(): { noPlatform: string; notCommitted: string };
+  platformTexts(): { noPlatform: string; notCommitted: string; refused: string };
   /** The record the other runs left: the JSON text of its entries, or null when none is kept. */
   readRecord(stored: string | null): Events;
   dialog(id: number): Dialog | null;

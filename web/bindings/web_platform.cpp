@@ -157,6 +157,7 @@ val Texts() {
   val v = val::object();
   v.set("noPlatform", std::string(kNoPlatformText));
   v.set("notCommitted", std::string(kNotCommittedText));
+  v.set("refused", std::string(kRefusedText));
   return v;
 }
 

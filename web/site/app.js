@@ -87,8 +87,15 @@ async function main() {
   installKeys();
   onEnd(restart);
   core.start();
-  if (platform) {
+  if (platform?.open) {
     await inPlatform(platform);
+    return;
+  }
+  // Inside a platform that would not start a session, the browser's storage is still not the
+  // student's: the drill works, nothing is kept, and the student is told why.
+  if (platform) {
+    mainWindow();
+    await messageBox(core.platformTexts().refused);
     return;
   }
   mainWindow();

@@ -53,13 +53,16 @@ function searchApi(name) {
   }
 }
 
-// The platform's API, initialized; null when none answers (a plain web site) or it refuses.
+// The platform's API, initialized (`open`), or found and refusing to start a session (a page
+// reloaded after its session ended); null when none answers (a plain web site).
 export function connectPlatform() {
   for (const names of VERSIONS) {
     const api = searchApi(names.object);
     if (!api) continue;
     const platform = new Platform(api, names);
-    return platform.call(names.initialize, '') === 'true' ? platform : null;
+    platform.open = platform.call(names.initialize, '') === 'true';
+    platform.ended = !platform.open;
+    return platform;
   }
   return null;
 }
@@ -80,6 +83,7 @@ class Platform {
     this.api = api;
     this.names = names;
     this.version = names.version;
+    this.open = false;
     this.ended = false;
   }
 
