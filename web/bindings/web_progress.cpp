@@ -72,7 +72,7 @@ val ProgressChoices() {
 // The record as read and this run; `run_kept` whether every problem of the run reached the
 // browser's storage.
 KeptRecord KeptOf(bool run_kept) {
-  return {CourseKey(State()), RunRecords(), KeptDays(), KeptReviews(),
+  return {CourseKey(State()), RunRecords(),         KeptDays(),  KeptReviews(),
           run_kept,           CourseItems(State()), KeptFolded()};
 }
 
