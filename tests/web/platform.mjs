@@ -8,9 +8,9 @@
 // end hold what the platform keeps to the formats a platform expects, which scorm-again, being
 // lenient, does not.
 import { createServer } from 'node:http';
-import { mkdirSync, mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, extname, join, resolve } from 'node:path';
+import { dirname, extname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { unzipSync } from 'fflate';
 import { COMMON_HEADERS, CSP, MIME_TYPES, fileFor } from './serve.mjs';
@@ -48,11 +48,16 @@ export const PLACEMENTS = ['parent', 'grandparent', 'opener', 'cross-origin', 'a
 // A platform's own policy, if any, never keeps its package out of its frames.
 const PACKAGE_CSP = CSP.split('; ').filter((d) => !d.startsWith('frame-ancestors')).join('; ');
 
-// The package's files unzipped into a folder of their own; a folder is taken as it is.
-export function unpack(zipOrDir) {
-  if (statSync(zipOrDir).isDirectory()) return resolve(zipOrDir);
+// The package's files (a zip's or a folder's) in a folder of their own, with `files` beside
+// them ({ name: text }), as a teacher adds a course or an assignment to a package.
+export function unpack(zipOrDir, files = {}) {
   const dir = mkdtempSync(join(tmpdir(), 'valtoria-package-'));
-  for (const [name, bytes] of Object.entries(unzipSync(readFileSync(zipOrDir)))) {
+  const entries = statSync(zipOrDir).isDirectory()
+    ? Object.fromEntries(readdirSync(zipOrDir, { recursive: true })
+      .filter((f) => statSync(join(zipOrDir, f)).isFile())
+      .map((f) => [f, readFileSync(join(zipOrDir, f))]))
+    : unzipSync(readFileSync(zipOrDir));
+  for (const [name, bytes] of Object.entries({ ...entries, ...files })) {
     if (name.endsWith('/')) continue;
     const file = fileFor(dir, `/${name.replace(/^\.\//, '')}`);
     if (file === null) throw new Error(`${name} would leave the package's folder`);
@@ -161,7 +166,8 @@ async function fillStorage(page, storage) {
   }, storage);
 }
 
-// Starts the platform for a package (a zip or a folder). `launch(browser, options)` opens it:
+// Starts the platform for a package (a zip or a folder, and files to add to it, see unpack).
+// `launch(browser, options)` opens it:
 //   version 12 | 2004; placement, one of PLACEMENTS (default 'parent');
 //   from: a snapshot a first launch kept, to resume from; entry (default 'resume' with from,
 //   else 'ab-initio'); mode; credit; passing, a share 0..1; values, any launch values over these;
@@ -170,8 +176,8 @@ async function fillStorage(page, storage) {
 //   serveAs: { types: { '.wasm': 'application/octet-stream' }, nosniff: false };
 //   query: appended to the package's index.html; context: a browser context to open it in
 //   (default a new one, as another computer); viewport.
-export async function startPlatform(zipOrDir) {
-  const root = unpack(zipOrDir);
+export async function startPlatform(zipOrDir, files = {}) {
+  const root = unpack(zipOrDir, files);
   const cases = new Map();
   const server = createServer(handler(root, cases));
   await new Promise((done, fail) => {
@@ -320,37 +326,47 @@ const SUCCESS = ['passed', 'failed', 'unknown'];
 const EXIT = { 12: ['', 'suspend', 'logout', 'time-out'],
   2004: ['', 'normal', 'suspend', 'logout', 'time-out'] };
 
-// 1.2: the status one of its words. 2004: completion and progress agree (completed exactly
-// at 1), and no success is claimed while the work is incomplete.
-export function statusFaults(version, kept) {
+// The standing of the whole (prefix "cmi.") or of an objective ("cmi.objectives.3."). 1.2: the
+// status one of its words. 2004: completion and progress agree (completed exactly at 1), and
+// no success is claimed while the work is incomplete.
+function standingFaults(version, kept, prefix) {
   const faults = [];
-  const exit = kept[VERSIONS[version].exit];
-  if (exit !== undefined && !EXIT[version].includes(exit)) faults.push(`exit "${exit}"`);
   if (version === 12) {
-    const s = kept['cmi.core.lesson_status'];
-    if (s !== undefined && !LESSON_STATUS.includes(s)) faults.push(`lesson_status "${s}"`);
+    const element = prefix === 'cmi.' ? 'cmi.core.lesson_status' : `${prefix}status`;
+    const s = kept[element];
+    if (s !== undefined && !LESSON_STATUS.includes(s)) faults.push(`${element} "${s}"`);
     return faults;
   }
-  const completion = kept['cmi.completion_status'];
-  const success = kept['cmi.success_status'];
-  const progress = kept['cmi.progress_measure'];
+  const [completion, success, progress] = ['completion_status', 'success_status',
+    'progress_measure'].map((f) => kept[prefix + f]);
   if (completion !== undefined && !COMPLETION.includes(completion)) {
-    faults.push(`completion_status "${completion}"`);
+    faults.push(`${prefix}completion_status "${completion}"`);
   }
   if (success !== undefined && !SUCCESS.includes(success)) {
-    faults.push(`success_status "${success}"`);
+    faults.push(`${prefix}success_status "${success}"`);
   }
   if (progress !== undefined) {
     if (!NUMBER.test(progress) || Number(progress) < 0 || Number(progress) > 1) {
-      faults.push(`progress_measure "${progress}" is not 0..1`);
+      faults.push(`${prefix}progress_measure "${progress}" is not 0..1`);
     } else if ((completion === 'completed') !== (Number(progress) === 1)) {
-      faults.push(`completion_status "${completion}" with progress_measure ${progress}`);
+      faults.push(`${prefix}completion_status "${completion}" with progress ${progress}`);
     }
   }
   if (completion === 'incomplete' && success !== undefined && success !== 'unknown') {
-    faults.push(`success_status "${success}" while incomplete`);
+    faults.push(`${prefix}success_status "${success}" while incomplete`);
   }
   return faults;
+}
+
+// The exit one of the version's words, and the standing of the whole and of each objective.
+export function statusFaults(version, kept) {
+  const exit = kept[VERSIONS[version].exit];
+  const objectives = indexed(kept, 'cmi\\.objectives', 'id').map((o) => o.index);
+  return [
+    ...(exit !== undefined && !EXIT[version].includes(exit) ? [`exit "${exit}"`] : []),
+    ...standingFaults(version, kept, 'cmi.'),
+    ...objectives.flatMap((n) => standingFaults(version, kept, `cmi.objectives.${n}.`)),
+  ];
 }
 
 // Every check on a snapshot's kept values.

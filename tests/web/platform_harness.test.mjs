@@ -70,6 +70,9 @@ const BAD = [
     'cmi.success_status': 'unknown' }],
   ['passed while incomplete', 2004, { 'cmi.completion_status': 'incomplete',
     'cmi.progress_measure': '0.5' }],
+  ['an objective\'s status of the other version', 12, { 'cmi.objectives.1.status': 'unknown' }],
+  ['an objective completed short of its end', 2004, {
+    'cmi.objectives.0.completion_status': 'completed', 'cmi.objectives.0.progress_measure': '0.9' }],
 ];
 
 test('the checks pass good values and name each bad one, and only it', () => {
