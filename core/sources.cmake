@@ -49,10 +49,12 @@ target_sources(valtoria_core PRIVATE
   core/practice/problem_reviews.cpp
 
   core/progress/assignment.cpp
+  core/progress/assignment_file.cpp
   core/progress/class_model.cpp
   core/progress/class_view.cpp
   core/progress/item_progress.cpp
   core/progress/mastery.cpp
+  core/progress/platform_session.cpp
   core/progress/progress_model.cpp
   core/progress/progress_print.cpp
   core/progress/progress_record.cpp

@@ -14,7 +14,7 @@
 namespace valtoria {
 namespace {
 
-const std::vector<std::string> kFiles = {"index.html", "app.mjs", "fonts/A&B.woff2"};
+const std::vector<std::string> kFiles = {"index.html", "app.js", "fonts/A&B.woff2"};
 
 TEST(ScormManifestTest, TheIdentifierIsTheCoursesAndAValidName) {
   const std::string id = PackageIdentifier("Chemistry 101");

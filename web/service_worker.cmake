@@ -10,7 +10,7 @@
 # fetched.
 # Usage: cmake -DSITE=DIR -DTEMPLATE=sw.js.in -P service_worker.cmake   (writes DIR/sw.js)
 cmake_minimum_required(VERSION 3.25)
-set(on_use valtoria.wasm valtoria_teacher.mjs valtoria_teacher.wasm maker.html maker.mjs maker.css class.html class.mjs class.css fflate.mjs
+set(on_use valtoria.wasm valtoria_teacher.js valtoria_teacher.wasm maker.html maker.js maker.css class.html class.js class.css fflate.js
   fflate-LICENSE.txt)
 get_filename_component(SITE "${SITE}" ABSOLUTE)
 file(GLOB names LIST_DIRECTORIES false RELATIVE ${SITE} ${SITE}/*)

@@ -325,6 +325,11 @@ void NamingScreenModel::Reviewed(double days, const std::vector<ItemOutcome>& ou
   planner_.Judged(clock_.Saw(days), outcomes);
 }
 
+void NamingScreenModel::Restored(const ItemState& state) {
+  clock_.Saw(state.last_review);
+  planner_.Restored(state);
+}
+
 void NamingScreenModel::Leave() {
   if (posed_) CurrentPracticeLog().Left();
   posed_ = false;

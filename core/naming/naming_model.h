@@ -133,6 +133,8 @@ class NamingScreenModel {
   // An answer given before the screen opened, as the record keeps it (oldest first, before the
   // first question): its time in the clock's days and the items it judged.
   void Reviewed(double days, const std::vector<ItemOutcome>& outcomes);
+  // An item\'s state the record kept with its older answers folded away, before them all.
+  void Restored(const ItemState& state);
   // Back, Escape, another question: the question on screen is left.
   void Leave();
 

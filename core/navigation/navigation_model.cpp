@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/state/books.h"
+#include "core/state/categories.h"
 #include "core/templates/control_ids.h"
 
 namespace valtoria {
@@ -117,6 +118,30 @@ void NavigationModel::LoadCourseTables() {
 
 std::string CourseNotOpened(const std::string& source, const std::string& why) {
   return "The course file \"" + source + "\" was not opened. " + why;
+}
+
+AssignedStart StartAssignment(ProgramState& s, AssignmentPart part,
+                              const std::optional<std::string>& course_text) {
+  AssignedStart start;
+  NavigationModel books(s, kBookSelection);
+  if (course_text) start.fault = books.OfferCourse("course.json", *course_text);
+  books.Click(course_text && !start.fault ? book_selection_controls::kCourse
+                                          : kBookBoxes[0].control);
+  for (const Category& c : kCategories) s.*c.flag = s.*c.max_row >= 0 ? 1 : 0;
+  s.eScn3_NameFormulaeSelection = NAME_STRUCT_BOTH;
+  s.eReactionLevel = REACTION_LEVEL_WEIGHTS;
+  switch (part) {
+    case AssignmentPart::kNaming:
+      start.screen = kNamingScreen;
+      break;
+    case AssignmentPart::kReactions:
+      start.screen = kReactionsScreen;
+      break;
+    case AssignmentPart::kBoth:
+      start.screen = kActivityMenu;
+      break;
+  }
+  return start;
 }
 
 }  // namespace valtoria

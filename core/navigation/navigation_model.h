@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/course/course_file.h"
+#include "core/progress/assignment.h"
 #include "core/state/codes.h"
 #include "core/state/program_state.h"
 #include "core/templates/dialog_templates.h"
@@ -105,5 +106,17 @@ class NavigationModel {
 
 // What the student is told of a file that is no course.
 std::string CourseNotOpened(const std::string& source, const std::string& why);
+
+// Where a package opened by a learning platform starts: the screen of the part assigned (the
+// naming screen, the reactions screen, or the activity menu for both), and what is wrong with
+// the course beside it, when it is not one (the college book is used then).
+struct AssignedStart {
+  int screen = 0;
+  std::optional<std::string> fault;
+};
+// The course loaded (the file's text, or the college book when there is none) and every
+// category of it ticked, the naming drill in both directions, the reactions up to the weights.
+AssignedStart StartAssignment(ProgramState& s, AssignmentPart part,
+                              const std::optional<std::string>& course_text);
 
 }  // namespace valtoria

@@ -58,6 +58,8 @@ class PracticePlanner {
 
   // An answer judged at the time (days); every mode keeps the memory.
   void Judged(double now_days, const std::vector<ItemOutcome>& outcomes);
+  // An item's state kept with its older reviews folded away, before any answer is judged.
+  void Restored(const ItemState& state) { memory_.Restore(state); }
   const ItemMemory& Memory() const { return memory_; }
 
   // The next problem by the mode (not kRandom) and why; nothing when the choice poses none.

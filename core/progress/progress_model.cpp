@@ -10,6 +10,7 @@
 #include "core/progress/progress_print.h"
 #include "core/progress/progress_words.h"
 #include "core/progress/student_export.h"
+#include "core/progress/suspend_data.h"
 #include "core/templates/control_ids.h"
 #include "core/templates/dialog_templates.h"
 
@@ -67,7 +68,8 @@ void ProgressModel::Load(KeptRecord record) {
   // A run may have gone from one course to another: only the course in force is shown.
   record.run = OfCourse<ProblemRecord>(record.run, record.course);
   record_ = std::move(record);
-  view_.items = ItemRows(MemoryOf(record_.reviews), LocalDays(CurrentPlatform().CalendarTime()));
+  view_.items = ItemRows(MemoryOfSuspended({record_.folded, record_.reviews, ""}),
+                         LocalDays(CurrentPlatform().CalendarTime()));
   view_.mastered = MasteredOverTime(record_.reviews);
   view_.note = RecordNote();
 }

@@ -48,6 +48,7 @@ struct KeptRecord {
   std::vector<ItemReview> reviews;            // the course's judged answers' items, oldest first
   bool run_kept = true;                       // every problem of this run reached the record
   std::vector<PracticeItem> items;            // every item the course can test (CourseItems())
+  std::vector<ItemState> folded = {};         // states older reviews were folded into, if any
 };
 
 // What the window shows.

@@ -36,6 +36,8 @@ class ReactionPlanner {
   const std::vector<std::string>& Candidates() const { return candidates_; }
 
   void Judged(double now_days, const std::vector<ItemOutcome>& outcomes);
+  // An item's state kept with its older reviews folded away, before any answer is judged.
+  void Restored(const ItemState& state) { memory_.Restore(state); }
   const ItemMemory& Memory() const { return memory_; }
 
   // The next reaction and why; nothing when the choice poses none. Draws with the program's

@@ -342,6 +342,11 @@ void ReactionsScreenModel::Reviewed(double days, const std::vector<ItemOutcome>&
   planner_.Judged(clock_.Saw(days), outcomes);
 }
 
+void ReactionsScreenModel::Restored(const ItemState& state) {
+  clock_.Saw(state.last_review);
+  planner_.Restored(state);
+}
+
 void ReactionsScreenModel::RandomReactants() {
   // Once ticked the box stays ticked: the numbers cannot be made repeatable again in this run.
   view_.random_ticked = true;

@@ -120,6 +120,8 @@ class ReactionsScreenModel {
   // An answer given before the screen opened, as the record keeps it (oldest first, before the
   // first problem): its time in the clock's days and the items it judged.
   void Reviewed(double days, const std::vector<ItemOutcome>& outcomes);
+  // An item\'s state the record kept with its older answers folded away, before them all.
+  void Restored(const ItemState& state);
   // Back, Escape, the close box: the problem on screen is left.
   void Leave();
   // Repaints the whole reaction (nothing while no problem exists).

@@ -49,7 +49,7 @@ for (const [name, text] of Object.entries(FILES)) writeFileSync(join(folder, nam
 
 // The table's CSV as the core writes it of the same files, the course of the list's entry shown.
 const coreCsv = (page, course) => page.evaluate(async (files, c) => {
-  const core = await (await import('./valtoria_teacher.mjs')).default();
+  const core = await (await import('./valtoria_teacher.js')).default();
   const model = new core.ClassModel();
   model.open(Object.entries(files).map(([name, text]) => ({ name, text, unread: null })));
   model.chooseCourse(c);

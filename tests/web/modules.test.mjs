@@ -10,16 +10,16 @@ import { test } from 'node:test';
 
 const site = new URL('../../web/site/', import.meta.url);
 
-// app.mjs, maker.mjs and class.mjs start their pages (they load the built core); every other module only
-// declares.
+// app.js, maker.js and class.js start their pages (they load the built core); every other module
+// only declares.
 test('every module of the page imports without a browser', async () => {
-  const starts = ['app.mjs', 'maker.mjs', 'class.mjs'];
-  const modules = readdirSync(site).filter((f) => f.endsWith('.mjs') && !starts.includes(f));
+  const starts = ['app.js', 'maker.js', 'class.js'];
+  const modules = readdirSync(site).filter((f) => f.endsWith('.js') && !starts.includes(f));
   assert.ok(modules.length >= 10, modules.join(' '));
   for (const file of modules) await import(new URL(file, site));
 });
 
-const announcer = await import(new URL('announcer.mjs', site));
+const announcer = await import(new URL('announcer.js', site));
 
 test('an announcement is the sentences joined, each ended once', () => {
   const rows = [
@@ -59,8 +59,8 @@ test('the text size kept in the browser: an offered one is used, anything else g
     classList: { toggle: () => {} },
     style: { setProperty: (name, value) => applied.push([name, value]) },
   } };
-  const { useCore } = await import(new URL('session.mjs', site));
-  const { loadTextSize, readability } = await import(new URL('readability.mjs', site));
+  const { useCore } = await import(new URL('session.js', site));
+  const { loadTextSize, readability } = await import(new URL('readability.js', site));
   useCore(/** @type {any} */ ({ textSizes: () => [100, 125, 150, 200] }));
   const rows = [
     ['an offered size', () => '150', 150],
@@ -78,7 +78,7 @@ test('the text size kept in the browser: an offered one is used, anything else g
 });
 
 test('the end of the program starts the page again; any other failure is not swallowed', async () => {
-  const { guard, useCore } = await import(new URL('session.mjs', site));
+  const { guard, useCore } = await import(new URL('session.js', site));
   const queued = (exitCode) => ({ messages: [], beeps: 0, help: [], records: [], exitCode });
   let restarts = 0;
   const restart = () => { restarts += 1; };
@@ -94,7 +94,7 @@ test('the end of the program starts the page again; any other failure is not swa
 });
 
 test('what the core queued is kept in the record, in one write', async () => {
-  const { carryOut, keepRecord } = await import(new URL('session.mjs', site));
+  const { carryOut, keepRecord } = await import(new URL('session.js', site));
   const written = [];
   keepRecord(/** @type {any} */ ({ write: async (records) => { written.push(records); } }));
   await carryOut({ messages: [], beeps: 0, help: [], records: ['{"a":1}', '{"b":2}'],

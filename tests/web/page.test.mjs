@@ -384,7 +384,7 @@ test('safe by construction: no request but to its own origin, no cookie, no inli
 
 // The page's modules are type-checked against the core's type file: what it declares is there.
 test('each core exports every function, class and constant its type file declares', async () => {
-  const types = readFileSync(new URL('../../web/bindings/valtoria.d.mts', import.meta.url), 'utf8');
+  const types = readFileSync(new URL('../../web/bindings/valtoria.d.ts', import.meta.url), 'utf8');
   const membersOf = (name) => [...types.match(new RegExp(`export interface ${name} [^{]*\\{([^]*?)\\n\\}`))[1]
     .matchAll(/^ {2}(\w+)(\(|: new|:)/gm)].map(([, member, how]) =>
     [member, how === ':' ? 'value' : 'function']);
@@ -398,8 +398,8 @@ test('each core exports every function, class and constant its type file declare
   }, module, wanted);
   assert.ok(student.length > 50, `the members read: ${student.length}`);
   assert.ok(teacher.length > student.length + 5, `the teachers' members: ${teacher.length}`);
-  assert.deepEqual(await missing('./valtoria.mjs', student), []);
-  assert.deepEqual(await missing('./valtoria_teacher.mjs', teacher), []);
+  assert.deepEqual(await missing('./valtoria.js', student), []);
+  assert.deepEqual(await missing('./valtoria_teacher.js', teacher), []);
   await page.close();
 });
 
@@ -418,7 +418,7 @@ test('a first visit fetches at most 400,000 bytes, nothing a student does not ne
   const bytes = sent.reduce((sum, s) => sum + s.bytes, 0);
   const paths = sent.map((s) => s.path);
   assert.ok(bytes <= 400_000, `${bytes} bytes: ${paths.join(' ')}`);
-  for (const later of ['/valtoria.wasm', '/maker.html', '/maker.mjs', '/fflate.mjs']) {
+  for (const later of ['/valtoria.wasm', '/maker.html', '/maker.js', '/fflate.js']) {
     assert.ok(!paths.includes(later), `${later} fetched`);
   }
   // Such a file is kept when first fetched: offline it is there.
@@ -924,7 +924,7 @@ async function toReactions(page, levelButton) {
 
 // What the core says, asked of a core of the page's own loaded beside it.
 const fromCore = (page, name, ...args) => page.evaluate(async (n, a) => {
-  window.testCore ??= await (await import('./valtoria.mjs')).default();
+  window.testCore ??= await (await import('./valtoria.js')).default();
   const value = window.testCore[n];
   return typeof value === 'function' ? value(...a) : value;
 }, name, args);

@@ -117,7 +117,7 @@ const good = packages[2004];
 const damaged = [
   ['an element never closed', good.xml.replace('</resources>', '')],
   ['a bare ampersand', good.xml.replace('<title>Valtoria', '<title>A & B')],
-  ['a file not listed', good.xml.replace(/<file href="app.mjs"\/>/, '')],
+  ['a file not listed', good.xml.replace(/<file href="app.js"\/>/, '')],
   ['the other version\'s spelling', good.xml.replace('scormType=', 'scormtype=')],
   ['an identifier starting with a digit', good.xml.replace('identifier="ITEM"', 'identifier="1ITEM"')],
   ['a mastery score', good.xml.replace('</item>', '<adlcp:masteryscore>80</adlcp:masteryscore></item>')],

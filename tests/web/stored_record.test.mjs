@@ -8,7 +8,7 @@
 // Usage: node stored_record.test.mjs WASM_PROBE_JS   ($VALTORIA_CORE_PROBE: the desktop's probe)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { recordText } from '../../web/site/record.mjs';
+import { recordText } from '../../web/site/record.js';
 import { run, test } from './browser.mjs';
 
 const wasmProbe = process.argv[2];

@@ -41,7 +41,7 @@ function customSection(text) {
 
 const build1 = makeBuild('build-1', () => {});
 const build2 = makeBuild('build-2', (dir) => {
-  for (const module of ['app.mjs', 'record.mjs']) {
+  for (const module of ['app.js', 'record.js']) {
     writeFileSync(join(dir, module), `${readFileSync(join(dir, module))}// build 2\n`);
   }
   const wasm = Buffer.concat([readFileSync(join(dir, 'valtoria.wasm')), customSection('2')]);
@@ -56,7 +56,7 @@ const BUILDS = { 1: hashesOf(build1), 2: hashesOf(build2) };
 // The builds whose files every [name, hash] pair matches: one, where a file differs.
 const buildsOf = (pairs) => Object.keys(BUILDS)
   .filter((b) => pairs.every(([f, h]) => BUILDS[b][f] === h)).join('');
-const PAGE_FILES = ['index.html', 'app.mjs', 'record.mjs', 'valtoria.mjs', 'valtoria.wasm.gz',
+const PAGE_FILES = ['index.html', 'app.js', 'record.js', 'valtoria.js', 'valtoria.wasm.gz',
   'valtoria.wasm', 'style.css', 'DejaVuSans.woff2'];
 
 const { server, url, setRoot, failing } = await serve(build1);

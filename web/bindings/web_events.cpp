@@ -15,6 +15,7 @@
 #include "core/base/platform.h"
 #include "core/progress/progress_record.h"
 #include "core/progress/stored_record.h"
+#include "core/progress/suspend_data.h"
 #include "core/state/practice.h"
 #include "core/state/program_state.h"
 
@@ -164,11 +165,30 @@ const std::optional<StoredRecord>& UsedKept() {
   return Kept();
 }
 
+std::vector<ItemState>& Folded() {
+  static std::vector<ItemState> folded;
+  return folded;
+}
+
 }  // namespace
 
 void ReadRecord(const val& stored) {
   Kept().reset();
+  Folded().clear();
   if (stored.isString()) Kept() = ReadStoredRecord(stored.as<std::string>());
+}
+
+void KeepSuspended(std::vector<ItemState> folded, std::vector<ItemReview> reviews) {
+  Kept() = StoredRecord{{}, std::move(reviews), 0};
+  Folded() = std::move(folded);
+}
+
+const std::vector<ItemState>& KeptFolded() {
+  return Folded();
+}
+
+ItemMemory KeptMemory() {
+  return MemoryOfSuspended({Folded(), KeptReviews(), ""});
 }
 
 std::optional<std::vector<ProblemRecord>> KeptProblems() {

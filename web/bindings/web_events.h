@@ -48,10 +48,18 @@ std::optional<std::vector<ProblemRecord>> KeptProblems();
 // since.
 std::vector<ItemReview> KeptReviews();
 
+// Inside a learning platform the record is the platform's: the item states its older answers
+// were folded into, and the answers after them, of the course in force.
+void KeepSuspended(std::vector<ItemState> folded, std::vector<ItemReview> reviews);
+const std::vector<ItemState>& KeptFolded();
+// The memory of every item: the states folded, then every answer kept and this run's.
+ItemMemory KeptMemory();
+
 // Gives a screen's model the student's days and every answer kept, for weak spots first.
 template <typename Model>
 Model* WithHistory(Model* model) {
   model->SetClock([] { return LocalDays(CurrentPlatform().CalendarTime()); });
+  for (const ItemState& s : KeptFolded()) model->Restored(s);
   for (const ItemReview& r : KeptReviews()) model->Reviewed(LocalDays(r.judged), r.outcomes);
   return model;
 }

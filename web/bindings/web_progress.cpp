@@ -72,8 +72,8 @@ val ProgressChoices() {
 // The record as read and this run; `run_kept` whether every problem of the run reached the
 // browser's storage.
 KeptRecord KeptOf(bool run_kept) {
-  return {CourseKey(State()), RunRecords(), KeptDays(),
-          KeptReviews(),      run_kept,     CourseItems(State())};
+  return {CourseKey(State()), RunRecords(), KeptDays(), KeptReviews(),
+          run_kept,           CourseItems(State()), KeptFolded()};
 }
 
 ProgressModel* OpenProgressWindow(bool run_kept) {
@@ -224,16 +224,18 @@ val Answer(ProgressModel& model, const val& answer) {
 }
 
 // The browser's record emptied or not, and read back (its JSON text, or null); this run ends
-// with it.
+// with it. A record not cleared stays as it was read (a learning platform's is never cleared).
 val Cleared(ProgressModel& model, bool cleared, const val& stored, bool run_kept) {
-  if (cleared) ClearRun();
-  ReadRecord(stored);
+  if (cleared) {
+    ClearRun();
+    ReadRecord(stored);
+  }
   return StepValue(model.Cleared(cleared, std::nullopt, KeptOf(run_kept)));
 }
 
 // The Progress button with the items due today.
 val ProgressButton() {
-  const int due = MemoryOf(KeptReviews()).DueToday(LocalDays(CurrentPlatform().CalendarTime()));
+  const int due = KeptMemory().DueToday(LocalDays(CurrentPlatform().CalendarTime()));
   const ProgressButtonText text = ProgressButtonFor(due);
   val v = val::object();
   v.set("caption", text.caption);

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A new build of the page, fetched whole by the service worker and offered once, at a menu.
-import { core } from './session.mjs';
-import { ask, screens } from './template_dialog.mjs';
+import { core } from './session.js';
+import { ask, screens } from './template_dialog.js';
 
 // The service worker keeps one build whole and fetches a new one into a cache of its own. Once it
 // has arrived the student is told, once, at a menu (never in the middle of a problem), and the

@@ -4,13 +4,14 @@
 // The web page: it loads the core and starts at the main window. Each screen is a module of its
 // own, named as the desktop's file that shows the same screen; no rule of the drill lives in
 // any of them.
-import createValtoria from './valtoria.mjs';
-import { openRecord } from './record.mjs';
-import { carryOut, core, guard, keepRecord, onEnd, useCore } from './session.mjs';
-import { installKeys, messageBox } from './template_dialog.mjs';
-import { loadContrast, loadTextSize } from './readability.mjs';
-import { mainWindow, restart } from './navigation.mjs';
-import { watchBuilds } from './new_build.mjs';
+import createValtoria from './valtoria.js';
+import { openRecord } from './record.js';
+import { carryOut, core, guard, keepRecord, onEnd, useCore } from './session.js';
+import { installKeys, messageBox } from './template_dialog.js';
+import { loadContrast, loadTextSize } from './readability.js';
+import { mainWindow, openScreen, restart } from './navigation.js';
+import { watchBuilds } from './new_build.js';
+import { connectPlatform, isPackage, keepPlatformTold, readLaunch } from './platform.js';
 
 // The core's WebAssembly comes gzipped by the build, as a school's server sends files as they
 // are; the browser unpacks it as it arrives and compiles it meanwhile. A browser that cannot
@@ -35,7 +36,7 @@ function loadCore() {
   })]);
 }
 
-const LATER_MODULES = ['./naming_screen.mjs', './reactions_screen.mjs', './progress_window.mjs'];
+const LATER_MODULES = ['./naming_screen.js', './reactions_screen.js', './progress_window.js'];
 
 // The page's own font, both faces, once the main window shows; until then its text is in the
 // fallback of style.css.
@@ -48,13 +49,48 @@ async function loadFonts() {
   await Promise.all([...document.fonts].map((face) => face.load()));
 }
 
+/** @param {string} name */
+async function besideThePage(name) {
+  try {
+    const response = await fetch(name, { cache: 'no-store' });
+    return response.ok ? await response.text() : null;
+  } catch {
+    return null;
+  }
+}
+
+// Inside a learning platform the record is the platform's: the browser keeps none (a school's
+// computer is shared), no offline copy is made, and the page starts at the part assigned.
+/** @param {NonNullable<ReturnType<typeof connectPlatform>>} platform */
+async function inPlatform(platform) {
+  const [course, assignment] = await Promise.all(
+    [besideThePage('course.json'), besideThePage('assignment.json')]);
+  const launch = readLaunch(platform, core.platformLaunchReads(platform.version));
+  const begun = core.platformBegin({ version: platform.version, ...launch, course, assignment });
+  mainWindow();
+  const report = keepPlatformTold(platform, core, messageBox, begun.writes);
+  keepRecord({
+    run: crypto.randomUUID(), kept: true, write: () => report(), others: async () => null,
+    clear: async () => false,
+  });
+  await report();
+  await carryOut(begun.events);
+  guard(() => openScreen(begun.screen));
+}
+
 async function main() {
   loadContrast();
+  // Opened before the core loads, so that the platform knows at once the activity has started.
+  const platform = connectPlatform();
   useCore(await loadCore());
   loadTextSize();
   installKeys();
   onEnd(restart);
   core.start();
+  if (platform) {
+    await inPlatform(platform);
+    return;
+  }
   mainWindow();
   // What the main window does not need follows it, then the offline copy, which takes what the
   // page fetched from the browser's cache: each file crosses the network once, after the core.
@@ -66,6 +102,8 @@ async function main() {
   keepRecord(record);
   const others = await record.others();
   await guard(() => carryOut(core.readRecord(others)));
+  // A package opened where no platform answers: the drill works as on any site, told once.
+  if (await isPackage()) await messageBox(core.platformTexts().noPlatform);
 }
 
 main();

@@ -4,22 +4,22 @@
 // The class at a glance (class.html): the files a class handed in, read in the browser and
 // handed to the core's class model, which says what the class knows; this module only shows it.
 // Nothing is sent anywhere.
-import createValtoria from './valtoria_teacher.mjs';
-import { sentences, tell } from './announcer.mjs';
-import { loadContrast, loadTextSize } from './readability.mjs';
-import { useCore } from './session.mjs';
-import { el, offerDownload } from './template_dialog.mjs';
+import createValtoria from './valtoria_teacher.js';
+import { sentences, tell } from './announcer.js';
+import { loadContrast, loadTextSize } from './readability.js';
+import { useCore } from './session.js';
+import { el, offerDownload } from './template_dialog.js';
 
 // The teachers' core: the student's and the maker's and class view's bindings.
-/** @type {import('./valtoria_teacher.mjs').ValtoriaTeacher} */
+/** @type {import('./valtoria_teacher.js').ValtoriaTeacher} */
 let core;
 
-/** @typedef {import('./valtoria.mjs').ClassView} ClassView */
+/** @typedef {import('./valtoria.js').ClassView} ClassView */
 
 const $ = (id) => /** @type {any} */ (document.getElementById(id));
-/** @type {import('./valtoria.mjs').ClassModel} */
+/** @type {import('./valtoria.js').ClassModel} */
 let model = null;
-/** @type {ReturnType<import('./valtoria_teacher.mjs').ValtoriaTeacher['classWords']>} */
+/** @type {ReturnType<import('./valtoria_teacher.js').ValtoriaTeacher['classWords']>} */
 let words = null;
 
 async function main() {

@@ -3,13 +3,13 @@
 
 // The main window and the menus before a practice screen, each bound to the core's navigation
 // model; the ways out of a screen. The desktop's desktop/app/navigation.
-import { placeTold } from './announcer.mjs';
-import { knownCourse, pickCourseFile, rememberCourse } from './course_files.mjs';
-import { readability, setReadability } from './readability.mjs';
-import { carryOut, core, guard, own, release, releaseAll } from './session.mjs';
+import { placeTold } from './announcer.js';
+import { knownCourse, pickCourseFile, rememberCourse } from './course_files.js';
+import { readability, setReadability } from './readability.js';
+import { carryOut, core, guard, own, release, releaseAll } from './session.js';
 import {
   buildDialog, button, checkBox, el, messageBox, onClick, screens, setCaption, showModal,
-} from './template_dialog.mjs';
+} from './template_dialog.js';
 
 // The page starts again at the main window: after Exit Pgm (a page cannot end) and after the end
 // of the program.
@@ -27,9 +27,9 @@ export function restart() {
 /**
  * @param {{ dialog: HTMLDialogElement, controls: Map<number, HTMLElement> }} screen
  * @param {number} id
- * @param {{ paint?: (menu: import('./valtoria.mjs').Menu) => void,
+ * @param {{ paint?: (menu: import('./valtoria.js').Menu) => void,
  *   back?: () => Promise<void>,
- *   askForCourse?: (menu: import('./valtoria.mjs').Menu) => Promise<void> }} [how]
+ *   askForCourse?: (menu: import('./valtoria.js').Menu) => Promise<void> }} [how]
  */
 export function bindMenu(screen, id,
   { paint = () => {}, back = async () => {}, askForCourse = async () => {} } = {}) {
@@ -78,15 +78,15 @@ export async function follow(screen, step) {
 }
 
 // The practice screens' modules are not needed by the main window: the page fetches them once it
-// shows (app.mjs), and each is imported when its screen first opens.
+// shows (app.js), and each is imported when its screen first opens.
 export async function openScreen(id) {
   const open = new Map([
     [core.BOOK_SELECTION, bookSelection],
     [core.ACTIVITY_MENU, activityMenu],
     [core.NAMING_MODE_MENU, namingMode],
-    [core.NAMING_SCREEN, async () => (await import('./naming_screen.mjs')).namingScreen()],
-    [core.REACTIONS_SCREEN, async () => (await import('./reactions_screen.mjs')).reactionsScreen()],
-    [core.PROGRESS_WINDOW, async () => (await import('./progress_window.mjs')).progressWindow()],
+    [core.NAMING_SCREEN, async () => (await import('./naming_screen.js')).namingScreen()],
+    [core.REACTIONS_SCREEN, async () => (await import('./reactions_screen.js')).reactionsScreen()],
+    [core.PROGRESS_WINDOW, async () => (await import('./progress_window.js')).progressWindow()],
   ]).get(id);
   return open?.();
 }

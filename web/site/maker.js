@@ -4,18 +4,18 @@
 // The course maker (maker.html): a teacher ticks rows of the core's catalogue, adds their own,
 // and saves the course file or the whole site with it as course.json. Every check is the core's
 // reader's; this module only shows the rows and hands them over.
-import createValtoria from './valtoria_teacher.mjs';
-import { tell } from './announcer.mjs';
-import { renderRuns } from './display_area.mjs';
-import { loadContrast, loadTextSize } from './readability.mjs';
-import { useCore } from './session.mjs';
-import { el, offerDownload } from './template_dialog.mjs';
+import createValtoria from './valtoria_teacher.js';
+import { tell } from './announcer.js';
+import { renderRuns } from './display_area.js';
+import { loadContrast, loadTextSize } from './readability.js';
+import { useCore } from './session.js';
+import { el, offerDownload } from './template_dialog.js';
 
 // The teachers' core: the student's and the maker's and class view's bindings.
-/** @type {import('./valtoria_teacher.mjs').ValtoriaTeacher} */
+/** @type {import('./valtoria_teacher.js').ValtoriaTeacher} */
 let core;
 
-/** @typedef {import('./valtoria.mjs').CourseRowInput} CourseRowInput */
+/** @typedef {import('./valtoria.js').CourseRowInput} CourseRowInput */
 /** @typedef {{ row: CourseRowInput, box: HTMLInputElement, compounds: HTMLDetailsElement }} Entry */
 
 // Each category's entries, in the order shown: the catalogue's rows, then those added.
@@ -58,7 +58,7 @@ function categoryList(words) {
 // A row shown with its box, and kept in its category's list.
 /**
  * @param {HTMLElement} list
- * @param {CourseRowInput & { runs: import('./valtoria.mjs').Run[] }} shown
+ * @param {CourseRowInput & { runs: import('./valtoria.js').Run[] }} shown
  * @param {string} note
  */
 function addEntry(list, { category, name, otherName, formula, charge, runs }, note, ticked = false) {
@@ -79,7 +79,7 @@ function addEntry(list, { category, name, otherName, formula, charge, runs }, no
 
 // An ion as the core writes it; a screen reader hears its charge named in full ("charge 1+"),
 // not the raised signs one by one.
-/** @param {import('./valtoria.mjs').Run[]} runs @param {number} charge */
+/** @param {import('./valtoria.js').Run[]} runs @param {number} charge */
 function ionText(runs, charge) {
   const span = el('span', { className: 'formula' });
   renderRuns(span, runs);
@@ -193,7 +193,7 @@ async function saveSite() {
   const text = courseText();
   if (text === null) return;
   say('Gathering the site…');
-  const { strToU8, zipSync } = await import('./fflate.mjs');
+  const { strToU8, zipSync } = await import('./fflate.js');
   const names = await (await fetched('site-files.json')).json();
   /** @type {Record<string, Uint8Array>} */
   const files = { 'course.json': strToU8(text) };

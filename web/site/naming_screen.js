@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The naming screen over the core's naming model. The desktop's desktop/naming/naming_screen.
-import { announcedIn, sentences, tell, toldOf } from './announcer.mjs';
-import { renderLine, renderRuns } from './display_area.mjs';
-import { leaveBy } from './navigation.mjs';
-import { carryOut, core, guard, own } from './session.mjs';
+import { announcedIn, sentences, tell, toldOf } from './announcer.js';
+import { renderLine, renderRuns } from './display_area.js';
+import { leaveBy } from './navigation.js';
+import { carryOut, core, guard, own } from './session.js';
 import {
   buildDialog, button, checkBox, el, offerWeakSpots, onClick, setCaption, showReason,
-} from './template_dialog.mjs';
+} from './template_dialog.js';
 
-/** @typedef {import('./valtoria.mjs').NamingView} NamingView */
+/** @typedef {import('./valtoria.js').NamingView} NamingView */
 
 // Where the naming screen's controls begin, in dialog units: above it the display area.
 export const DISPLAY_BOTTOM = 118;
@@ -47,7 +47,7 @@ export async function namingScreen() {
   // Paints what an action left: the lines told are those the model paints where a verdict or
   // instruction goes, and those it tells; a question's are told as sentences, a verdict's as one
   // line.
-  /** @param {import('./valtoria.mjs').Acted<NamingView>} step */
+  /** @param {import('./valtoria.js').Acted<NamingView>} step */
   const paint = (step, join = sentences) => {
     const told = toldOf(step.drawings, announced);
     view = step.view;

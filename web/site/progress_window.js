@@ -3,12 +3,12 @@
 
 // The progress window over the core's progress model: the chart, the table, PRINT, Export and
 // Clear my record. The desktop's desktop/progress/progress_window.
-import { sentences, tell } from './announcer.mjs';
-import { offerReport } from './help_window.mjs';
-import { carryOut, core, guard, own, record, release } from './session.mjs';
+import { sentences, tell } from './announcer.js';
+import { offerReport } from './help_window.js';
+import { carryOut, core, guard, own, record, release } from './session.js';
 import {
   ask, askText, buildDialog, el, messageBox, offerDownload, onClick, showModal,
-} from './template_dialog.mjs';
+} from './template_dialog.js';
 
 // The name an export is handed in under, kept for the next one where the browser lets it.
 const NAME_KEY = 'Student/Name';

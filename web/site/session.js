@@ -3,17 +3,17 @@
 
 // What every screen of the page shares: the core, the record the browser keeps, the models of
 // the open screens, and the one way into the core, which carries out what it asks for.
-import { messageBox } from './template_dialog.mjs';
-import { helpWindow } from './help_window.mjs';
+import { messageBox } from './template_dialog.js';
+import { helpWindow } from './help_window.js';
 
-/** @typedef {import('./valtoria.mjs').Events} Events */
+/** @typedef {import('./valtoria.js').Events} Events */
 
-/** @type {import('./valtoria.mjs').Valtoria} */
+/** @type {import('./valtoria.js').Valtoria} */
 export let core = null;
-/** @type {Awaited<ReturnType<typeof import('./record.mjs').openRecord>>} */
+/** @type {Awaited<ReturnType<typeof import('./record.js').openRecord>>} */
 export let record = null;
 
-/** @param {import('./valtoria.mjs').Valtoria} loaded */
+/** @param {import('./valtoria.js').Valtoria} loaded */
 export function useCore(loaded) {
   core = loaded;
 }

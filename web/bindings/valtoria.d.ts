@@ -332,9 +332,40 @@ export interface ClassModel extends Deletable {
   tableCsv(): string;
 }
 
+/** An element of a learning platform's data model and the value to set it to. */
+export type PlatformValue = [element: string, value: string];
+
+/** What the page read from the platform at launch, for the session to begin with. */
+export interface PlatformLaunch {
+  version: 12 | 2004;
+  /** The values of platformLaunchReads' elements, in its order ('' for one that did not read). */
+  values: string[];
+  /** cmi.objectives.n.id, by n. */
+  objectiveIds: string[];
+  /** course.json and assignment.json beside the page, or null. */
+  course: string | null;
+  assignment: string | null;
+}
+
 export interface Valtoria {
   /** Starts a run afresh at the main window. */
   start(): Events;
+  /** The elements a session reads at launch, in order (the last is the objectives' count). */
+  platformLaunchReads(version: 12 | 2004): string[];
+  /** Loads the course and the record read back; the screen of the part assigned. */
+  platformBegin(launch: PlatformLaunch): { screen: number; writes: boolean; events: Events };
+  /** What changed since the last report, to set in this order. */
+  platformReport(): PlatformValue[];
+  platformCommitDue(nowSeconds: number, hidden: boolean): boolean;
+  /** The session's time, set with each commit. */
+  platformTimeValues(sessionSeconds: number): PlatformValue[];
+  /** The student typed or answered. */
+  platformWorked(): void;
+  /** A commit's outcome (0: kept, else the platform's error code) and what follows it. */
+  platformCommitResult(nowSeconds: number, code: number): 'retry' | 'tell' | 'quiet';
+  /** The last values, before the session ends. */
+  platformClosing(sessionSeconds: number): PlatformValue[];
+  platformTexts(): { noPlatform: string; notCommitted: string };
   /** The record the other runs left: the JSON text of its entries, or null when none is kept. */
   readRecord(stored: string | null): Events;
   dialog(id: number): Dialog | null;
@@ -411,7 +442,7 @@ export interface Valtoria {
   PROGRESS_VIEW: number;
 }
 
-/** The teachers' pages' core (valtoria_teacher.mjs): the student's, with the course maker's and
+/** The teachers' pages' core (valtoria_teacher.js): the student's, with the course maker's and
  * the class view's bindings. */
 export interface ValtoriaTeacher extends Valtoria {
   /** The class view's headings, standings, export's name and the largest file it reads. */

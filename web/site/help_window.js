@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The help window: a topic's lines, PRINT and Return. The desktop's desktop/help/help_window.
-import { tell } from './announcer.mjs';
-import { exitPgm } from './navigation.mjs';
-import { carryOut, core } from './session.mjs';
-import { buildDialog, offerDownload, onClick, showModal } from './template_dialog.mjs';
+import { tell } from './announcer.js';
+import { exitPgm } from './navigation.js';
+import { carryOut, core } from './session.js';
+import { buildDialog, offerDownload, onClick, showModal } from './template_dialog.js';
 
 // The help window: the topic's lines, PRINT (the same report text, offered as a download),
 // Return; Escape returns too.

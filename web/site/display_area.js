@@ -3,7 +3,7 @@
 
 // A display area's texts as the core painted them: runs of script as text nodes and <sub>/<sup>,
 // a role as a class. The desktop's desktop/ui/display_area.
-import { el } from './template_dialog.mjs';
+import { el } from './template_dialog.js';
 
 // A text's runs as the core split them ("_2" lowers the 2): text nodes and <sub>/<sup>, never a
 // picture.

@@ -3,15 +3,15 @@
 
 // The reactions screen over the core's reactions model. The desktop's
 // desktop/reactions/reactions_screen.
-import { announcedIn, sentences, tell, toldOf } from './announcer.mjs';
-import { paintRect } from './display_area.mjs';
-import { leaveBy } from './navigation.mjs';
-import { carryOut, core, guard, own } from './session.mjs';
+import { announcedIn, sentences, tell, toldOf } from './announcer.js';
+import { paintRect } from './display_area.js';
+import { leaveBy } from './navigation.js';
+import { carryOut, core, guard, own } from './session.js';
 import {
   buildDialog, button, checkBox, el, offerWeakSpots, onClick, setCaption, showReason,
-} from './template_dialog.mjs';
+} from './template_dialog.js';
 
-/** @typedef {import('./valtoria.mjs').ReactionsView} ReactionsView */
+/** @typedef {import('./valtoria.js').ReactionsView} ReactionsView */
 
 // The display area: each of the level's rectangles a box of text at its place (or in its row
 // and column when the screen is one column); a field's box carries its name for a screen reader.
@@ -48,7 +48,7 @@ export async function reactionsScreen() {
   let revision = 0;
   let selected = 0;
 
-  /** @param {import('./valtoria.mjs').Acted<ReactionsView>} step */
+  /** @param {import('./valtoria.js').Acted<ReactionsView>} step */
   const paint = (step) => {
     for (const d of step.drawings) {
       if (d.kind === 'move') cells.get(d.rect).cell.style.setProperty('--l', d.left);

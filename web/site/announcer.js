@@ -3,9 +3,9 @@
 
 // What a screen reader is told: one live region in the top screen, the sentences of an
 // announcement, the lines of a display area told at once. The desktop's desktop/ui/announcer.
-import { screens } from './template_dialog.mjs';
+import { screens } from './template_dialog.js';
 
-/** @typedef {import('./valtoria.mjs').Drawing} Drawing */
+/** @typedef {import('./valtoria.js').Drawing} Drawing */
 
 // The live region, held once found: it moves from screen to screen, and is out of the document
 // while the screen it was in goes.

@@ -3,9 +3,9 @@
 
 // Each screen a modal dialog built from its template, the desktop's own control table: its
 // controls, its Alt+letters, its message boxes. The desktop's desktop/ui/template_dialog.
-import { placeTold } from './announcer.mjs';
-import { offerNewBuild } from './new_build.mjs';
-import { core, guard } from './session.mjs';
+import { placeTold } from './announcer.js';
+import { offerNewBuild } from './new_build.js';
+import { core, guard } from './session.js';
 
 // Where the screens go, one over the other.
 export const screens = () => document.getElementById('screens');

@@ -3,7 +3,7 @@
 
 // High contrast and the text size, kept in the browser as the desktop keeps them. The desktop's
 // desktop/app/readability.
-import { core } from './session.mjs';
+import { core } from './session.js';
 
 // The student's choice, as the desktop keeps it: high contrast at once, before the core has
 // loaded; the text size once the core says which sizes there are.
