@@ -67,19 +67,21 @@ export function unpack(zipOrDir, files = {}) {
   return dir;
 }
 
-// What a file is sent as: the case's types (a badly set up server's) over the usual table.
-function typeOf(path, types) {
+// What a file is sent as: the case's types and encodings (a badly set up server's: ".gz" as
+// an encoding of the file, as Apache's AddEncoding marks it) over the usual table.
+function typed(path, { types, encodings } = {}) {
   const ext = extname(path).toLowerCase();
-  return types?.[ext] ?? MIME_TYPES[ext] ?? 'application/octet-stream';
+  const type = { 'Content-Type': types?.[ext] ?? MIME_TYPES[ext] ?? 'application/octet-stream' };
+  return encodings?.[ext] ? { ...type, 'Content-Encoding': encodings[ext] } : type;
 }
 
-function sendFile(res, root, urlPath, headers, types) {
+function sendFile(res, root, urlPath, headers, serveAs) {
   const file = fileFor(root, urlPath);
   if (file === null) return send(res, 403, 'Forbidden\n');
   try {
     const path = statSync(file).isDirectory() ? join(file, 'index.html') : file;
     const body = readFileSync(path);
-    res.writeHead(200, { ...headers, 'Content-Type': typeOf(path, types) });
+    res.writeHead(200, { ...headers, ...typed(path, serveAs) });
     return res.end(body);
   } catch {
     return send(res, 404, 'Not found\n');
@@ -110,7 +112,7 @@ function handler(root, cases) {
       const { serveAs } = cases.get(inPackage[1]);
       const headers = { ...COMMON_HEADERS, 'Content-Security-Policy': PACKAGE_CSP };
       if (serveAs.nosniff === false) delete headers['X-Content-Type-Options'];
-      return sendFile(res, root, inPackage[2], headers, serveAs.types);
+      return sendFile(res, root, inPackage[2], headers, serveAs);
     }
     return send(res, 404, 'Not found\n');
   };
@@ -173,9 +175,11 @@ async function fillStorage(page, storage) {
 //   else 'ab-initio'); mode; credit; passing, a share 0..1; values, any launch values over these;
 //   commitFailures: { count, code } commits refused first; getValueThrows: true or elements;
 //   storage: what the origin's storage holds before the launch (see fillStorage);
-//   serveAs: { types: { '.wasm': 'application/octet-stream' }, nosniff: false };
+//   serveAs: { types: { '.wasm': 'application/octet-stream' }, encodings: { '.gz': 'gzip' },
+//   nosniff: false };
 //   query: appended to the package's index.html; context: a browser context to open it in
-//   (default a new one, as another computer); viewport.
+//   (default a new one, as another computer); viewport; before: a function run in every new
+//   document of the launch page and its frames of the same site, ahead of their own scripts.
 export async function startPlatform(zipOrDir, files = {}) {
   const root = unpack(zipOrDir, files);
   const cases = new Map();
@@ -209,6 +213,7 @@ export async function startPlatform(zipOrDir, files = {}) {
     page.errors = [];
     page.on('pageerror', (e) => page.errors.push(e.message));
     await page.setViewport(o.viewport ?? { width: 1100, height: 830 });
+    if (o.before) await page.evaluateOnNewDocument(o.before);
     if (o.storage) {
       await page.goto(`${origin}/lms/blank.html`);
       await fillStorage(page, o.storage);
@@ -247,7 +252,13 @@ async function session(page, version, opened, tab, close) {
     // The last snapshot kept, or null when nothing was committed.
     kept: async () => (await held('commits')).at(-1) ?? null,
     seedFaults: () => held('seedFaults'),
-    // Cut off as a closed tab or a lost connection cuts a session: no call counts from here.
+    // The package's page closed as a student or the platform closes it; resolves once the
+    // platform has the finish, or a few seconds on without it.
+    leave: async () => {
+      await page.evaluate(() => window.platform.leave());
+      await page.waitForFunction(() => window.platform.finished, { timeout: 5000 }).catch(() => {});
+    },
+    // Cut off as a lost connection or a crash cuts a session: no call counts from here.
     endAbruptly: () => page.evaluate(() => window.platform.endAbruptly()),
     errors: () => [...page.errors, ...(keys === page ? [] : keys.errors)],
     close,

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { zipSync } from 'fflate';
+import { gzipSync, zipSync } from 'fflate';
 import { launch, test, run } from './browser.mjs';
 import { PLACEMENTS, VERSIONS, callFaults, carriedOver, commitCalls, heldFaults,
   startPlatform } from './platform.mjs';
@@ -18,7 +18,7 @@ const fakeDir = new URL('fake_package/', import.meta.url).pathname;
 const zip = join(mkdtempSync(join(tmpdir(), 'valtoria-fake-')), 'fake.zip');
 writeFileSync(zip, zipSync(Object.fromEntries(readdirSync(fakeDir)
   .map((f) => [`./${f}`, readFileSync(join(fakeDir, f))]))));
-const platform = await startPlatform(zip);
+const platform = await startPlatform(zip, { 'data.gz': gzipSync(Buffer.from('kept')) });
 const browser = await launch();
 
 // The fake's session to its end: what it wrote on its body, the calls, the last snapshot.
@@ -134,13 +134,15 @@ for (const placement of PLACEMENTS) {
   });
 }
 
-test('the package is served to be framed, with the types a case asks for', async () => {
-  const { s, met } = await fakeRun({ version: 12,
-    serveAs: { types: { '.js': 'application/octet-stream' }, nosniff: false } });
+test('the package is served to be framed, with the types and encodings a case asks for', async () => {
+  const { s, met } = await fakeRun({ version: 12, serveAs: {
+    types: { '.js': 'application/octet-stream' }, encodings: { '.gz': 'gzip' }, nosniff: false } });
   assert.equal(met.api, '12', 'a script of the wrong type still runs where nothing forbids it');
   const response = await fetch(s.content.url().replace('index.html', 'fake.js'));
   assert.equal(response.headers.get('content-type'), 'application/octet-stream');
   assert.equal(response.headers.get('x-content-type-options'), null);
+  const packed = await fetch(s.content.url().replace('index.html', 'data.gz'));
+  assert.equal(await packed.text(), 'kept', 'sent as an encoding, unpacked by the client');
   const policy = (await fetch(s.content.url())).headers.get('content-security-policy');
   assert.doesNotMatch(policy, /frame-ancestors/);
   await s.close();
@@ -188,6 +190,19 @@ test('failures: commits refused with the version\'s code, a GetValue that throws
     assert.equal(throwing.met.threw, 'cmi.suspend_data');
     assert.equal(throwing.log.find((c) => c.threw)?.args[0], 'cmi.suspend_data');
     await throwing.s.close();
+  }
+});
+
+test('a package left finishes as its page goes; its tab closed, too', async () => {
+  for (const placement of ['grandparent', 'opener']) {
+    const s = await platform.launch(browser, { version: 2004, placement, query: '?stay' });
+    await s.content.waitForSelector('body[data-done]');
+    await s.leave();
+    const log = await s.log();
+    assert.deepEqual(callFaults(2004, log), [], placement);
+    assert.equal(log.at(-1).late, undefined);
+    assert.deepEqual((await s.commits()).map((c) => c.trigger), ['commit', 'finish']);
+    await s.close();
   }
 });
 

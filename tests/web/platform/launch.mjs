@@ -109,11 +109,16 @@ const PLACEMENTS = {
   opener: () => { platform.popup = window.open(launch.package, '_blank'); },
 };
 
-// The session ends as a closed tab ends it: no finish reaches the platform after this.
-platform.endAbruptly = () => {
-  platform.cut = true;
+// The platform closes its player, or the student the package's tab: the package's page goes.
+platform.leave = () => {
   document.querySelector('iframe')?.remove();
   platform.popup?.close();
+};
+
+// The session ends as a lost connection ends it: no call reaches the platform after this.
+platform.endAbruptly = () => {
+  platform.cut = true;
+  platform.leave();
 };
 
 if (launch.placement !== 'absent') {
