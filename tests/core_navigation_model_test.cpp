@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/navigation/navigation_model.h"
+#include "core/state/categories.h"
 #include "core/state/codes.h"
 #include "core/state/program_state.h"
 #include "core/templates/dialog_templates.h"
@@ -183,6 +184,36 @@ TEST_F(BookSelectionTest, ACourseFileOpenedIsTickedAndABadOneKeepsTheChoiceBefor
   EXPECT_EQ(State().csBook, "Chemistry 101");
   EXPECT_NE(books.OfferCourse("broken.json", "{}"), std::nullopt);
   EXPECT_EQ(books.CourseTitle(), "Chemistry 101") << "the course offered stays";
+}
+
+// A package opened by a learning platform starts at the part assigned, its course loaded and
+// every category ticked; a course that does not read leaves the college book, told why.
+TEST(AssignedStartTest, ThePartAssignedOpensWithEveryCategoryTicked) {
+  const struct {
+    const char* label;
+    AssignmentPart part;
+    std::optional<std::string> course;
+    int screen;
+    const char* book;
+    bool fault;
+  } rows[] = {
+      {"naming, the course beside it", AssignmentPart::kNaming, kCourse, kNamingScreen,
+       "Chemistry 101", false},
+      {"reactions, no course: the college book", AssignmentPart::kReactions, std::nullopt,
+       kReactionsScreen, "General Chemistry, Chem 1045", false},
+      {"both, a broken course: the college book, told", AssignmentPart::kBoth, "{\"title\": 1}",
+       kActivityMenu, "General Chemistry, Chem 1045", true},
+  };
+  for (const auto& r : rows) {
+    testing::StartFreshRun();
+    const AssignedStart start = StartAssignment(State(), r.part, r.course);
+    EXPECT_EQ(start.screen, r.screen) << r.label;
+    EXPECT_EQ(start.fault.has_value(), r.fault) << r.label;
+    EXPECT_EQ(State().csBook, r.book) << r.label;
+    EXPECT_EQ(State().eScn3_NameFormulaeSelection, NAME_STRUCT_BOTH) << r.label;
+    EXPECT_EQ(State().eReactionLevel, REACTION_LEVEL_WEIGHTS) << r.label;
+    for (const Category& c : kCategories) EXPECT_EQ(State().*c.flag, 1) << r.label << c.name;
+  }
 }
 
 // A shell binds the menu's buttons from the model: each is a control of the dialog, and every

@@ -268,5 +268,39 @@ TEST(PlatformSessionTest, AYearOfCollegePracticeStaysWithinTheLimitWithTheSameSc
   EXPECT_EQ(resumed.at("cmi.core.score.raw"), held.at("cmi.core.score.raw"));
 }
 
+// The teacher's choice beside the package: written and read back; a damaged file leaves the
+// naming drill without a passing share, and says what is wrong.
+TEST(AssignmentFileTest, WrittenReadsBackAndADamagedOneIsToldWithTheNamingDrillKept) {
+  const AssignmentChoice chosen{AssignmentPart::kBoth, 0.75};
+  const AssignmentRead back = ReadAssignmentFile(AssignmentFileText(chosen));
+  EXPECT_EQ(back.fault, "");
+  EXPECT_EQ(back.choice, chosen);
+  EXPECT_EQ(ReadAssignmentFile(R"({"valtoria_assignment": 1})").choice, AssignmentChoice{});
+
+  const struct {
+    const char* text;
+    const char* fault;
+  } damaged[] = {
+      {"", "it is not JSON"},
+      {"[1, 2]", "it is not an assignment of this version"},
+      {R"({"valtoria_assignment": "1"})", "it is not an assignment of this version"},
+      {R"({"valtoria_assignment": 2, "part": "naming"})",
+       "it is not an assignment of this version"},
+      {R"({"valtoria_assignment": 1, "part": "spelling"})",
+       "its part is not \"naming\", \"reactions\" or \"both\""},
+      {R"({"valtoria_assignment": 1, "part": 3})",
+       "its part is not \"naming\", \"reactions\" or \"both\""},
+      {R"({"valtoria_assignment": 1, "part": "reactions", "passing": 80})",
+       "its passing share is not a number from 0 to 1"},
+      {R"({"valtoria_assignment": 1, "passing": "0.8"})",
+       "its passing share is not a number from 0 to 1"},
+  };
+  for (const auto& d : damaged) {
+    const AssignmentRead read = ReadAssignmentFile(d.text);
+    EXPECT_EQ(read.fault, d.fault) << d.text;
+    EXPECT_EQ(read.choice, AssignmentChoice{}) << d.text;
+  }
+}
+
 }  // namespace
 }  // namespace valtoria

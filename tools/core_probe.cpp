@@ -13,7 +13,9 @@
 //        valtoria_core_probe --course FILE [PROBLEMS]     (the runs of one book, from a course
 //                                                          file, "-" the standard input: the
 //                                                          same as the book's own)
-//        valtoria_core_probe --scorm-manifest 12|2004 TITLE FILE...   (a package's manifest)
+//        valtoria_core_probe --scorm-manifest 12|2004 TITLE FILE... < COURSE   (a package's
+//                                                          manifest, its identifier the course's)
+//        valtoria_core_probe --assignment naming|reactions|both [PERCENT]   (assignment.json)
 //        valtoria_core_probe --read-course < FILE         ("ok", or what is wrong with it)
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -39,6 +42,7 @@
 #include "core/help/help_output.h"
 #include "core/naming/answer_text.h"
 #include "core/naming/naming_flow.h"
+#include "core/progress/assignment_file.h"
 #include "core/progress/stored_record.h"
 #include "core/reactions/reaction_level.h"
 #include "core/reactions/reaction_problem.h"
@@ -235,11 +239,24 @@ int CatalogueRun() {
   return 0;
 }
 
-// The package's manifest for the files, its identifier from the title (the built-in books'
-// packages have no course file to hash).
+// The package's manifest for the files, its identifier from the text of the course it carries
+// (the standard input), as the course maker's.
 int ScormManifestRun(const char* version, const char* title, std::vector<std::string> files) {
   const ScormVersion v = std::strcmp(version, "12") == 0 ? ScormVersion::k12 : ScormVersion::k2004;
-  std::fputs(ScormManifest(v, PackageIdentifier(title), title, files).c_str(), stdout);
+  const std::string course{std::istreambuf_iterator<char>(std::cin), {}};
+  std::fputs(ScormManifest(v, PackageIdentifier(course), title, files).c_str(), stdout);
+  return 0;
+}
+
+// The package's assignment.json, the passing share in percent as the maker's form takes it.
+int AssignmentRun(const char* part, const char* percent) {
+  const AssignmentRead read =
+      AssignmentOfForm(part, percent ? std::optional(std::strtod(percent, nullptr)) : std::nullopt);
+  if (!read.fault.empty()) {
+    std::fprintf(stderr, "%s\n", read.fault.c_str());
+    return 1;
+  }
+  std::fputs(AssignmentFileText(read.choice).c_str(), stdout);
   return 0;
 }
 
@@ -259,6 +276,9 @@ int main(int argc, char** argv) {
   }
   if (argc > 3 && std::strcmp(argv[1], "--scorm-manifest") == 0) {
     return ScormManifestRun(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
+  }
+  if (argc > 2 && std::strcmp(argv[1], "--assignment") == 0) {
+    return AssignmentRun(argv[2], argc > 3 ? argv[3] : nullptr);
   }
   const int problems = argc > 1 ? std::atoi(argv[1]) : 300;
   PrintingPlatform platform;

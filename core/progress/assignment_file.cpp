@@ -4,6 +4,7 @@
 #include "core/progress/assignment_file.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@ namespace valtoria {
 
 namespace {
 
+using json = nlohmann::json;
 using ordered_json = nlohmann::ordered_json;
 
 constexpr std::array<std::pair<AssignmentPart, std::string_view>, 3> kPartWords = {{
@@ -20,7 +22,8 @@ constexpr std::array<std::pair<AssignmentPart, std::string_view>, 3> kPartWords 
     {AssignmentPart::kBoth, "both"},
 }};
 
-std::string ChoiceFault(const ordered_json& file, AssignmentChoice& choice) {
+// Read as the course files are, so that the page's core holds one JSON reader.
+std::string ChoiceFault(const json& file, AssignmentChoice& choice) {
   const auto version = file.is_object() ? file.find("valtoria_assignment") : file.end();
   if (version == file.end() || !version->is_number_integer() || *version != 1) {
     return "it is not an assignment of this version";
@@ -61,9 +64,25 @@ std::string AssignmentFileText(const AssignmentChoice& choice) {
   return file.dump(2) + "\n";
 }
 
+AssignmentRead AssignmentOfForm(std::string_view part, std::optional<double> percent) {
+  AssignmentRead read;
+  const std::optional<AssignmentPart> chosen = PartOfWord(part);
+  if (!chosen) {
+    read.fault = "What the assignment practises: choose naming, reactions or both.";
+  } else if (percent && std::isnan(*percent)) {
+    read.fault = "The passing share: it is not a number.";
+  } else if (percent && (*percent < 0 || *percent > 100)) {
+    read.fault = "The passing share: it is a percentage from 0 to 100, or empty for none.";
+  } else {
+    read.choice.part = *chosen;
+    if (percent) read.choice.passing = *percent / 100;
+  }
+  return read;
+}
+
 AssignmentRead ReadAssignmentFile(std::string_view text) {
   AssignmentRead read;
-  const ordered_json file = ordered_json::parse(text, nullptr, false);
+  const json file = json::parse(text, nullptr, false);
   AssignmentChoice choice;
   read.fault = file.is_discarded() ? "it is not JSON" : ChoiceFault(file, choice);
   if (read.fault.empty()) read.choice = choice;

@@ -32,6 +32,12 @@ struct AssignmentRead {
 };
 AssignmentRead ReadAssignmentFile(std::string_view text);
 
+// The choice a teacher makes on the course maker's form: the part's word, and the passing share
+// typed in percent (none for an empty field, NaN for what is no number). A share must be 0 to
+// 100; `fault` names the field and says what is wrong (empty when nothing is), and the choice
+// is then the default one.
+AssignmentRead AssignmentOfForm(std::string_view part, std::optional<double> percent);
+
 // "naming", "reactions", "both"; the part of the word, nothing for another.
 std::string_view PartWord(AssignmentPart part);
 std::optional<AssignmentPart> PartOfWord(std::string_view word);

@@ -44,6 +44,24 @@ export async function downloadsTo(browser, context) {
   return { dir, file };
 }
 
+// The page's file chooser, opened by `open` (a click or a key), given the files. The browser
+// intercepts a chooser only once it has taken the request to, and a key pressed before that opens
+// none for the test: the round trip makes sure of it, and a chooser missed is opened again.
+export async function chooseFiles(page, open, paths) {
+  for (let attempt = 1; ; ++attempt) {
+    const chosen = page.waitForFileChooser({ timeout: 5000 });
+    await page.evaluate(() => 0);
+    await open();
+    try {
+      const chooser = await chosen;
+      await chooser.accept(paths);
+      return chooser;
+    } catch (error) {
+      if (attempt === 3) throw error;
+    }
+  }
+}
+
 export const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
 
 // The WCAG A and AA failures axe finds on the page as it is now, one readable line each

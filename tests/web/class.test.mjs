@@ -10,7 +10,7 @@ import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serve } from './serve.mjs';
-import { launch, axeCheck, downloadsTo, test, run } from './browser.mjs';
+import { launch, axeCheck, chooseFiles, downloadsTo, test, run } from './browser.mjs';
 
 const site = process.argv[2];
 const shots = process.env.WEB_SHOTS;
@@ -88,9 +88,8 @@ async function chooseByKeys(page, key, names) {
   }
   assert.equal(await page.evaluate(() => document.activeElement.id), 'files');
   await page.$eval('#told', (t) => { t.textContent = ''; });
-  const [chooser] = await Promise.all([page.waitForFileChooser(), press(page, key)]);
+  const chooser = await chooseFiles(page, () => press(page, key), names.map((n) => join(folder, n)));
   assert.ok(chooser.isMultiple());
-  await chooser.accept(names.map((n) => join(folder, n)));
   await page.waitForFunction(() => document.getElementById('told').textContent
     && !document.getElementById('files').value, { timeout: 5000 });
 }
@@ -149,8 +148,8 @@ test('a file too large or no export is named with what is wrong, the rest still 
   const page = await openClass();
   writeFileSync(join(folder, 'big.csv'), `${FILES['ada.csv']}${'x'.repeat(4 * 1024 * 1024)}`);
   writeFileSync(join(folder, 'notes.txt'), 'Some notes\n');
-  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#files')]);
-  await chooser.accept(['big.csv', 'notes.txt', 'ben.csv'].map((n) => join(folder, n)));
+  await chooseFiles(page, () => page.click('#files'),
+    ['big.csv', 'notes.txt', 'ben.csv'].map((n) => join(folder, n)));
   await page.waitForFunction(() => document.querySelectorAll('#left-out li').length === 2,
     { timeout: 10000 });
   const lines = await page.$$eval('#left-out li', (l) => l.map((i) => i.textContent));
@@ -189,8 +188,7 @@ test('the main window and the course maker lead to the class view by keys, and i
 
 // The class view as a teacher reads it: a class open, of two courses, a file left out.
 async function inUse(page) {
-  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#files')]);
-  await chooser.accept(Object.keys(FILES).map((n) => join(folder, n)));
+  await chooseFiles(page, () => page.click('#files'), Object.keys(FILES).map((n) => join(folder, n)));
   await page.waitForFunction(() => !document.getElementById('shown').hidden, { timeout: 5000 });
 }
 

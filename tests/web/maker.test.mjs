@@ -3,8 +3,10 @@
 
 // The course maker (maker.html) in Debian's chromium: a course made by keys only, a bad row
 // refused with the reader's message, the file saved and valid by the schema, the site zipped
-// with it and served, its course drawn from and judged, offline too; axe on the maker in both
-// palettes, wide and on a phone.
+// with it and served, its course drawn from and judged, offline too; the package for a learning
+// platform chosen and downloaded by keys, a share that is none refused; axe on the maker in both
+// palettes, wide and on a phone. (tests/web/scorm_packages.test.mjs checks what the package
+// holds.)
 // Usage: node maker.test.mjs SITE_DIR   (screenshots go to $WEB_SHOTS when it is set)
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
@@ -36,8 +38,14 @@ async function openMaker(context = browser) {
   return page;
 }
 
+// Each key pressed in turn; "Shift+Tab" with Shift held.
 const press = async (page, ...keys) => {
-  for (const key of keys) await page.keyboard.press(key);
+  for (const key of keys) {
+    const [held, pressed] = key.startsWith('Shift+') ? ['Shift', key.slice(6)] : [null, key];
+    if (held) await page.keyboard.down(held);
+    await page.keyboard.press(pressed);
+    if (held) await page.keyboard.up(held);
+  }
 };
 
 // What has the keyboard: a row's box as its category and place there, or the control's id.
@@ -75,7 +83,7 @@ test('keys only: a course made, a bad row refused with the reader\'s words, then
   const context = await browser.createBrowserContext();
   const page = await openMaker(context);
   const downloads = await downloadsTo(browser, context);
-  await press(page, 'Tab', 'Tab', 'Tab', 'Tab', 'Tab');  // back, the class view, the two skips
+  await press(page, 'Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab');  // back, the class view, the skips
   assert.equal((await focusedPlace(page)).id, 'course-title');
   await page.keyboard.type('Chem 100, spring');
   await tickByKeys(page);
@@ -167,13 +175,74 @@ test('a screen reader hears each row\'s charge named in full, its toggle named a
 const tickFirstTwo = (page) => page.$$eval('fieldset', (sets) => sets.forEach((s) => s
   .querySelectorAll('input[type="checkbox"]').forEach((b, i) => { if (i < 2 && !b.checked) b.click(); })));
 
-// The saved course beside a site that the maker zipped: downloaded, unzipped, served.
-test('the site downloaded with the course holds every file of the site; served, its course is drawn from, offline too', async () => {
+// The radio button or field that has the keyboard: its name and value, or its id.
+const focusedChoice = (page) => page.evaluate(() => {
+  const e = /** @type {HTMLInputElement} */ (document.activeElement);
+  return e.type === 'radio' ? `${e.name} ${e.value}${e.checked ? ' checked' : ''}` : e.id;
+});
+
+// The maker in a context of its own, its downloads kept, a course of the title made by the mouse.
+async function withCourse(title) {
   const context = await browser.createBrowserContext();
   const page = await openMaker(context);
   const downloads = await downloadsTo(browser, context);
-  await page.type('#course-title', 'Chem 100');
+  await page.type('#course-title', title);
   await tickFirstTwo(page);
+  return { context, page, downloads };
+}
+
+test('keys only: the package part reached by its skip and Tab, chosen by arrows and Space, a share that is none refused with the field named, downloaded by Enter', async () => {
+  const { context, page, downloads } = await withCourse('Keys');
+  await page.focus('#course-title');
+  await press(page, 'Shift+Tab');  // the skip to the package part
+  assert.equal(await page.evaluate(() => document.activeElement.textContent),
+    'For a learning platform');
+  await press(page, 'Enter', 'Tab');
+  assert.equal(await focusedChoice(page), 'part naming checked', 'naming is the default');
+  await press(page, 'ArrowDown', 'ArrowDown');
+  assert.equal(await focusedChoice(page), 'part both checked');
+  await press(page, 'ArrowUp', 'Space');
+  assert.equal(await focusedChoice(page), 'part reactions checked');
+  await press(page, 'Tab');
+  assert.equal(await focusedChoice(page), 'passing');
+  await page.keyboard.type('150');
+  await press(page, 'Tab');
+  assert.equal(await focusedChoice(page), 'scorm 12 checked', '1.2 is the default');
+  await press(page, 'ArrowDown', 'Tab');
+  assert.equal(await focusedChoice(page), 'save-package');
+  const refused = [
+    ['', 'Not saved. The passing share: it is a percentage from 0 to 100, or empty for none.'],
+    ['e', 'Not saved. The passing share: it is not a number.'],
+  ];
+  for (const [typed, fault] of refused) {
+    if (typed) {
+      await press(page, 'Shift+Tab', 'Shift+Tab');
+      await page.$eval('#passing', (f) => f.select());
+      await page.keyboard.type(typed);
+      await press(page, 'Tab', 'Tab');
+    }
+    await press(page, 'Enter');
+    await toldBe(page, fault);
+    assert.equal(await page.$eval('#told', (t) => t.previousElementSibling.id), 'package-buttons',
+      'told under the button pressed');
+  }
+  await press(page, 'Shift+Tab', 'Shift+Tab');
+  await page.$eval('#passing', (f) => f.select());
+  await page.keyboard.type('75');
+  await press(page, 'Tab', 'Tab', 'Enter');
+  const zip = unzipSync(new Uint8Array(await downloads.file('Keys-scorm2004.zip')));
+  await toldBe(page, 'Saved as Keys-scorm2004.zip, offered as a download: upload it to your '
+    + 'learning platform as a SCORM package.');
+  assert.deepEqual(JSON.parse(Buffer.from(zip['assignment.json']).toString('utf8')),
+    { valtoria_assignment: 1, part: 'reactions', passing: 0.75 });
+  assert.match(Buffer.from(zip['imsmanifest.xml']).toString('utf8'), /2004 4th Edition/);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// The saved course beside a site that the maker zipped: downloaded, unzipped, served.
+test('the site downloaded with the course holds every file of the site; served, its course is drawn from, offline too', async () => {
+  const { context, page, downloads } = await withCourse('Chem 100');
   await page.click('#save-site');
   const zip = unzipSync(new Uint8Array(await downloads.file('Chem 100-site.zip')));
   await toldBe(page, 'Saved as Chem 100-site.zip, offered as a download: unzip it on a web server.');
@@ -264,11 +333,14 @@ test('the main window leads to the maker by keys, and the maker back to the prog
   await page.close();
 });
 
-// The maker as a teacher leaves it: rows ticked, a row's compounds open, a message shown.
+// The maker as a teacher leaves it: rows ticked, a row's compounds open, a share typed that is
+// none and the package part's message shown.
 async function inUse(page) {
+  await page.type('#course-title', 'Chem 100');
   await tickFirstTwo(page);
   await page.click('fieldset li:first-child details summary');
-  await page.click('#save-file');
+  await page.type('#passing', '150');
+  await page.click('#save-package');
   await page.waitForFunction(() => document.getElementById('told').textContent);
 }
 
@@ -288,7 +360,11 @@ for (const contrast of [false, true]) {
       await page.setViewport(viewport);
       const label = `maker${contrast ? '_high_contrast' : ''}_${viewport.width}`;
       found.push(...await axeCheck(page, label));
-      if (shots) await page.screenshot({ path: join(shots, `${label}.png`), fullPage: true });
+      if (shots) {
+        await page.screenshot({ path: join(shots, `${label}.png`), fullPage: true });
+        await (await page.$('#package')).screenshot({ path: join(shots,
+          `maker_package${contrast ? '_high_contrast' : ''}_${viewport.width}.png`) });
+      }
     }
     assert.deepEqual(found, []);
     // On a phone, at the largest text size too.

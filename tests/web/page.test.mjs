@@ -10,7 +10,7 @@ import { cpSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'nod
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serve } from './serve.mjs';
-import { launch, axeCheck, test, run } from './browser.mjs';
+import { launch, axeCheck, chooseFiles, test, run } from './browser.mjs';
 
 const site = process.argv[2];
 const shots = process.env.WEB_SHOTS;
@@ -206,9 +206,8 @@ test('a course file opened from the device: a bad one is told, a good one ticked
   await waitTop(page, '130');
   await page.click('dialog[open] input[data-id="1009"]');
   const choose = async (file) => {
-    const [chooser] = await Promise.all([page.waitForFileChooser(),
-      page.click('dialog[open] button[data-id="1165"]')]);
-    await chooser.accept([join(dir, file)]);
+    await chooseFiles(page, () => page.click('dialog[open] button[data-id="1165"]'),
+      [join(dir, file)]);
   };
   await choose('notes.json');
   await waitTop(page, 'message');

@@ -6,3 +6,15 @@ import type { CoreOptions, ValtoriaTeacher } from './valtoria.js';
 
 export * from './valtoria.js';
 export default function createValtoria(options?: CoreOptions): Promise<ValtoriaTeacher>;
+
+declare module './valtoria.js' {
+  interface ValtoriaTeacher {
+    /** assignment.json of the part ("naming", "reactions", "both") and the passing share in
+     * percent (null for none, NaN for a field holding no number), or what is wrong, the field
+     * named. */
+    assignmentFile(part: string, percent: number | null):
+      { text: string; fault: null } | { text: null; fault: string };
+    /** imsmanifest.xml of a package (12 or 2004) of the files, its identifier the course text's. */
+    scormManifest(version: number, title: string, courseText: string, files: string[]): string;
+  }
+}

@@ -2,17 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The course maker's core: the catalogue, the course file written from the rows a teacher
-// ticked and read back with the reader's own checks, and the compounds a row will make.
+// ticked and read back with the reader's own checks, the compounds a row will make, and what a
+// package for a learning platform carries beside the course: the assignment and the manifest.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/base/sstextout.h"
 #include "core/course/catalogue.h"
 #include "core/course/course_file.h"
+#include "core/course/scorm_manifest.h"
 #include "core/engine/compound_sweep.h"
+#include "core/progress/assignment_file.h"
 #include "web/bindings/web_drawings.h"
 
 using emscripten::val;
@@ -113,6 +118,26 @@ val RowCompounds(const std::string& text, const val& row_value) {
   });
 }
 
+// {text, fault}: assignment.json of the part's word and the passing share in percent (null for
+// none, NaN for a field that holds no number), or what is wrong with the choice.
+val AssignmentFile(const std::string& part, const val& percent) {
+  const AssignmentRead read =
+      AssignmentOfForm(part, percent.isNull() ? std::nullopt : std::optional(percent.as<double>()));
+  val v = val::object();
+  v.set("text", read.fault.empty() ? val(AssignmentFileText(read.choice)) : val::null());
+  v.set("fault", read.fault.empty() ? val::null() : val(read.fault));
+  return v;
+}
+
+// imsmanifest.xml of a package (version 12 or 2004) of the files, its identifier the course
+// text's, so that the same course uploaded again replaces the same activity.
+std::string PackageManifest(int version, const std::string& title, const std::string& course_text,
+                            const val& files) {
+  const auto names = emscripten::vecFromJSArray<std::string>(files);
+  return ScormManifest(version == 12 ? ScormVersion::k12 : ScormVersion::k2004,
+                       PackageIdentifier(course_text), title, names);
+}
+
 }  // namespace
 }  // namespace valtoria
 
@@ -125,4 +150,6 @@ EMSCRIPTEN_BINDINGS(course) {
   emscripten::function("ionRuns", &IonRuns);
   emscripten::function("chargeText", &ChargeText);
   emscripten::function("addedRowFault", &AddedRow);
+  emscripten::function("assignmentFile", &AssignmentFile);
+  emscripten::function("scormManifest", &PackageManifest);
 }

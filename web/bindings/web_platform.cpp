@@ -28,8 +28,9 @@ std::optional<PlatformSession>& Session() {
   return session;
 }
 
-std::size_t& ReviewsReported() {
-  static std::size_t count = 0;
+// How many answers the last report knew; none before the first.
+std::optional<std::size_t>& ReviewsReported() {
+  static std::optional<std::size_t> count;
   return count;
 }
 
@@ -101,7 +102,7 @@ val Begin(const val& launch) {
   for (ItemReview& r : reviews) r.course = CourseKey(State());
   KeepSuspended(session.Record().folded, std::move(reviews));
   if (!session.Record().notice.empty()) CurrentPlatform().MessageBox(session.Record().notice);
-  ReviewsReported() = 0;
+  ReviewsReported().reset();
   val v = val::object();
   v.set("screen", start.screen);
   v.set("writes", session.Writes());
@@ -109,11 +110,14 @@ val Begin(const val& launch) {
   return v;
 }
 
-// What changed since the last report; a new answer is the student at work.
+// What changed since the last report, once a new answer came (the first report always): the
+// record is written afresh only then, and the score's slow fall waits for the next answer or the
+// end.
 val Report() {
   if (!Session()) return val::array();
   const std::vector<ItemReview> reviews = KeptReviews();
-  if (reviews.size() != ReviewsReported()) Session()->Worked();
+  if (ReviewsReported() && reviews.size() == *ReviewsReported()) return val::array();
+  if (ReviewsReported()) Session()->Worked();
   ReviewsReported() = reviews.size();
   return Pairs(Session()->Report(reviews, NowDays()));
 }

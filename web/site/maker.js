@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The course maker (maker.html): a teacher ticks rows of the core's catalogue, adds their own,
-// and saves the course file or the whole site with it as course.json. Every check is the core's
-// reader's; this module only shows the rows and hands them over.
+// and saves the course file, the whole site with it as course.json, or that site as a package
+// for a learning platform with the assignment chosen. Every check is the core's; this module
+// only shows the rows and hands them and the choices over.
 import createValtoria from './valtoria_teacher.js';
 import { tell } from './announcer.js';
 import { renderRuns } from './display_area.js';
@@ -40,6 +41,8 @@ async function main() {
   $('save-file').addEventListener('click', saveFile);
   $('save-site').addEventListener('click', () => saveSite().catch((error) =>
     say(`The site could not be gathered: ${error.message}`)));
+  $('save-package').addEventListener('click', () => savePackage().catch((error) =>
+    say(`The package could not be gathered: ${error.message}`, 'package-buttons')));
   document.body.dataset.ready = '1';
   // The offline copy, as the program's page keeps it (its menus offer new builds; this page
   // simply uses the build it started with).
@@ -170,11 +173,11 @@ function addRow(places) {
   $('add-name').focus();
 }
 
-// The course file's text, or null once its fault is told.
-function courseText() {
+// The course file's text, or null once its fault is told (under the buttons pressed).
+function courseText(under = 'save-buttons') {
   const made = core.makeCourse(courseTitle(), tickedRows());
   if (made.fault === null) return made.text;
-  say(`Not saved. ${made.fault}`);
+  say(`Not saved. ${made.fault}`, under);
   return null;
 }
 
@@ -188,20 +191,60 @@ function saveFile() {
   say(`Saved as ${fileName()}.json, offered as a download.`);
 }
 
-// The site as built, every file of its list, with this course as its course.json.
+// The site as built, every file of its list, with the course text as its course.json; and
+// fflate's functions to add to it and zip it.
+async function siteFiles(text) {
+  const fflate = await import('./fflate.js');
+  const names = await (await fetched('site-files.json')).json();
+  /** @type {Record<string, Uint8Array>} */
+  const files = { 'course.json': fflate.strToU8(text) };
+  await Promise.all(names.filter((n) => n !== 'course.json').map(async (n) => {
+    files[n] = new Uint8Array(await (await fetched(n)).arrayBuffer());
+  }));
+  return { files, fflate };
+}
+
 async function saveSite() {
   const text = courseText();
   if (text === null) return;
   say('Gathering the site…');
-  const { strToU8, zipSync } = await import('./fflate.js');
-  const names = await (await fetched('site-files.json')).json();
-  /** @type {Record<string, Uint8Array>} */
-  const files = { 'course.json': strToU8(text) };
-  await Promise.all(names.filter((n) => n !== 'course.json').map(async (n) => {
-    files[n] = new Uint8Array(await (await fetched(n)).arrayBuffer());
-  }));
-  offerDownload(`${fileName()}-site.zip`, zipSync(files), 'application/zip');
+  const { files, fflate } = await siteFiles(text);
+  offerDownload(`${fileName()}-site.zip`, fflate.zipSync(files), 'application/zip');
   say(`Saved as ${fileName()}-site.zip, offered as a download: unzip it on a web server.`);
+}
+
+/** @param {string} name */
+const chosen = (name) => /** @type {HTMLInputElement | null} */ (
+  document.querySelector(`input[name="${name}"]:checked`))?.value ?? '';
+
+// The passing share as typed: null for an empty field, NaN for one that holds no number.
+function passingPercent() {
+  const field = $('passing');
+  if (field.value !== '') return Number(field.value);
+  return field.validity.badInput ? NaN : null;
+}
+
+// The site, the course, the assignment chosen and the manifest listing them, zipped for a
+// learning platform to import.
+async function savePackage() {
+  const under = 'package-buttons';
+  const text = courseText(under);
+  if (text === null) return;
+  const assignment = core.assignmentFile(chosen('part'), passingPercent());
+  if (assignment.fault !== null) {
+    say(`Not saved. ${assignment.fault}`, under);
+    return;
+  }
+  const version = Number(chosen('scorm'));
+  say('Gathering the site…', under);
+  const { files, fflate } = await siteFiles(text);
+  files['assignment.json'] = fflate.strToU8(assignment.text);
+  const manifest = core.scormManifest(version, courseTitle(), text, Object.keys(files).sort());
+  files['imsmanifest.xml'] = fflate.strToU8(manifest);
+  const name = `${fileName()}-scorm${version}.zip`;
+  offerDownload(name, fflate.zipSync(files), 'application/zip');
+  say(`Saved as ${name}, offered as a download: upload it to your learning platform as a SCORM `
+    + 'package.', under);
 }
 
 async function fetched(name) {

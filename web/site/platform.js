@@ -164,7 +164,7 @@ export function keepPlatformTold(platform, core, tell, writes) {
     platform.setAll(core.platformReport());
     return commit(hidden);
   };
-  const timer = setInterval(() => report(), 1000);
+  const timer = setInterval(() => commit(false), 1000);
   for (const kind of ['keydown', 'pointerdown']) {
     document.addEventListener(kind, () => core.platformWorked(), { capture: true, passive: true });
   }
