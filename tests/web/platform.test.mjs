@@ -113,8 +113,7 @@ async function dismiss(s) {
   await s.keys.keyboard.press('Enter');
 }
 
-// Once what the page reported after the last answer is committed: a report a second on, its
-// commit up to a few seconds after that.
+// Once what the page set after the last answer is committed, up to a few seconds later.
 async function committed(s) {
   await new Promise((r) => { setTimeout(r, 1200); });
   await s.page.waitForFunction(() => {
@@ -242,28 +241,30 @@ test('the status: incomplete until every item is met, then completed; exit suspe
   }
 });
 
-// Each row: the platform's share, what the student is at a month on. The package's share is
-// 0.2, and the score a month after practising everything is between the two.
+// Each row: the platform's share, what the student is a month on. The package's share is 0.2,
+// and the score a month after practising everything is between the two.
 const SHARES = [[undefined, 'passed'], [0.8, 'failed']];
 
 test('a platform\'s passing share overrides the package\'s', async () => {
   for (const version of BOTH) {
+    const v = VERSIONS[version];
+    const word = (kept) => kept[version === 12 ? 'cmi.core.lesson_status' : 'cmi.success_status'];
     for (const [passing, status] of SHARES) {
-      const v = VERSIONS[version];
-      const s = await open(version, { passing }, teachers(0.2));
-      await naming(s, { answersShown: true });
-      await practiseAll(s);
-      const done = (await committed(s)).kept;
-      const word = (kept) => kept[version === 12 ? 'cmi.core.lesson_status' : 'cmi.success_status'];
-      assert.equal(word(done), 'passed', 'every item just answered right');
-      await setDays(s, 30);
-      await s.page.waitForFunction((e) => Number(window.platform.kept[e]) < 80,
-        { timeout: 15000 }, `${v.score}.raw`);
-      await s.leave();
-      const kept = (await s.commits()).at(-1).kept;
-      const raw = Number(kept[`${v.score}.raw`]);
+      const first = await open(version, { passing }, teachers(0.2));
+      await naming(first, { answersShown: true });
+      await practiseAll(first);
+      assert.equal(word((await committed(first)).kept), 'passed', 'every item just answered right');
+      await first.leave();
+      const kept = (await first.commits()).at(-1);
+      await first.close();
+      // A month on, the student opens the package again.
+      const s = await open(version, { passing, from: kept, days: 30 }, teachers(0.2));
+      await naming(s);
+      const set = setBy(version, await s.log());
+      const raw = Number(set[`${v.score}.raw`]);
       assert.ok(raw >= 20 && raw < 80, `a month on, a score of ${raw} between the shares`);
-      assert.equal(word(kept), status, `${version}, the platform's share ${passing}`);
+      assert.equal(word(set), status, `${version}, the platform's share ${passing}`);
+      await s.leave();
       await wellBehaved(s, `${version} ${passing}`);
       await s.close();
     }
