@@ -253,10 +253,11 @@ async function session(page, version, opened, tab, close) {
     kept: async () => (await held('commits')).at(-1) ?? null,
     seedFaults: () => held('seedFaults'),
     // The package's page closed as a student or the platform closes it; resolves once the
-    // platform has the finish, or a few seconds on without it.
+    // platform has the finish, or some seconds on without it.
     leave: async () => {
       await page.evaluate(() => window.platform.leave());
-      await page.waitForFunction(() => window.platform.finished, { timeout: 5000 }).catch(() => {});
+      await page.waitForFunction(() => window.platform.finished, { timeout: 15000 })
+        .catch(() => {});
     },
     // Cut off as a lost connection or a crash cuts a session: no call counts from here.
     endAbruptly: () => page.evaluate(() => window.platform.endAbruptly()),

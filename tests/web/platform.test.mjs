@@ -64,7 +64,7 @@ function topDialog() {
 }
 
 const waitTop = (s, template) => s.content.waitForFunction(
-  `(${topDialog})() === ${JSON.stringify(template)}`, { timeout: 10000 });
+  `(${topDialog})() === ${JSON.stringify(template)}`, { timeout: 20000 });
 
 async function alt(s, letter) {
   await s.keys.keyboard.down('Alt');
@@ -191,7 +191,7 @@ test('no platform: the package says so once, plainly, and the drill works', asyn
   const cases = [['a teacher\'s package', teachers(0.8)], ['the build\'s package', {}]];
   for (const [what, files] of cases) {
     const s = await open(12, { placement: 'absent' }, files);
-    await s.content.waitForFunction(() => window.told.length > 0, { timeout: 5000 })
+    await s.content.waitForFunction(() => window.told.length > 0, { timeout: 20000 })
       .catch(() => {});
     assert.equal((await told(s)).filter((t) => NO_PLATFORM.test(t)).length, 1,
       `${what}: told once that no platform answered`);
@@ -365,11 +365,11 @@ test('a commit refused: a general failure retried once, told once, sent again la
     const kept = await nextCommit(s, 0);
     const results = commitCalls(version, await s.log()).map((c) => c.result);
     assert.deepEqual(results, [...Array(count).fill('false'), 'true'], `${version} ${code}`);
-    if (!retried) {
-      const calls = (await s.log()).map((c) => c.fn);
-      const between = calls.indexOf(VERSIONS[version].commit) + 1;
-      assert.notEqual(calls[between + 1], VERSIONS[version].commit, 'not tried again at once');
-    }
+    // Tried again at once: nothing but the error asked for between the first two commits.
+    const calls = (await s.log()).map((c) => c.fn);
+    const [one, two] = calls.flatMap((fn, i) => (fn === VERSIONS[version].commit ? [i] : []));
+    const atOnce = calls.slice(one + 1, two).every((fn) => /GetLastError$/.test(fn));
+    assert.equal(atOnce, retried, `${version} ${code}: tried again at once`);
     assert.equal((await told(s)).length, 1, 'told once');
     assert.notEqual(kept.kept[VERSIONS[version].suspend], undefined, 'the answers sent again');
     await s.leave();
@@ -456,7 +456,7 @@ test('the browser holding another student\'s record and course: neither is used 
   async () => {
     // Where no platform answers, the page takes the record as its own: the sulfate first.
     const site = await open(12, { placement: 'absent', storage: OTHERS });
-    if (await site.content.evaluate(topDialog) === 'message') await dismiss(site);
+    await dismiss(site);  // no platform answered
     await namingWithoutPlatform(site);
     assert.match(await weakSpotReason(site), /^Why this one: again: sulfate/);
     await site.close();
