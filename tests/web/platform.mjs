@@ -24,22 +24,21 @@ export const VERSIONS = {
   12: {
     zip: 'valtoria-scorm12.zip', global: 'API', initialize: 'LMSInitialize',
     finish: 'LMSFinish', get: 'LMSGetValue', set: 'LMSSetValue', commit: 'LMSCommit',
-    commitError: 101, learnerId: 'cmi.core.student_id', learnerName: 'cmi.core.student_name',
+    others: ['LMSGetLastError', 'LMSGetErrorString', 'LMSGetDiagnostic'], commitError: 101, learnerId: 'cmi.core.student_id', learnerName: 'cmi.core.student_name',
     entry: 'cmi.core.entry', mode: 'cmi.core.lesson_mode', credit: 'cmi.core.credit',
     passing: 'cmi.student_data.mastery_score', share: (s) => String(Math.round(s * 100)),
     sessionTime: 'cmi.core.session_time', totalTime: 'cmi.core.total_time',
-    exit: 'cmi.core.exit', score: 'cmi.core.score', status: 'cmi.core.lesson_status',
-    suspend: 'cmi.suspend_data', suspendLimit: 4096,
+    exit: 'cmi.core.exit', score: 'cmi.core.score', suspend: 'cmi.suspend_data',
+    suspendLimit: 4096,
   },
   2004: {
     zip: 'valtoria-scorm2004.zip', global: 'API_1484_11', initialize: 'Initialize',
     finish: 'Terminate', get: 'GetValue', set: 'SetValue', commit: 'Commit',
-    commitError: 391, learnerId: 'cmi.learner_id', learnerName: 'cmi.learner_name',
+    others: ['GetLastError', 'GetErrorString', 'GetDiagnostic'], commitError: 391, learnerId: 'cmi.learner_id', learnerName: 'cmi.learner_name',
     entry: 'cmi.entry', mode: 'cmi.mode', credit: 'cmi.credit',
     passing: 'cmi.scaled_passing_score', share: (s) => String(s),
     sessionTime: 'cmi.session_time', totalTime: 'cmi.total_time', exit: 'cmi.exit',
-    score: 'cmi.score', status: 'cmi.completion_status', suspend: 'cmi.suspend_data',
-    suspendLimit: 64000,
+    score: 'cmi.score', suspend: 'cmi.suspend_data', suspendLimit: 64000,
   },
 };
 
@@ -201,7 +200,7 @@ export async function startPlatform(zipOrDir, files = {}) {
     cases.set(id, {
       serveAs: o.serveAs ?? {},
       launch: {
-        version, placement: o.placement ?? 'parent',
+        version, names: VERSIONS[version], placement: o.placement ?? 'parent',
         package: `${packageBase}index.html${o.query ?? ''}`,
         middle: `${middleOrigin}/lms/middle.html`,
         values: o.placement === 'absent' ? {} : launchValues(version, o),

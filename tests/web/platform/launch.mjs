@@ -6,18 +6,10 @@
 // scorm-again keeps nothing past the page and takes loose formats, so the values kept are the
 // ones the package set, as it set them; scorm-again's own rendering goes beside them.
 // All of it lives in window.platform, for the test to read.
-const FUNCTIONS = {
-  12: { initialize: 'LMSInitialize', finish: 'LMSFinish', get: 'LMSGetValue',
-    set: 'LMSSetValue', commit: 'LMSCommit', others: ['LMSGetLastError', 'LMSGetErrorString',
-      'LMSGetDiagnostic'], global: 'API', make: () => window.Scorm12API },
-  2004: { initialize: 'Initialize', finish: 'Terminate', get: 'GetValue', set: 'SetValue',
-    commit: 'Commit', others: ['GetLastError', 'GetErrorString', 'GetDiagnostic'],
-    global: 'API_1484_11', make: () => window.Scorm2004API },
-};
-
 const id = new URLSearchParams(location.search).get('case');
 const launch = await (await fetch(`/case/${id}.json`)).json();
-const names = FUNCTIONS[launch.version];
+// The version's API and its functions, as platform.mjs names them.
+const names = launch.names;
 
 const platform = {
   log: [],
@@ -25,14 +17,14 @@ const platform = {
   kept: { ...launch.values },
   seedFaults: [],
   finished: false,
-  // Set when the session is cut off: calls from then on reach nothing, as after a closed tab.
+  // Set when the session is cut off: calls from then on reach nothing, as after a lost line.
   cut: false,
   commitFailures: launch.commitFailures?.count ?? 0,
 };
 window.platform = platform;
 
 function makeApi() {
-  const Api = names.make();
+  const Api = launch.version === 12 ? window.Scorm12API : window.Scorm2004API;
   // The package's own statuses, not ones worked out from the score; no console noise.
   const api = new Api({ logLevel: 5, mastery_override: false, autocommit: false,
     dataCommitFormat: 'flattened', autoCompleteLessonStatus: false });
