@@ -378,6 +378,19 @@ test('a commit refused: a general failure retried once, told once, sent again la
   }
 });
 
+test('a platform whose GetValue throws: the drill starts afresh and is reported', async () => {
+  for (const version of BOTH) {
+    const s = await open(version, { getValueThrows: true });
+    await naming(s);
+    await answer(s, false);
+    await s.leave();
+    assert.ok((await s.log()).some((c) => c.threw), 'the platform threw');
+    assert.equal((await s.commits()).at(-1).trigger, 'finish');
+    await wellBehaved(s, String(version));
+    await s.close();
+  }
+});
+
 // Each row: what is wrong with the record the platform hands back, how it is damaged.
 const DAMAGED = [
   ['its beginning', (r) => `V1;${r.slice(3, 7)}`],
