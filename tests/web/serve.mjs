@@ -37,7 +37,7 @@ export const MIME_TYPES = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-const COMMON_HEADERS = {
+export const COMMON_HEADERS = {
   'Content-Security-Policy': CSP,
   'X-Content-Type-Options': 'nosniff',
   'Cache-Control': 'no-cache',
@@ -45,7 +45,7 @@ const COMMON_HEADERS = {
 
 // The file under root that a request path names, or null when it would leave root. Both the
 // raw and the percent-decoded path are resolved, so "%2e%2e/" escapes no more than "../" does.
-function fileFor(root, urlPath) {
+export function fileFor(root, urlPath) {
   let path;
   try {
     path = decodeURIComponent(urlPath.split('?')[0].split('#')[0]);

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The Valtoria team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The launch page's work: the run-time API made, seeded with the case's values, every call the
+// package makes logged, and what the platform keeps snapshot at each commit and at the finish.
+// scorm-again keeps nothing past the page and takes loose formats, so the values kept are the
+// ones the package set, as it set them; scorm-again's own rendering goes beside them.
+// All of it lives in window.platform, for the test to read.
+const id = new URLSearchParams(location.search).get('case');
+const launch = await (await fetch(`/case/${id}.json`)).json();
+// The version's API and its functions, as platform.mjs names them.
+const names = launch.names;
+
+const platform = {
+  log: [],
+  commits: [],
+  kept: { ...launch.values },
+  seedFaults: [],
+  finished: false,
+  // Set when the session is cut off: calls from then on reach nothing, as after a lost line.
+  cut: false,
+  commitFailures: launch.commitFailures?.count ?? 0,
+};
+window.platform = platform;
+
+function makeApi() {
+  const Api = launch.version === 12 ? window.Scorm12API : window.Scorm2004API;
+  // The package's own statuses, not ones worked out from the score; no console noise.
+  const api = new Api({ logLevel: 5, mastery_override: false, autocommit: false,
+    dataCommitFormat: 'flattened', autoCompleteLessonStatus: false });
+  try {
+    api.loadFromFlattenedJSON(launch.values);
+  } catch (error) {
+    platform.seedFaults.push(String(error));
+  }
+  return api;
+}
+
+function snapshot(api, trigger) {
+  if (platform.finished || platform.cut) return;
+  platform.commits.push({ trigger, kept: { ...platform.kept }, cmi: api.renderCommitCMI(true) });
+}
+
+function throwsOn(element) {
+  const t = launch.getValueThrows;
+  return t === true || (Array.isArray(t) && t.includes(element));
+}
+
+// One call as the package made it: its arguments, what it returned, the error code after it.
+function logged(api, name, inner) {
+  return (...args) => {
+    const entry = { fn: name, args: args.map(String) };
+    platform.log.push(entry);
+    if (platform.cut || platform.finished) entry.late = true;
+    if (platform.cut) {
+      entry.result = 'false';
+      return 'false';
+    }
+    if (name === names.get && throwsOn(entry.args[0])) {
+      entry.threw = 'the platform failed';
+      throw new Error('the platform failed');
+    }
+    if (name === names.commit && platform.commitFailures > 0) {
+      platform.commitFailures -= 1;
+      api.lastErrorCode = String(launch.commitFailures.code);
+      entry.result = 'false';
+      entry.error = String(launch.commitFailures.code);
+      return 'false';
+    }
+    const result = inner.apply(api, args);
+    entry.result = String(result);
+    entry.error = String(api.lastErrorCode);
+    if (name === names.set && entry.result === 'true' && !platform.finished) {
+      platform.kept[entry.args[0]] = entry.args[1];
+    }
+    if (name === names.finish && entry.result === 'true') platform.finished = true;
+    return result;
+  };
+}
+
+function wrap(api) {
+  for (const name of [names.initialize, names.finish, names.get, names.set, names.commit,
+    ...names.others]) {
+    api[name] = logged(api, name, api[name]);
+  }
+  api.on(names.commit, () => snapshot(api, 'commit'));
+  api.on(names.finish, () => snapshot(api, 'finish'));
+}
+
+function frame(src) {
+  const f = Object.assign(document.createElement('iframe'), { src, title: 'Course' });
+  document.body.append(f);
+  return f;
+}
+
+const PLACEMENTS = {
+  parent: () => frame(launch.package),
+  absent: () => frame(launch.package),
+  grandparent: () => frame(`${launch.middle}?src=${encodeURIComponent(launch.package)}`),
+  'cross-origin': () => frame(`${launch.middle}?src=${encodeURIComponent(launch.package)}`),
+  opener: () => { platform.popup = window.open(launch.package, '_blank'); },
+};
+
+// The platform closes its player, or the student the package's tab: the package's page goes.
+platform.leave = () => {
+  document.querySelector('iframe')?.remove();
+  platform.popup?.close();
+};
+
+// The session ends as a lost connection ends it: no call reaches the platform after this.
+platform.endAbruptly = () => {
+  platform.cut = true;
+  platform.leave();
+};
+
+if (launch.placement !== 'absent') {
+  const api = makeApi();
+  wrap(api);
+  window[names.global] = api;
+}
+PLACEMENTS[launch.placement]();
