@@ -67,7 +67,7 @@ TEST_P(AssignmentStatusTest, StatusFollowsThePractiseAndThePassingShare) {
   ItemMemory memory;
   double day = 10;
   for (const auto& a : c.answers) memory.Add(day++, a);
-  // The next day: right after a review every item is recalled, even one just failed.
+  // The next day: an item whose last answer failed counts nothing.
   const ItemsReport r = ReportOn(memory, kItems, day, PassingShareOf(c.course, c.platform));
   EXPECT_EQ(StatusWord(r.status), StatusWord(c.status));
   EXPECT_EQ(r.completion_status, c.completion);
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Sequence, AssignmentStatusTest,
                                            StatusCase{"ThePlatformsLowerShareWins",
                                                       {kSulfateWrong},
                                                       0.9,
-                                                      0.8,
+                                                      0.6,
                                                       LessonStatus::kPassed,
                                                       "completed",
                                                       "passed",

@@ -83,8 +83,12 @@ ItemsReport ReportOn(const ItemMemory& memory, std::span<const PracticeItem> ite
   ItemsReport r;
   double recall = 0;
   for (const PracticeItem& item : items) {
-    recall += memory.Recall(item.key, now_days);
-    if (memory.Find(item.key) != nullptr) ++r.practised;
+    const ItemState* s = memory.Find(item.key);
+    if (s == nullptr) continue;
+    ++r.practised;
+    // Just after a review the memory's recall is whole, passed or failed: an item whose last
+    // answer failed it is not known now, whatever the curve says.
+    if (s->last_failed < s->last_review) recall += memory.Recall(item.key, now_days);
   }
   r.items = static_cast<int>(items.size());
   r.raw = items.empty() ? 0 : static_cast<int>(std::lround(100 * recall / r.items));

@@ -48,7 +48,8 @@ export const PLACEMENTS = ['parent', 'grandparent', 'opener', 'cross-origin', 'a
 const PACKAGE_CSP = CSP.split('; ').filter((d) => !d.startsWith('frame-ancestors')).join('; ');
 
 // The package's files (a zip's or a folder's) in a folder of their own, with `files` beside
-// them ({ name: text }), as a teacher adds a course or an assignment to a package.
+// them ({ name: text, or null to leave one out }), as a teacher adds a course or an assignment
+// to a package.
 export function unpack(zipOrDir, files = {}) {
   const dir = mkdtempSync(join(tmpdir(), 'valtoria-package-'));
   const entries = statSync(zipOrDir).isDirectory()
@@ -57,7 +58,8 @@ export function unpack(zipOrDir, files = {}) {
       .map((f) => [f, readFileSync(join(zipOrDir, f))]))
     : unzipSync(readFileSync(zipOrDir));
   for (const [name, bytes] of Object.entries({ ...entries, ...files })) {
-    if (name.endsWith('/')) continue;
+    // A file given as null is left out, as a plain copy of the site has no assignment.
+    if (name.endsWith('/') || bytes === null) continue;
     const file = fileFor(dir, `/${name.replace(/^\.\//, '')}`);
     if (file === null) throw new Error(`${name} would leave the package's folder`);
     mkdirSync(dirname(file), { recursive: true });

@@ -467,12 +467,18 @@ const OTHERS = {
 
 test('the browser holding another student\'s record and course: neither is used nor touched',
   async () => {
-    // Where no platform answers, the page takes the record as its own: the sulfate first.
-    const site = await open(12, { placement: 'absent', storage: OTHERS });
-    await dismiss(site);  // no platform answered
+    // A plain copy of the site (no assignment beside it) takes the record as its own: the
+    // sulfate first. A package where no platform answers takes none, as inside a platform.
+    const site = await open(12, { placement: 'absent', storage: OTHERS },
+      { 'assignment.json': null });
     await namingWithoutPlatform(site);
     assert.match(await weakSpotReason(site), /^Why this one: again: sulfate/);
     await site.close();
+    const lost = await open(12, { placement: 'absent', storage: OTHERS });
+    await dismiss(lost);  // no platform answered
+    await namingWithoutPlatform(lost);
+    assert.match(await weakSpotReason(lost), /^Why this one: new: /);
+    await lost.close();
     for (const version of BOTH) {
       const v = VERSIONS[version];
       const s = await open(version, { storage: OTHERS });

@@ -68,6 +68,7 @@ async function inPlatform(platform) {
   const launch = readLaunch(platform, core.platformLaunchReads(platform.version));
   const begun = core.platformBegin({ version: platform.version, ...launch, course, assignment });
   mainWindow();
+  loadLater();
   const report = keepPlatformTold(platform, core, messageBox, begun.writes);
   keepRecord({
     run: crypto.randomUUID(), kept: true, write: () => report(), others: async () => null,
@@ -76,6 +77,11 @@ async function inPlatform(platform) {
   await report();
   await carryOut(begun.events);
   guard(() => openScreen(begun.screen));
+}
+
+// What the main window does not need follows it: the font and the other screens' modules.
+function loadLater() {
+  return Promise.allSettled([loadFonts(), ...LATER_MODULES.map((m) => import(m))]);
 }
 
 async function main() {
@@ -95,13 +101,20 @@ async function main() {
   // student's: the drill works, nothing is kept, and the student is told why.
   if (platform) {
     mainWindow();
+    loadLater();
     await messageBox(core.platformTexts().refused);
     return;
   }
   mainWindow();
-  // What the main window does not need follows it, then the offline copy, which takes what the
-  // page fetched from the browser's cache: each file crosses the network once, after the core.
-  const later = Promise.allSettled([loadFonts(), ...LATER_MODULES.map((m) => import(m))]);
+  const later = loadLater();
+  // A package opened where no platform answers: the drill works, told once; as inside a
+  // platform, the browser keeps no record of it and no offline copy.
+  if (await isPackage()) {
+    await messageBox(core.platformTexts().noPlatform);
+    return;
+  }
+  // The offline copy takes what the page fetched from the browser's cache: each file crosses
+  // the network once, after the core.
   if ('serviceWorker' in navigator) later.then(watchBuilds).catch(() => {});
   // Opened after the main window shows, so that a record that cannot be kept is told over it;
   // read once, as the other runs left it (this run's the core holds itself).
@@ -109,8 +122,6 @@ async function main() {
   keepRecord(record);
   const others = await record.others();
   await guard(() => carryOut(core.readRecord(others)));
-  // A package opened where no platform answers: the drill works as on any site, told once.
-  if (await isPackage()) await messageBox(core.platformTexts().noPlatform);
 }
 
 main();
