@@ -9,10 +9,12 @@
 
 // Each version's API object and the names of its calls.
 const VERSIONS = [
-  { version: /** @type {12 | 2004} */ (2004), object: 'API_1484_11', initialize: 'Initialize', terminate: 'Terminate',
-    get: 'GetValue', set: 'SetValue', commit: 'Commit', error: 'GetLastError' },
-  { version: /** @type {12 | 2004} */ (12), object: 'API', initialize: 'LMSInitialize', terminate: 'LMSFinish',
-    get: 'LMSGetValue', set: 'LMSSetValue', commit: 'LMSCommit', error: 'LMSGetLastError' },
+  { version: /** @type {12 | 2004} */ (2004), object: 'API_1484_11', initialize: 'Initialize',
+    terminate: 'Terminate', get: 'GetValue', set: 'SetValue', commit: 'Commit',
+    error: 'GetLastError' },
+  { version: /** @type {12 | 2004} */ (12), object: 'API', initialize: 'LMSInitialize',
+    terminate: 'LMSFinish', get: 'LMSGetValue', set: 'LMSSetValue', commit: 'LMSCommit',
+    error: 'LMSGetLastError' },
 ];
 
 // How far up the frames a platform may be; the search the standard gives stops there too.
