@@ -24,21 +24,24 @@ export const VERSIONS = {
   12: {
     zip: 'valtoria-scorm12.zip', global: 'API', initialize: 'LMSInitialize',
     finish: 'LMSFinish', get: 'LMSGetValue', set: 'LMSSetValue', commit: 'LMSCommit',
-    others: ['LMSGetLastError', 'LMSGetErrorString', 'LMSGetDiagnostic'], commitError: 101, learnerId: 'cmi.core.student_id', learnerName: 'cmi.core.student_name',
+    others: ['LMSGetLastError', 'LMSGetErrorString', 'LMSGetDiagnostic'], commitError: 101,
+    learnerId: 'cmi.core.student_id', learnerName: 'cmi.core.student_name',
     entry: 'cmi.core.entry', mode: 'cmi.core.lesson_mode', credit: 'cmi.core.credit',
     passing: 'cmi.student_data.mastery_score', share: (s) => String(Math.round(s * 100)),
     sessionTime: 'cmi.core.session_time', totalTime: 'cmi.core.total_time',
-    exit: 'cmi.core.exit', score: 'cmi.core.score', suspend: 'cmi.suspend_data',
-    suspendLimit: 4096,
+    exit: 'cmi.core.exit', score: 'cmi.core.score', status: 'cmi.core.lesson_status',
+    suspend: 'cmi.suspend_data', suspendLimit: 4096,
   },
   2004: {
     zip: 'valtoria-scorm2004.zip', global: 'API_1484_11', initialize: 'Initialize',
     finish: 'Terminate', get: 'GetValue', set: 'SetValue', commit: 'Commit',
-    others: ['GetLastError', 'GetErrorString', 'GetDiagnostic'], commitError: 391, learnerId: 'cmi.learner_id', learnerName: 'cmi.learner_name',
+    others: ['GetLastError', 'GetErrorString', 'GetDiagnostic'], commitError: 391,
+    learnerId: 'cmi.learner_id', learnerName: 'cmi.learner_name',
     entry: 'cmi.entry', mode: 'cmi.mode', credit: 'cmi.credit',
     passing: 'cmi.scaled_passing_score', share: (s) => String(s),
     sessionTime: 'cmi.session_time', totalTime: 'cmi.total_time', exit: 'cmi.exit',
-    score: 'cmi.score', suspend: 'cmi.suspend_data', suspendLimit: 64000,
+    score: 'cmi.score', status: 'cmi.completion_status', suspend: 'cmi.suspend_data',
+    suspendLimit: 64000,
   },
 };
 
@@ -170,31 +173,33 @@ async function fillStorage(page, storage) {
 }
 
 // Starts the platform for a package (a zip or a folder, and files to add to it, see unpack).
-// `launch(browser, options)` opens it:
+// `launch(browser, options)` opens it; `addCase(options)` only gives the address to open:
 //   version 12 | 2004; placement, one of PLACEMENTS (default 'parent');
 //   from: a snapshot a first launch kept, to resume from; entry (default 'resume' with from,
 //   else 'ab-initio'); mode; credit; passing, a share 0..1; values, any launch values over these;
 //   commitFailures: { count, code } commits refused first; getValueThrows: true or elements;
 //   storage: what the origin's storage holds before the launch (see fillStorage);
+//   gradebook: true to show beside the package what the platform holds, as a teacher reads it;
 //   serveAs: { types: { '.wasm': 'application/octet-stream' }, encodings: { '.gz': 'gzip' },
 //   nosniff: false };
 //   query: appended to the package's index.html; context: a browser context to open it in
 //   (default a new one, as another computer); viewport; before: a function run in every new
 //   document of the launch page and its frames of the same site, ahead of their own scripts.
-export async function startPlatform(zipOrDir, files = {}) {
+export async function startPlatform(zipOrDir, files = {}, port = 0) {
   const root = unpack(zipOrDir, files);
   const cases = new Map();
   const server = createServer(handler(root, cases));
   await new Promise((done, fail) => {
     server.once('error', fail);
-    server.listen(0, '127.0.0.1', done);
+    server.listen(port, '127.0.0.1', done);
   });
-  const port = server.address().port;
-  const origin = `http://127.0.0.1:${port}`;
-  const other = `http://localhost:${port}`;
+  const { port: at } = server.address();
+  const origin = `http://127.0.0.1:${at}`;
+  const other = `http://localhost:${at}`;
   let next = 0;
 
-  async function launch(browser, o) {
+  // A launch's case: its address on the platform, and where its package is served.
+  function addCase(o) {
     const id = String(++next);
     const version = o.version;
     const packageBase = `${origin}/c/${id}/pkg/`;
@@ -207,8 +212,15 @@ export async function startPlatform(zipOrDir, files = {}) {
         middle: `${middleOrigin}/lms/middle.html`,
         values: o.placement === 'absent' ? {} : launchValues(version, o),
         commitFailures: o.commitFailures, getValueThrows: o.getValueThrows,
+        gradebook: o.gradebook ?? false,
       },
     });
+    return { id, url: `${origin}/lms/launch.html?case=${id}`, packageBase };
+  }
+
+  async function launch(browser, o) {
+    const { url, packageBase } = addCase(o);
+    const { version } = o;
     const context = o.context ?? await browser.createBrowserContext();
     const page = await context.newPage();
     page.errors = [];
@@ -223,13 +235,13 @@ export async function startPlatform(zipOrDir, files = {}) {
     const opened = tab
       ? browser.waitForTarget((t) => t.url().startsWith(packageBase), { timeout: 15000 })
       : page.waitForFrame((f) => f.url().startsWith(packageBase), { timeout: 15000 });
-    await page.goto(`${origin}/lms/launch.html?case=${id}`);
+    await page.goto(url);
     const close = () => (o.context ? page.close() : context.close());
     return session(page, version, await opened, tab, close);
   }
 
   return {
-    origin, other, root, launch,
+    origin, other, root, launch, addCase,
     close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),
   };
 }

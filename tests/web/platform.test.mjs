@@ -9,13 +9,15 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launch, test, run } from './browser.mjs';
+import { downloadsTo, launch, test, run } from './browser.mjs';
+import { serve } from './serve.mjs';
 import { VERSIONS, callFaults, commitCalls, heldFaults, startPlatform } from './platform.mjs';
 
 const build = process.argv[2];
 const browser = await launch();
 const COURSE = readFileSync(new URL('../courses/chem101.json', import.meta.url), 'utf8');
 const BOTH = [12, 2004];
+const shots = process.env.WEB_SHOTS;
 
 // A teacher's package: the course beside the page, and the assignment with its passing share.
 const teachers = (passing) => ({ 'course.json': COURSE, 'assignment.json': JSON.stringify(
@@ -531,6 +533,46 @@ test('a server with the wrong types: the core and the modules still load', async
       await s.close();
     }
   }
+});
+
+// A teacher's path: the course made in the maker and its package downloaded, tried on the
+// test platform by a student, and the gradebook's values read as the teacher reads them.
+test('a teacher\'s package from the maker, a student\'s session, the gradebook read', async () => {
+  const { server, url } = await serve(join(build, 'site'));
+  const context = await browser.createBrowserContext();
+  const downloads = await downloadsTo(browser, context);
+  const maker = await context.newPage();
+  await maker.goto(`${url}maker.html`);
+  await maker.waitForSelector('body[data-ready]', { timeout: 15000 });
+  await maker.type('#course-title', 'Chem 100');
+  await maker.$$eval('fieldset.maker-category', (sets) => sets.forEach((f) => f
+    .querySelectorAll('input[type="checkbox"]').forEach((b, i) => { if (i < 2) b.click(); })));
+  await maker.type('#passing', '50');
+  await maker.click('#save-package');
+  await downloads.file('Chem 100-scorm12.zip');
+  await context.close();
+  server.close();
+
+  const platform = await startPlatform(join(downloads.dir, 'Chem 100-scorm12.zip'));
+  const s = await platform.launch(browser, { version: 12, gradebook: true });
+  await s.content.waitForSelector('body[data-ready]', { timeout: 20000 });
+  await naming(s);
+  for (let i = 0; i < 3; ++i) await answer(s, false);
+  await s.leave();
+  const held = Object.fromEntries(await s.page.$$eval('#gradebook-values tr', (rows) => rows
+    .map((r) => [r.cells[0].textContent, r.cells[1].textContent])));
+  assert.match(held.Score, /^\d+ of 100$/);
+  assert.equal(held.Status, 'incomplete', 'a few problems of the course');
+  assert.equal(held.Exit, 'suspend');
+  assert.match(held['Session time'], /^00:00:\d\d\.\d\d$/);
+  assert.deepEqual(Object.keys(held).filter((k) => k.startsWith('Objective')),
+    ['Objective cation', 'Objective anion', 'Objective acid', 'Objective non-metal',
+      'Objective skill']);
+  assert.match(await s.page.$eval('#gradebook-title', (h) => h.textContent),
+    /after the session ended/);
+  if (shots) await s.page.screenshot({ path: join(shots, 'platform_gradebook.png'), fullPage: true });
+  await s.close();
+  await platform.close();
 });
 
 await run();

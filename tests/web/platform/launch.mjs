@@ -39,6 +39,49 @@ function makeApi() {
 function snapshot(api, trigger) {
   if (platform.finished || platform.cut) return;
   platform.commits.push({ trigger, kept: { ...platform.kept }, cmi: api.renderCommitCMI(true) });
+  if (launch.gradebook) showGradebook(trigger);
+}
+
+// What a platform's gradebook would show of the values kept: the score, the status, the time
+// and each objective, as committed last.
+function showGradebook(trigger) {
+  const k = platform.kept;
+  const cell = (tag, text) => Object.assign(document.createElement(tag), { textContent: text });
+  const row = (...texts) => {
+    const tr = document.createElement('tr');
+    tr.append(cell('th', texts[0]), ...texts.slice(1).map((t) => cell('td', t ?? '')));
+    tr.firstChild.scope = 'row';
+    return tr;
+  };
+  const score = k[`${names.score}.raw`];
+  const status = launch.version === 12 ? k[names.status]
+    : `${k[names.status] ?? ''}, ${k['cmi.success_status'] ?? ''}`;
+  const rows = [row('Score', score === undefined ? '' : `${score} of 100`), row('Status', status),
+    row('Session time', k[names.sessionTime]), row('Exit', k[names.exit]),
+    row('Record kept', `${(k[names.suspend] ?? '').length} characters`)];
+  for (let n = 0; k[`cmi.objectives.${n}.id`] !== undefined; ++n) {
+    const o = `cmi.objectives.${n}`;
+    const state = launch.version === 12 ? k[`${o}.status`] : k[`${o}.success_status`];
+    rows.push(row(`Objective ${k[`${o}.id`]}`,
+      `${k[`${o}.score.raw`] ?? ''} of 100, ${state ?? ''}`));
+  }
+  const table = document.getElementById('gradebook-values');
+  table.tBodies[0].replaceChildren(...rows);
+  document.getElementById('gradebook-when').textContent =
+    trigger === 'finish' ? 'after the session ended' : 'at the last commit';
+}
+
+function gradebook() {
+  const part = Object.assign(document.createElement('section'), { id: 'gradebook' });
+  part.setAttribute('aria-labelledby', 'gradebook-title');
+  part.innerHTML = '<h2 id="gradebook-title">What the platform holds, '
+    + '<span id="gradebook-when">before the first commit</span></h2>'
+    + '<table id="gradebook-values"><tbody></tbody></table>';
+  const end = Object.assign(document.createElement('button'),
+    { type: 'button', textContent: 'Leave the activity' });
+  end.addEventListener('click', () => { platform.leave(); end.disabled = true; });
+  part.prepend(end);
+  document.body.append(part);
 }
 
 function throwsOn(element) {
@@ -119,3 +162,7 @@ if (launch.placement !== 'absent') {
   window[names.global] = api;
 }
 PLACEMENTS[launch.placement]();
+if (launch.gradebook) {
+  document.body.classList.add('with-gradebook');
+  gradebook();
+}
