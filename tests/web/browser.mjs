@@ -4,7 +4,7 @@
 // What the browser tests share: Debian's chromium started headless, the axe checks, and a small
 // runner that prints one line a test and the closing count, and a folder for downloads.
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -24,22 +24,31 @@ export function launch() {
 }
 
 // Files the page offers as downloads land in a folder of their own; `file(name)` waits for the
-// browser to say the download is complete, as a file can be seen on disk before its bytes.
+// browser to say the next download of that name is complete (a file can be seen on disk before
+// its bytes, and a second download of a name is another file), then keeps it under its name.
 export async function downloadsTo(browser, context) {
   const dir = mkdtempSync(join(tmpdir(), 'valtoria-downloads-'));
   const session = await browser.target().createCDPSession();
   const names = new Map();
-  const done = new Set();
+  const done = [];
   session.on('Browser.downloadWillBegin', (e) => names.set(e.guid, e.suggestedFilename));
   session.on('Browser.downloadProgress', (e) => {
-    if (e.state === 'completed') done.add(names.get(e.guid));
+    if (e.state === 'completed') done.push(e.guid);
   });
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir,
+  // Each download is saved under its own id, so that none replaces or renames another.
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: dir,
     eventsEnabled: true, ...(context?.id ? { browserContextId: context.id } : {}) });
   const file = async (name) => {
-    for (let i = 0; i < 300 && !done.has(name); ++i) await new Promise((r) => setTimeout(r, 50));
-    assert.ok(done.has(name), `${name} downloaded`);
-    return readFileSync(join(dir, name));
+    for (let i = 0; i < 300; ++i) {
+      const at = done.findIndex((guid) => names.get(guid) === name);
+      if (at >= 0) {
+        const bytes = readFileSync(join(dir, done.splice(at, 1)[0]));
+        writeFileSync(join(dir, name), bytes);
+        return bytes;
+      }
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    return assert.fail(`${name} downloaded`);
   };
   return { dir, file };
 }
