@@ -374,6 +374,27 @@ TEST_F(WeakSpotsTest, QuestionsComeFromTheCategoriesTickedNow) {
   }
 }
 
+// A cation of several charges is one item; the reason names the charge the question asks
+// ("new: tin (IV)" for tin (IV) dichromate), not the one met first.
+TEST_F(WeakSpotsTest, TheReasonNamesTheChargeTheQuestionAsks) {
+  NamingScreenModel model = Restart(NAME_TO_STRUCT, Categories{0, 0, 1, 0, 1, 0, 0, 0});
+  model.SetWeakSpotsFirst(true);
+  for (int i = 0; i < 30; ++i) {
+    model.Generate();
+    const std::string& reason = model.View().reason;
+    const std::size_t from = reason.find(": ") + 2;
+    // The item's label is written "tin(IV)", the compound's name "tin (IV) dichromate".
+    const auto unspaced = [](std::string text) {
+      std::erase(text, ' ');
+      return text;
+    };
+    const std::string item = unspaced(reason.substr(from, reason.find(',', from) - from));
+    EXPECT_NE(unspaced(State().csProgramChemicalName).find(item), std::string::npos)
+        << reason << " / " << State().csProgramChemicalName;
+    Answer(model, i % 2 == 0);
+  }
+}
+
 // The memory starts from the record: the sulfate got wrong earlier today, four answers before
 // the screen opened, comes back before anything else.
 TEST_F(WeakSpotsTest, AnswersFromTheRecordBringTodaysFailureBackFirst) {

@@ -45,6 +45,19 @@ std::string ReasonCaption(const std::string& line) {
   return caption;
 }
 
+namespace {
+
+// The item as the problem asks it: a cation of several charges is one item, and the problem's
+// own label names the charge it asks ("tin (IV)", not the first met).
+const PracticeItem& AsAsked(const PlannedProblem& problem, const PracticeItem& item) {
+  for (const PracticeItem& i : problem.items) {
+    if (i.key == item.key) return i;
+  }
+  return item;
+}
+
+}  // namespace
+
 std::string ReasonLine(const Focus& focus, const PracticeItem& item, const ItemMemory& memory,
                        double now_days) {
   const ItemState* s = memory.Find(item.key);
@@ -284,7 +297,7 @@ std::optional<PracticePlanner::Next> PracticePlanner::Adaptive(double now_days) 
     const int place = item_place_.at(key);
     if (const std::optional<std::size_t> n = MostGain(gain, &place)) {
       const Focus failed{key, FocusReason::kFailedToday};
-      const PracticeItem& item = item_of_.at(key);
+      const PracticeItem& item = AsAsked(problems_[*n], item_of_.at(key));
       return Next{&problems_[*n], {failed, item, ReasonLine(failed, item, memory_, now_days)}};
     }
   }
@@ -304,7 +317,7 @@ std::optional<PracticePlanner::Next> PracticePlanner::Adaptive(double now_days) 
           ? FocusReason::kOverdue
           : FocusReason::kLeastRecalled;
   const Focus chosen{key, reason};
-  const PracticeItem& item = item_of_.at(key);
+  const PracticeItem& item = AsAsked(problems_[*n], item_of_.at(key));
   return Next{&problems_[*n], {chosen, item, ReasonLine(chosen, item, memory_, now_days)}};
 }
 
@@ -324,7 +337,7 @@ std::optional<PracticePlanner::Next> PracticePlanner::Choose(PracticeMode mode, 
     if (problem == nullptr) return std::nullopt;
     focus = Focus{problem->items.front().key, FocusReason::kLeastRecalled};
   }
-  const PracticeItem& item = item_of_.at(focus->key);
+  const PracticeItem& item = AsAsked(*problem, item_of_.at(focus->key));
   return Next{problem, {*focus, item, ReasonLine(*focus, item, memory_, now_days)}};
 }
 
