@@ -95,8 +95,6 @@ class PlatformSession {
   std::vector<PlatformValue> Closing(const std::vector<ItemReview>& reviews, double now_days,
                                      double session_seconds);
 
-  const std::vector<PracticeItem>& Items() const { return items_; }
-
  private:
   std::vector<PlatformValue> Wanted(const std::vector<ItemReview>& reviews, double now_days);
   std::string Objective(std::size_t n, std::string_view field) const;

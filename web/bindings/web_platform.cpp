@@ -79,9 +79,9 @@ AssignmentChoice ChoiceOf(const val& text) {
   if (!text.isString()) return {};
   const AssignmentRead read = ReadAssignmentFile(text.as<std::string>());
   if (!read.fault.empty()) {
-    CurrentPlatform().MessageBox("The assignment beside this activity (assignment.json) was not " +
-                                 std::string("read: ") + read.fault +
-                                 ". You practise the naming drill.");
+    CurrentPlatform().MessageBox(
+        std::string("The assignment beside this activity (assignment.json) was not read: ") +
+        read.fault + ". You practise the naming drill.");
   }
   return read.choice;
 }

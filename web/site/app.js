@@ -11,7 +11,8 @@ import { installKeys, messageBox } from './template_dialog.js';
 import { loadContrast, loadTextSize } from './readability.js';
 import { mainWindow, openScreen, restart } from './navigation.js';
 import { watchBuilds } from './new_build.js';
-import { connectPlatform, isPackage, keepPlatformTold, readLaunch } from './platform.js';
+import { besideTheSite } from './course_files.js';
+import { connectPlatform, keepPlatformTold, readLaunch } from './platform.js';
 
 // The core's WebAssembly comes gzipped by the build, as a school's server sends files as they
 // are; the browser unpacks it as it arrives and compiles it meanwhile. A browser that cannot
@@ -49,22 +50,12 @@ async function loadFonts() {
   await Promise.all([...document.fonts].map((face) => face.load()));
 }
 
-/** @param {string} name */
-async function besideThePage(name) {
-  try {
-    const response = await fetch(name, { cache: 'no-store' });
-    return response.ok ? await response.text() : null;
-  } catch {
-    return null;
-  }
-}
-
 // Inside a learning platform the record is the platform's: the browser keeps none (a school's
 // computer is shared), no offline copy is made, and the page starts at the part assigned.
 /** @param {NonNullable<ReturnType<typeof connectPlatform>>} platform */
 async function inPlatform(platform) {
   const [course, assignment] = await Promise.all(
-    [besideThePage('course.json'), besideThePage('assignment.json')]);
+    [besideTheSite('course.json'), besideTheSite('assignment.json')]);
   const launch = readLaunch(platform, core.platformLaunchReads(platform.version));
   const begun = core.platformBegin({ version: platform.version, ...launch, course, assignment });
   mainWindow();
@@ -109,7 +100,7 @@ async function main() {
   const later = loadLater();
   // A package opened where no platform answers: the drill works, told once; as inside a
   // platform, the browser keeps no record of it and no offline copy.
-  if (await isPackage()) {
+  if (await besideTheSite('assignment.json') !== null) {
     await messageBox(core.platformTexts().noPlatform);
     return;
   }

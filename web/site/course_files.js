@@ -11,15 +11,23 @@ const LIMIT = (1 << 20) + 1;
 
 /** @typedef {{ source: string, text: string }} CourseFile */
 
+// A file a teacher put beside the site (the course, a package's assignment): its text, or null
+// when there is none or the page is offline.
+/** @param {string} name */
+export async function besideTheSite(name) {
+  try {
+    const response = await fetch(name, { cache: 'no-cache' });
+    return response.ok ? await response.text() : null;
+  } catch {
+    return null;
+  }
+}
+
 // The course beside the site, else the one opened last; null for none.
 /** @returns {Promise<CourseFile | null>} */
 export async function knownCourse() {
-  try {
-    const response = await fetch(BESIDE, { cache: 'no-cache' });
-    if (response.ok) return { source: BESIDE, text: await response.text() };
-  } catch {
-    // Offline, or no such file: the one kept serves.
-  }
+  const beside = await besideTheSite(BESIDE);
+  if (beside !== null) return { source: BESIDE, text: beside };
   try {
     const text = localStorage.getItem(KEPT.text);
     return text === null ? null : { source: localStorage.getItem(KEPT.name) ?? BESIDE, text };

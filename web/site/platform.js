@@ -69,16 +69,6 @@ export function connectPlatform() {
   return null;
 }
 
-// Whether the page was served as a package for a platform (its assignment beside it).
-export async function isPackage() {
-  try {
-    const response = await fetch('assignment.json', { cache: 'no-store' });
-    return response.ok;
-  } catch {
-    return false;
-  }
-}
-
 class Platform {
   /** @param {any} api @param {typeof VERSIONS[number]} names */
   constructor(api, names) {
