@@ -212,7 +212,7 @@ export async function startPlatform(zipOrDir, files = {}, port = 0) {
         middle: `${middleOrigin}/lms/middle.html`,
         values: o.placement === 'absent' ? {} : launchValues(version, o),
         commitFailures: o.commitFailures, getValueThrows: o.getValueThrows,
-        gradebook: o.gradebook ?? false,
+        gradebook: o.gradebook ?? false, sessionOnly: SESSION_ONLY(VERSIONS[version]),
       },
     });
     return { id, url: `${origin}/lms/launch.html?case=${id}`, packageBase };

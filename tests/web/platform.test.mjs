@@ -537,7 +537,7 @@ test('a server with the wrong types: the core and the modules still load', async
 
 // A teacher's path: the course made in the maker and its package downloaded, tried on the
 // test platform by a student, and the gradebook's values read as the teacher reads them.
-test('a teacher\'s package from the maker, a student\'s session, the gradebook read', async () => {
+test('a teacher\'s package from the maker, a student\'s session, the gradebook read, resumed', async () => {
   const { server, url } = await serve(join(build, 'site'));
   const context = await browser.createBrowserContext();
   const downloads = await downloadsTo(browser, context);
@@ -571,6 +571,23 @@ test('a teacher\'s package from the maker, a student\'s session, the gradebook r
   assert.match(await s.page.$eval('#gradebook-title', (h) => h.textContent),
     /after the session ended/);
   if (shots) await s.page.screenshot({ path: join(shots, 'platform_gradebook.png'), fullPage: true });
+
+  // Opened again, the activity resumes from what the platform kept: the same score and record.
+  const commits = (await s.commits()).length;
+  const gone = s.content;
+  await s.page.click('#open-again');
+  const again = await s.page.waitForFrame((f) => f !== gone && f.url().includes('/pkg/'),
+    { timeout: 15000 });
+  await again.waitForSelector('body[data-ready]', { timeout: 20000 });
+  await s.page.waitForFunction((n) => window.platform.commits.length > n, { timeout: 20000 },
+    commits);
+  const resumed = Object.fromEntries(await s.page.$$eval('#gradebook-values tr', (rows) => rows
+    .map((r) => [r.cells[0].textContent, r.cells[1].textContent])));
+  assert.equal(resumed.Score, held.Score);
+  assert.equal(resumed['Record kept'], held['Record kept']);
+  const reads = (await s.log()).filter((c) => c.fn === 'LMSGetValue' && c.args[0] === 'cmi.suspend_data');
+  assert.ok(reads.at(-1).result.startsWith('V1;'), 'the record read back');
+  if (shots) await s.page.screenshot({ path: join(shots, 'platform_resumed.png'), fullPage: true });
   await s.close();
   await platform.close();
 });

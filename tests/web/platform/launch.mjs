@@ -69,6 +69,9 @@ function showGradebook(trigger) {
   table.tBodies[0].replaceChildren(...rows);
   document.getElementById('gradebook-when').textContent =
     trigger === 'finish' ? 'after the session ended' : 'at the last commit';
+  // Once the session has ended it can be opened again, as from the platform's course page.
+  document.getElementById('leave-activity').disabled = trigger === 'finish';
+  document.getElementById('open-again').disabled = trigger !== 'finish';
 }
 
 function gradebook() {
@@ -78,9 +81,12 @@ function gradebook() {
     + '<span id="gradebook-when">before the first commit</span></h2>'
     + '<table id="gradebook-values"><tbody></tbody></table>';
   const end = Object.assign(document.createElement('button'),
-    { type: 'button', textContent: 'Leave the activity' });
-  end.addEventListener('click', () => { platform.leave(); end.disabled = true; });
-  part.prepend(end);
+    { type: 'button', id: 'leave-activity', textContent: 'Leave the activity' });
+  const again = Object.assign(document.createElement('button'),
+    { type: 'button', id: 'open-again', textContent: 'Open it again', disabled: true });
+  end.addEventListener('click', () => platform.leave());
+  again.addEventListener('click', () => openAgain());
+  part.prepend(end, ' ', again);
   document.body.append(part);
 }
 
@@ -155,6 +161,24 @@ platform.endAbruptly = () => {
   platform.cut = true;
   platform.leave();
 };
+
+// A second launch as a platform makes it: what the first kept but the session's own parts,
+// the entry "resume".
+function openAgain() {
+  const carried = Object.fromEntries(Object.entries(platform.kept)
+    .filter(([element]) => !launch.sessionOnly.includes(element)));
+  launch.values = { ...launch.values, ...carried, [names.entry]: 'resume' };
+  platform.kept = { ...launch.values };
+  platform.finished = false;
+  const api = makeApi();
+  wrap(api);
+  window[names.global] = api;
+  document.querySelector('iframe')?.remove();
+  PLACEMENTS[launch.placement]();
+  document.body.append(document.getElementById('gradebook'));
+  document.getElementById('leave-activity').disabled = false;
+  document.getElementById('open-again').disabled = true;
+}
 
 if (launch.placement !== 'absent') {
   const api = makeApi();
